@@ -1,0 +1,25 @@
+# Every outside library the project uses, found once. Only the platform layer
+# links the media, FFT, crypto and compression libraries; the window alone links Qt.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample)
+pkg_check_modules(FFTW3F REQUIRED IMPORTED_TARGET fftw3f)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(ZLIB REQUIRED)
+find_package(pugixml REQUIRED)
+
+if(SONALYNE_UI)
+  find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia DBus)
+  if(SONALYNE_TESTS)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+  endif()
+endif()
+
+if(SONALYNE_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(SONALYNE_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
