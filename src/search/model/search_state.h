@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "search/model/audio_object.h"
+#include "search/model/matches_list_holder.h"
+
+namespace sonalyne {
+
+// The shared work tables of one search. Every per-file table is indexed by the
+// file's position in FileList; that index is the only link between them.
+//
+// Threading: FileList is written only while no worker runs. In stage 1 a load
+// worker writes element i of the four per-file tables and adds to BytesDone
+// under WorkLock; in stage 2 they are read-only and read without a lock. The
+// claim counters, ProcessedCount and the running-worker counters change only
+// through atomic read-modify-write operations. MatchesHolder has its own lock;
+// no path holds both locks.
+struct TSearchState {
+  std::vector<std::filesystem::path> FileList;
+
+  std::vector<TARObject> AudioObjects;
+  std::vector<std::string> FileHashes;
+  std::vector<std::string> Artists;
+  std::vector<std::string> Titles;
+
+  std::atomic<int64_t> LoadNextIndex{-1};
+  std::atomic<int64_t> CompareNextIndex{-1};
+  std::atomic<int64_t> ProcessedCount{0};
+  std::atomic<int64_t> BytesDone{0};
+  int64_t TotalBytes = 0;
+  int64_t TotalFiles = 0;
+  int64_t TotalPairs = 0;
+  std::atomic<int32_t> RunningLoadThreads{0};
+  std::atomic<int32_t> RunningCompareThreads{0};
+
+  std::mutex WorkLock;
+  TMatchesListHolder MatchesHolder;
+
+  // Stage 1 start: the four per-file tables re-made with the length of
+  // FileList (zero records, empty texts), the match list cleared, the
+  // counters reset.
+  void PrepareLoadStage();
+  // Cleanup after stage 2 or a stop: every stored record released, then the
+  // per-file tables emptied. FileList survives until the next search.
+  void FreeAudioObjects();
+};
+
+}  // namespace sonalyne
