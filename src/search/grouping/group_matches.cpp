@@ -1,0 +1,126 @@
+#include "search/grouping/group_matches.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <numeric>
+#include <queue>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+namespace sonalyne {
+namespace {
+
+// The literal procedure rescans the whole list until a pass adds nothing,
+// which is quadratic in the pairs. The same result comes from ordering the
+// pairs by the moment they would join: pair k joins in pass t when, scanning
+// position k of pass t, one of its ends is already a member. A name that joined
+// at (t, k') makes pair k join at (t, k) when k > k' (later in the same pass),
+// else at (t + 1, k); the seed pair's names count as joined before pass 1.
+// Taking pairs in that order is a shortest-path walk over the component.
+struct TJoinTime {
+  int64_t Pass;
+  int64_t Slot;
+  bool operator<(const TJoinTime& other) const {
+    return std::tie(Pass, Slot) < std::tie(other.Pass, other.Slot);
+  }
+  bool operator>(const TJoinTime& other) const { return other < *this; }
+};
+
+class TDisjointSets {
+ public:
+  explicit TDisjointSets(size_t count) : FParent(count) {
+    std::iota(FParent.begin(), FParent.end(), size_t{0});
+  }
+  size_t Find(size_t x) {
+    while (FParent[x] != x)
+      x = FParent[x] = FParent[FParent[x]];
+    return x;
+  }
+  void Unite(size_t a, size_t b) {
+    a = Find(a);
+    b = Find(b);
+    if (a != b) FParent[std::max(a, b)] = std::min(a, b);
+  }
+
+ private:
+  std::vector<size_t> FParent;
+};
+
+}  // namespace
+
+std::vector<TMatchGroup> GroupMatches(TMatchesList& matches) {
+  // Number the names and collect the usable pairs in list order.
+  std::unordered_map<std::string, size_t> ids;
+  std::vector<std::filesystem::path> names;
+  std::vector<std::pair<size_t, size_t>> edges;
+  const auto idOf = [&](const std::filesystem::path& name) {
+    const auto [it, added] = ids.try_emplace(name.native(), names.size());
+    if (added) names.push_back(name);
+    return it->second;
+  };
+  for (size_t slot = 0; slot < matches.size(); ++slot) {
+    TMatchItem& item = matches[slot];
+    if (item.FileName1.empty() || item.FileName2.empty()) continue;
+    edges.emplace_back(idOf(item.FileName1), idOf(item.FileName2));
+    item.FileName1.clear();
+    item.FileName2.clear();
+  }
+
+  TDisjointSets sets(names.size());
+  std::vector<std::vector<size_t>> edgesOfName(names.size());
+  for (size_t e = 0; e < edges.size(); ++e) {
+    sets.Unite(edges[e].first, edges[e].second);
+    edgesOfName[edges[e].first].push_back(e);
+    edgesOfName[edges[e].second].push_back(e);
+  }
+
+  std::vector<TMatchGroup> groups;
+  std::vector<bool> componentDone(names.size(), false);
+  std::vector<bool> edgeDone(edges.size(), false);
+  std::vector<bool> isMember(names.size(), false);
+  std::vector<TJoinTime> memberTime(names.size());
+  using TQueued = std::pair<TJoinTime, size_t>;
+  for (size_t seed = 0; seed < edges.size(); ++seed) {
+    const size_t component = sets.Find(edges[seed].first);
+    if (componentDone[component]) continue;
+    componentDone[component] = true;
+
+    TMatchGroup group;
+    std::priority_queue<TQueued, std::vector<TQueued>, std::greater<>> queue;
+    const auto join = [&](size_t name, TJoinTime time) {
+      if (isMember[name]) return;
+      isMember[name] = true;
+      memberTime[name] = time;
+      group.push_back(names[name]);
+      for (size_t e : edgesOfName[name]) {
+        if (edgeDone[e]) continue;
+        const auto slot = static_cast<int64_t>(e);
+        const bool samePass = time.Pass >= 1 && slot > time.Slot;
+        queue.push({{samePass ? time.Pass : time.Pass + 1, slot}, e});
+      }
+    };
+    edgeDone[seed] = true;
+    join(edges[seed].first, {0, -1});
+    join(edges[seed].second, {0, -1});
+    while (!queue.empty()) {
+      const auto [time, e] = queue.top();
+      queue.pop();
+      if (edgeDone[e]) continue;
+      edgeDone[e] = true;
+      join(edges[e].first, time);
+      join(edges[e].second, time);
+    }
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+std::vector<TMatchGroup> GroupMatches(TMatchesListHolder& holder) {
+  TMatchesList& matches = holder.Matches();
+  matches.resize(holder.Count());
+  return GroupMatches(matches);
+}
+
+}  // namespace sonalyne
