@@ -6,9 +6,10 @@ TMatchesListHolder::TMatchesListHolder() {
   FMatches.resize(kGrowth);
 }
 
-void TMatchesListHolder::Add(const std::filesystem::path& fileName1, const std::filesystem::path& fileName2) {
+void TMatchesListHolder::Add(const std::filesystem::path& fileName1, const std::filesystem::path& fileName2,
+                             int64_t index1, int64_t index2) {
   const std::lock_guard lock(FCriticalSection);
-  FMatches[FCount] = TMatchItem{fileName1, fileName2};
+  FMatches[FCount] = TMatchItem{fileName1, fileName2, index1, index2};
   ++FCount;
   if (FCount == FMatches.size()) FMatches.resize(FMatches.size() + kGrowth);
 }

@@ -17,7 +17,8 @@ class TMatchesListHolder {
 
   TMatchesListHolder();
 
-  void Add(const std::filesystem::path& fileName1, const std::filesystem::path& fileName2);
+  void Add(const std::filesystem::path& fileName1, const std::filesystem::path& fileName2,
+           int64_t index1 = -1, int64_t index2 = -1);
   // Only while no worker runs.
   void Clear();
 

@@ -9,7 +9,7 @@ namespace sonalyne {
 
 // Artist and title of one file, read by the load worker's tag step.
 struct TMetaDatas {
-  std::string FileName;
+  std::filesystem::path FileName;
   std::string Artist;
   std::string Title;
 };
@@ -41,6 +41,10 @@ struct TWorkLoadMessage {
 struct TMatchItem {
   std::filesystem::path FileName1;
   std::filesystem::path FileName2;
+  // Positions of the two files in the file list, when known; they let the
+  // pairs be put in one order whatever the workers' timing was.
+  int64_t Index1 = -1;
+  int64_t Index2 = -1;
 };
 using TMatchesList = std::vector<TMatchItem>;
 

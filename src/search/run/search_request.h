@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "search/model/search_options.h"
+
+namespace sonalyne {
+
+// What one search is asked to do.
+struct TSearchRequest {
+  // The folders to walk. Empty with WholeComputer: every fixed drive. Empty
+  // without it is refused: an unrequested walk of the whole computer is never
+  // the answer to a missing folder.
+  std::vector<std::filesystem::path> Folders;
+  bool WholeComputer = false;
+  // Enabled extensions with their dot, upper case (".MP3").
+  std::vector<std::string> Extensions;
+  TSearchOptions Options;
+  // Where debug mode keeps the name of the file being decoded.
+  std::filesystem::path DebugFileName;
+  // Workers per stage; 0: one per logical processor (stage 1: one in debug mode).
+  int32_t Threads = 0;
+};
+
+// More files than this bring up the lot-of-files question first.
+constexpr int64_t kLotOfFilesThreshold = 5000;
+
+}  // namespace sonalyne

@@ -1,0 +1,474 @@
+#include "search/run/search_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <system_error>
+
+#include "platform/text/text_encoding.h"
+#include "search/files/files_process.h"
+#include "search/grouping/group_matches.h"
+#include "search/workers/compare_thread.h"
+#include "search/workers/file_size.h"
+#include "search/workers/load_thread.h"
+#include "search/workers/pair_candidates.h"
+#include "search/workers/thread_priority.h"
+
+namespace sonalyne {
+namespace {
+
+constexpr auto kWaitTick = std::chrono::milliseconds(33);
+constexpr const char* kCalculating = "Calculating...";
+
+// The extension test of both walk passes: the name's extension with its dot,
+// a-z upper-cased, compared exactly.
+bool HasEnabledExtension(const std::filesystem::path& fileName, const std::vector<std::string>& extensions) {
+  const std::string name = fileName.filename().native();
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  const std::string extension = UpperCaseAscii(name.substr(dot));
+  return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
+}
+
+// Folders to walk, with folders inside another requested folder dropped so
+// no file is listed twice.
+std::vector<std::filesystem::path> RootsOf(const TSearchRequest& request) {
+  std::vector<std::filesystem::path> roots;
+  for (const auto& folder : request.Folders) {
+    std::error_code error;
+    auto absolute = std::filesystem::weakly_canonical(folder, error);
+    roots.push_back(error ? folder.lexically_normal() : absolute);
+  }
+  std::sort(roots.begin(), roots.end());
+  roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+  std::vector<std::filesystem::path> kept;
+  for (const auto& root : roots) {
+    const bool inside = std::any_of(kept.begin(), kept.end(), [&](const auto& outer) {
+      const auto relative = root.lexically_relative(outer);
+      return !relative.empty() && *relative.begin() != "..";
+    });
+    if (!inside) kept.push_back(root);
+  }
+  return kept;
+}
+
+// Runs a function when the scope ends, however it ends.
+class TScopeExit {
+ public:
+  explicit TScopeExit(std::function<void()> action) : FAction(std::move(action)) {}
+  ~TScopeExit() { FAction(); }
+  TScopeExit(const TScopeExit&) = delete;
+  TScopeExit& operator=(const TScopeExit&) = delete;
+
+ private:
+  std::function<void()> FAction;
+};
+
+}  // namespace
+
+TSearchRun::TSearchRun() = default;
+
+TSearchRun::~TSearchRun() {
+  Stop();
+  Wait();
+}
+
+bool TSearchRun::Start(const TSearchRequest& request) {
+  if (FRunning.exchange(true)) return false;
+  if (FThread.joinable()) FThread.join();
+  FAbortProcessing = false;
+  {
+    const std::lock_guard lock(FWakeLock);
+    FLotOfFilesAnswer = -1;
+  }
+  FGroups.clear();
+  FFailureText.clear();
+  FDurationSeconds = 0;
+  FListedFiles = 0;
+  FFileCount = 0;
+  {
+    const std::lock_guard lock(FDisplayLock);
+    FDisplay = TSearchDisplay();
+  }
+  FPhase = TSearchPhase::Counting;
+  FThread = std::thread([this, request] { Execute(request); });
+  return true;
+}
+
+void TSearchRun::Stop() {
+  if (!FRunning) return;
+  FAbortProcessing = true;
+  const TSearchPhase phase = FPhase;
+  if (phase == TSearchPhase::Loading || phase == TSearchPhase::Comparing)
+    SetStatus("Stopping processing threads, please wait...", false);
+  const std::lock_guard lock(FWakeLock);
+  FWake.notify_all();
+}
+
+void TSearchRun::Wait() {
+  if (FThread.joinable()) FThread.join();
+}
+
+TSearchDisplay TSearchRun::Display() const {
+  const std::lock_guard lock(FDisplayLock);
+  return FDisplay;
+}
+
+void TSearchRun::AnswerLotOfFiles(bool proceed) {
+  const std::lock_guard lock(FWakeLock);
+  FLotOfFilesAnswer = proceed ? 1 : 0;
+  FWake.notify_all();
+}
+
+std::vector<TMatchGroup> TSearchRun::TakeGroups() {
+  if (FRunning) return {};
+  return std::move(FGroups);
+}
+
+std::string TSearchRun::FailureText() const {
+  return FRunning ? std::string() : FFailureText;
+}
+
+void TSearchRun::SetStatus(const std::string& text, bool alsoPanel) {
+  const std::lock_guard lock(FDisplayLock);
+  FDisplay.Status = text;
+  if (alsoPanel) FDisplay.StatusPanel = text;
+}
+
+bool TSearchRun::WaitTick() {
+  std::unique_lock lock(FWakeLock);
+  FWake.wait_for(lock, kWaitTick, [this] { return FAbortProcessing.load(); });
+  return FAbortProcessing;
+}
+
+void TSearchRun::Finish(TSearchPhase phase) {
+  if (FAbortProcessing && phase != TSearchPhase::Failed) {
+    const std::lock_guard lock(FDisplayLock);
+    FDisplay.Status = FDisplay.StatusPanel = "Search aborted.";
+    FDisplay.ProgressBar = 0;
+    FDisplay.Stage = 0;
+    phase = TSearchPhase::Aborted;
+  }
+  FDurationSeconds = SecondsBetween(FTotalProcessingStart, MonotonicNow());
+  FPhase = phase;
+  FRunning = false;
+}
+
+void TSearchRun::Execute(TSearchRequest request) {
+  FTotalProcessingStart = MonotonicNow();
+  if (request.Folders.empty() && !request.WholeComputer) {
+    FFailureText = "No folder to search was given.";
+    Finish(TSearchPhase::Failed);
+    return;
+  }
+  if (!request.DebugFileName.empty()) {
+    std::error_code error;
+    std::filesystem::remove(request.DebugFileName, error);
+  }
+  FExtensions = request.Extensions;
+  try {
+    if (!CountAndList(request)) return;
+    SetStatus("Processing audio files...", true);
+    {
+      const std::lock_guard lock(FDisplayLock);
+      FDisplay.EstimatedTime = kCalculating;
+    }
+    ProcessFileListLoadAll(request);
+  } catch (const std::exception& error) {
+    TerminateLoadThreads();
+    TerminateCompareThreads();
+    FState.FreeAudioObjects();
+    FFailureText = std::string("The search failed: ") + error.what();
+    Finish(TSearchPhase::Failed);
+  }
+}
+
+bool TSearchRun::CountAndList(const TSearchRequest& request) {
+  FState.FileList.clear();
+  FFileCount = 0;
+  FState.LoadNextIndex = -1;
+  FState.CompareNextIndex = -1;
+  {
+    const std::lock_guard lock(FDisplayLock);
+    FDisplay.WorkLeft = "0";
+    FDisplay.Status = "Counting audio files...";
+    FDisplay.EstimatedTime = kCalculating;
+  }
+  const std::vector<std::filesystem::path> roots =
+      request.WholeComputer ? std::vector<std::filesystem::path>{std::filesystem::path()} : RootsOf(request);
+
+  TFilesProcess counter;
+  counter.FileProcessCallback = [this](TFilesProcess&, const std::filesystem::path& fileName, int64_t,
+                                       bool& abort) {
+    if (HasEnabledExtension(fileName, FExtensions)) {
+      const int64_t count = ++FFileCount;
+      const std::lock_guard lock(FDisplayLock);
+      FDisplay.FilesFound = std::to_string(count);
+    }
+    abort = FAbortProcessing;
+  };
+  for (const auto& root : roots) {
+    if (Aborted()) break;
+    counter.Path = root;
+    counter.Execute();
+  }
+  if (Aborted()) {
+    Finish(TSearchPhase::Aborted);
+    return false;
+  }
+  if (FFileCount == 0) {
+    SetStatus("No audio files found.", false);
+    Finish(TSearchPhase::NoFiles);
+    return false;
+  }
+  if (FFileCount > kLotOfFilesThreshold) {
+    FPhase = TSearchPhase::AwaitingLotOfFilesAnswer;
+    std::unique_lock lock(FWakeLock);
+    FWake.wait(lock, [this] { return FLotOfFilesAnswer >= 0 || FAbortProcessing; });
+    if (FLotOfFilesAnswer != 1) FAbortProcessing = true;
+  }
+  if (Aborted()) {
+    Finish(TSearchPhase::Aborted);
+    return false;
+  }
+
+  FPhase = TSearchPhase::Listing;
+  FState.FileList.assign(static_cast<size_t>(FFileCount.load()), std::filesystem::path());
+  FFileCount = 0;
+  SetStatus("Creating audio file list...", true);
+  {
+    const std::lock_guard lock(FDisplayLock);
+    FDisplay.EstimatedTime = kCalculating;
+  }
+  TFilesProcess lister;
+  lister.FileProcessCallback = [this](TFilesProcess&, const std::filesystem::path& fileName, int64_t,
+                                      bool& abort) {
+    const auto capacity = static_cast<int64_t>(FState.FileList.size());
+    // The tree may have grown since the count: only the counted slots are filled.
+    if (HasEnabledExtension(fileName, FExtensions) && FFileCount < capacity) {
+      FState.FileList[static_cast<size_t>(FFileCount.load())] = fileName;
+      const int64_t count = ++FFileCount;
+      const std::lock_guard lock(FDisplayLock);
+      FDisplay.WorkLeft = std::to_string(capacity - count);
+    }
+    abort = FAbortProcessing;
+  };
+  for (const auto& root : roots) {
+    if (Aborted()) break;
+    lister.Path = root;
+    lister.Execute();
+  }
+  FListedFiles = FFileCount.load();
+  if (Aborted()) {
+    Finish(TSearchPhase::Aborted);
+    return false;
+  }
+  return true;
+}
+
+void TSearchRun::ProcessFileListLoadAll(const TSearchRequest& request) {
+  if (!RunLoadStage(request)) {
+    Finish(TSearchPhase::Aborted);
+    return;
+  }
+  if (!RunCompareStage(request)) {
+    Finish(TSearchPhase::Aborted);
+    return;
+  }
+  ProcessMatchesList();
+  {
+    const std::lock_guard lock(FDisplayLock);
+    const std::string text =
+        "Search completed in " + DurationText(SecondsBetween(FTotalProcessingStart, MonotonicNow())) + ".";
+    FDisplay.Status = FDisplay.StatusPanel = text;
+    FDisplay.EstimatedTime = DurationText(0);
+    FDisplay.ProgressBar = 100;
+    FDisplay.Stage = 0;
+    FDisplay.NowLoading.clear();
+  }
+  Finish(TSearchPhase::Completed);
+}
+
+bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
+  FPhase = TSearchPhase::Loading;
+  FProcessingStart = MonotonicNow();
+  FState.PrepareLoadStage();
+  FState.TotalFiles = static_cast<int64_t>(FState.FileList.size());
+  {
+    const std::lock_guard lock(FDisplayLock);
+    FDisplay.ProgressBar = 0;
+    FDisplay.Stage = 1;
+    FDisplay.WorkLeft = std::to_string(FState.TotalFiles);
+    FDisplay.Status = "Stage 1 of 2 - Loading audio files...";
+  }
+  const TSearchOptions& options = request.Options;
+  const int32_t workers = options.DebugMode ? 1 : (request.Threads > 0 ? request.Threads : ProcessorCount());
+  FState.TotalBytes = 0;
+  for (const auto& fileName : FState.FileList)
+    FState.TotalBytes += FileSizeOf(fileName);
+  FState.BytesDone = 0;
+  FState.ProcessedCount = 0;
+  FState.RunningLoadThreads = 0;
+
+  TLoadStageContext context{FState, TARDecodeSettings{options.FFTSize, 44100, options.TrimSilence}, Decode,
+                            ReadTags,
+                            [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); }};
+  // The workers hold the context; none may outlive this frame, whatever happens.
+  const TScopeExit joinWorkers([this] { TerminateLoadThreads(); });
+  TLoadThreadParameters parameters;
+  parameters.Step = workers;
+  parameters.DebugMode = options.DebugMode;
+  parameters.DebugFileName = options.DebugMode ? request.DebugFileName : std::filesystem::path();
+  parameters.ReportProgressInterval = 250;
+  for (int32_t t = 0; t < workers; ++t) {
+    parameters.ThreadNumber = t;
+    ++FState.RunningLoadThreads;
+    FLoadThreads.push_back(std::make_unique<TLoadThread>(parameters, context));
+  }
+  while (FState.RunningLoadThreads != 0) {
+    if (WaitTick()) {
+      TerminateLoadThreads();
+      FreeAudioObjects();
+      return false;
+    }
+    UpdateLoadProgressInfo();
+  }
+  {
+    const std::lock_guard lock(FDisplayLock);
+    FDisplay.ProgressBar = 100;
+    FDisplay.WorkLeft = "0";
+  }
+  TerminateLoadThreads();
+  return true;
+}
+
+bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
+  FPhase = TSearchPhase::Comparing;
+  const auto count = static_cast<int64_t>(FState.AudioObjects.size());
+  FState.ProcessedCount = 0;
+  FState.TotalPairs = count * count;
+  FProcessingStart = MonotonicNow();
+  {
+    const std::lock_guard lock(FDisplayLock);
+    FDisplay.Status = "Stage 2 of 2 - Comparing audio files...";
+    FDisplay.ProgressBar = 0;
+    FDisplay.Stage = 2;
+    FDisplay.NowLoading.clear();
+    // Stage 1's last estimate says nothing about stage 2.
+    FDisplay.EstimatedTime = kCalculating;
+    FDisplay.WorkLeft = std::to_string(FState.TotalPairs);
+  }
+  const TPairCandidates candidates(FState, request.Options);
+  TCompareStageContext context{FState, request.Options, Compare, &candidates};
+  const int32_t workers = request.Threads > 0 ? request.Threads : ProcessorCount();
+  const TScopeExit joinWorkers([this] { TerminateCompareThreads(); });
+  FState.RunningCompareThreads = 0;
+  TCompareThreadParameters parameters;
+  parameters.Step = workers;
+  for (int32_t t = 0; t < workers; ++t) {
+    parameters.ThreadNumber = t;
+    ++FState.RunningCompareThreads;
+    FCompareThreads.push_back(std::make_unique<TCompareThread>(parameters, context));
+  }
+  while (FState.RunningCompareThreads != 0) {
+    if (WaitTick()) {
+      TerminateCompareThreads();
+      FreeAudioObjects();
+      return false;
+    }
+    UpdateCompareProgressInfo();
+  }
+  {
+    const std::lock_guard lock(FDisplayLock);
+    FDisplay.ProgressBar = 100;
+    FDisplay.WorkLeft = "0";
+  }
+  TerminateCompareThreads();
+  FreeAudioObjects();
+  return true;
+}
+
+void TSearchRun::ProcessMatchesList() {
+  FPhase = TSearchPhase::Grouping;
+  SetStatus("Creating matching groups...", false);
+  TMatchesList& matches = FState.MatchesHolder.Matches();
+  matches.resize(FState.MatchesHolder.Count());
+  // The order one worker would have found them in, so a search gives the same
+  // groups in the same order however its workers were scheduled.
+  std::stable_sort(matches.begin(), matches.end(), [](const TMatchItem& a, const TMatchItem& b) {
+    return std::tie(a.Index1, a.Index2) < std::tie(b.Index1, b.Index2);
+  });
+  FGroups = GroupMatches(matches);
+  FState.MatchesHolder.Clear();
+  SetStatus("Loading matching pictures...", false);
+}
+
+void TSearchRun::MessageLoadProgress(const TWorkLoadMessage& message) {
+  // Never wait for a front end that is reading the display: a notice missed
+  // now is replaced by the next one.
+  {
+    std::unique_lock lock(FDisplayLock, std::try_to_lock);
+    if (lock.owns_lock() && !FAbortProcessing) {
+      FDisplay.Status = "Stage 1 of 2 - Loading: " + message.FileName.native();
+      FDisplay.NowLoading = message.FileName;
+    }
+  }
+  if (OnLoadProgress) OnLoadProgress(message);
+}
+
+void TSearchRun::UpdateLoadProgressInfo() {
+  const double elapsed = MonotonicNow() - FProcessingStart;
+  const int64_t done = FState.BytesDone;
+  const int64_t total = FState.TotalBytes;
+  const std::lock_guard lock(FDisplayLock);
+  // A total of 0 or a count that went below zero (files that vanished count
+  // -1) says nothing; the display stays as it was.
+  if (total <= 0 || done + 1 <= 0) return;
+  const double estimate = elapsed * static_cast<double>(total) / static_cast<double>(done + 1);
+  const int64_t remaining = SecondsBetween(estimate, elapsed);
+  FDisplay.EstimatedTime = remaining < 0 ? kCalculating : DurationText(remaining);
+  const double percent = static_cast<double>(done) / static_cast<double>(total) * 100;
+  const auto p = static_cast<int32_t>(std::clamp(std::trunc(percent), 0.0, 100.0));
+  if (p != 100) FDisplay.ProgressBar = p;
+  FDisplay.WorkLeft = std::to_string(FState.TotalFiles - FState.ProcessedCount);
+}
+
+void TSearchRun::UpdateCompareProgressInfo() {
+  const double elapsed = MonotonicNow() - FProcessingStart;
+  const int64_t done = FState.ProcessedCount;
+  const int64_t total = FState.TotalPairs;
+  const std::lock_guard lock(FDisplayLock);
+  if (total <= 0 || done + 1 <= 0) return;
+  const double estimate = elapsed * static_cast<double>(total) / static_cast<double>(done + 1);
+  const int64_t remaining = SecondsBetween(estimate, elapsed);
+  if (remaining > 0) FDisplay.EstimatedTime = DurationText(remaining);
+  const double percent = static_cast<double>(done) / static_cast<double>(total) * 100;
+  const auto p = static_cast<int32_t>(std::clamp(std::trunc(percent), 0.0, 100.0));
+  if (p != 100) FDisplay.ProgressBar = p;
+  FDisplay.WorkLeft = std::to_string(total - done);
+}
+
+void TSearchRun::TerminateLoadThreads() {
+  for (auto& worker : FLoadThreads)
+    worker->Terminate();
+  for (auto& worker : FLoadThreads)
+    worker->WaitFor();
+  FLoadThreads.clear();
+}
+
+void TSearchRun::TerminateCompareThreads() {
+  for (auto& worker : FCompareThreads)
+    worker->Terminate();
+  for (auto& worker : FCompareThreads)
+    worker->WaitFor();
+  FCompareThreads.clear();
+}
+
+void TSearchRun::FreeAudioObjects() {
+  SetStatus("Cleaning up...", false);
+  FState.FreeAudioObjects();
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "search/model/search_records.h"
+#include "search/model/search_state.h"
+#include "search/run/search_display.h"
+#include "search/run/search_request.h"
+#include "search/text/search_texts.h"
+#include "search/workers/compare_stage.h"
+#include "search/workers/load_stage.h"
+
+namespace sonalyne {
+
+class TLoadThread;
+class TCompareThread;
+
+// One search from the file walk to the groups of duplicates, run on a thread
+// of its own so front ends never block: they Start it, poll Phase and Display
+// (the window from a timer, the command line from its loop), answer the
+// lot-of-files question when asked, Stop it, and take the groups at the end.
+// Every run has its own tables; a run object runs one search at a time.
+class TSearchRun {
+ public:
+  TSearchRun();
+  // Stops a running search and waits for every thread.
+  ~TSearchRun();
+  TSearchRun(const TSearchRun&) = delete;
+  TSearchRun& operator=(const TSearchRun&) = delete;
+
+  // Starts a search; false while one runs.
+  bool Start(const TSearchRequest& request);
+  // Asks the search to stop; returns at once. Any thread, any phase.
+  void Stop();
+  // Blocks until the search thread has finished (for callers without a loop).
+  void Wait();
+  bool Running() const { return FRunning; }
+
+  TSearchPhase Phase() const { return FPhase; }
+  TSearchDisplay Display() const;
+  // Files counted when the lot-of-files question is asked.
+  int64_t FileCount() const { return FFileCount; }
+  void AnswerLotOfFiles(bool proceed);
+  // After Completed: the groups of duplicates, in order. Empties the run's copy.
+  std::vector<TMatchGroup> TakeGroups();
+  // Text of a Failed run.
+  std::string FailureText() const;
+  // Seconds the whole search took (for the summary line).
+  int64_t DurationSeconds() const { return FDurationSeconds; }
+  // Files listed by the last search.
+  int64_t ListedFiles() const { return FListedFiles; }
+
+  // Steps of the search; set before Start. The defaults are the product's
+  // decoder, tag step and comparison; tests put simpler ones in.
+  TDecodeFunction Decode;
+  TTagStepFunction ReadTags;
+  TCompareFunction Compare;
+  // Worker 0's "now loading" notices, on the worker's thread; must not block.
+  TLoadProgressCallback OnLoadProgress;
+
+ private:
+  void Execute(TSearchRequest request);
+  bool CountAndList(const TSearchRequest& request);
+  void ProcessFileListLoadAll(const TSearchRequest& request);
+  bool RunLoadStage(const TSearchRequest& request);
+  bool RunCompareStage(const TSearchRequest& request);
+  void ProcessMatchesList();
+  void Finish(TSearchPhase phase);
+
+  // Waits up to 33 ms or until a stop; true when stopping.
+  bool WaitTick();
+  bool Aborted() const { return FAbortProcessing; }
+
+  void UpdateLoadProgressInfo();
+  void UpdateCompareProgressInfo();
+  void MessageLoadProgress(const TWorkLoadMessage& message);
+  void SetStatus(const std::string& text, bool alsoPanel);
+  void TerminateLoadThreads();
+  void TerminateCompareThreads();
+  void FreeAudioObjects();
+
+  // Owned by the search thread while it runs; front ends see them only
+  // through the accessors above.
+  TSearchState FState;
+  std::vector<std::unique_ptr<TLoadThread>> FLoadThreads;
+  std::vector<std::unique_ptr<TCompareThread>> FCompareThreads;
+  std::vector<std::string> FExtensions;
+  TDateTime FProcessingStart = 0;
+  TDateTime FTotalProcessingStart = 0;
+  std::vector<TMatchGroup> FGroups;
+  std::string FFailureText;
+
+  // Shared with front ends: atomics, and the display under its own lock.
+  std::atomic<bool> FRunning{false};
+  std::atomic<bool> FAbortProcessing{false};
+  std::atomic<TSearchPhase> FPhase{TSearchPhase::Idle};
+  std::atomic<int64_t> FFileCount{0};
+  std::atomic<int64_t> FDurationSeconds{0};
+  std::atomic<int64_t> FListedFiles{0};
+  mutable std::mutex FDisplayLock;
+  TSearchDisplay FDisplay;
+  // Wakes the search thread for a stop or an answer.
+  std::mutex FWakeLock;
+  std::condition_variable FWake;
+  int FLotOfFilesAnswer = -1;  // -1 none yet, 0 cancel, 1 proceed; under FWakeLock
+
+  std::thread FThread;
+};
+
+}  // namespace sonalyne

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "search/compare/compare_settings.h"
+#include "search/model/search_options.h"
+#include "search/model/search_state.h"
+#include "search/workers/pair_candidates.h"
+
+namespace sonalyne {
+
+// Compares two fingerprints; the product's comparison, or a stand-in in tests.
+using TCompareFunction = std::function<int32_t(const TARObject& first, const TARObject& second,
+                                               const TARCompareSettings& settings, TARCompareResult& result)>;
+
+// What every compare worker of one stage shares. Outlives the workers; read-only
+// while they run.
+struct TCompareStageContext {
+  TSearchState& State;
+  TSearchOptions Options;
+  TCompareFunction Compare;
+  const TPairCandidates* Candidates = nullptr;  // none: every pair is visited
+};
+
+}  // namespace sonalyne

@@ -1,0 +1,13 @@
+#include "search/workers/file_size.h"
+
+#include <sys/stat.h>
+
+namespace sonalyne {
+
+int64_t FileSizeOf(const std::filesystem::path& fileName) {
+  struct stat info {};
+  if (fileName.empty() || ::lstat(fileName.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return -1;
+  return static_cast<int64_t>(info.st_size);
+}
+
+}  // namespace sonalyne

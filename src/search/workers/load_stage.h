@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "search/fingerprint/decode_settings.h"
+#include "search/model/search_records.h"
+#include "search/model/search_state.h"
+
+namespace sonalyne {
+
+// Decodes one file into its record; the fingerprint decoder in the product,
+// something simpler in tests. terminate, when set, asks it to stop early.
+using TDecodeFunction = std::function<int32_t(TARObject& record, const TARDecodeSettings& settings,
+                                              const std::atomic<bool>* terminate)>;
+
+// Fills artist and title of one file from its tags.
+using TTagStepFunction = std::function<void(TMetaDatas& metaDatas)>;
+
+// Worker 0's "now loading" notice. Called on the worker's thread; it must
+// return at once (queue the notice, never wait for the front end).
+using TLoadProgressCallback = std::function<void(const TWorkLoadMessage& message)>;
+
+// What every load worker of one stage shares. Outlives the workers.
+struct TLoadStageContext {
+  TSearchState& State;
+  TARDecodeSettings DecodeSettings;
+  TDecodeFunction Decode;
+  TTagStepFunction ReadTags;  // none: artist and title stay empty
+  TLoadProgressCallback OnLoadProgress;
+};
+
+}  // namespace sonalyne

@@ -1,0 +1,184 @@
+#include "search/run/search_run.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "search/workers/debug_file.h"
+#include "support/temp_dir.h"
+
+namespace sonalyne {
+namespace {
+
+// A stand-in decoder: a test file's text says its playtime and its peaks
+// ("t=30 p=5,5,6"), so searches run in milliseconds and their groups are known.
+int32_t DecodeTestFile(TARObject& record, const TARDecodeSettings&, const std::atomic<bool>*) {
+  const std::string text = test::ReadFile(*record.FileName);
+  std::istringstream in(text);
+  std::string field;
+  record.FFTFrameStatsObject = std::make_unique<TFFTFrameStatsObject>();
+  while (in >> field) {
+    if (field.rfind("t=", 0) == 0) record.PlayTime = std::stod(field.substr(2));
+    if (field.rfind("p=", 0) == 0) {
+      std::istringstream peaks(field.substr(2));
+      std::string peak;
+      while (std::getline(peaks, peak, ','))
+        record.FFTFrameStatsObject->FFTFrameStats.push_back({std::stoi(peak)});
+    }
+  }
+  record.DataLength = static_cast<int64_t>(record.FFTFrameStatsObject->FFTFrameStats.size());
+  return 0;
+}
+
+int32_t CompareEqualPeaks(const TARObject& a, const TARObject& b, const TARCompareSettings&,
+                          TARCompareResult& result) {
+  const auto& x = a.FFTFrameStatsObject->FFTFrameStats;
+  const auto& y = b.FFTFrameStatsObject->FFTFrameStats;
+  result.Match = x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(),
+                                                    [](auto p, auto q) { return p.PeakFreq == q.PeakFreq; });
+  return 0;
+}
+
+void ReadTestTags(TMetaDatas& metaDatas) {
+  const std::string text = test::ReadFile(metaDatas.FileName);
+  const size_t artist = text.find("artist=");
+  if (artist == std::string::npos) return;
+  const size_t title = text.find(" title=");
+  metaDatas.Artist = text.substr(artist + 7, title - artist - 7);
+  metaDatas.Title = text.substr(title + 7);
+}
+
+class SearchRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Run.Decode = DecodeTestFile;
+    Run.Compare = CompareEqualPeaks;
+    Run.ReadTags = ReadTestTags;
+    Request.Folders = {Dir.Path()};
+    Request.Extensions = {".MP3", ".FLAC", ".OGG"};
+    Request.Options.MinimumPlaytime = 10;
+    Request.Threads = 2;
+  }
+
+  TSearchPhase RunToEnd() {
+    EXPECT_TRUE(Run.Start(Request));
+    Run.Wait();
+    return Run.Phase();
+  }
+
+  test::TTempDir Dir;
+  TSearchRun Run;
+  TSearchRequest Request;
+};
+
+TEST_F(SearchRunTest, FindsTheGroupsOfASmallLibrary) {
+  test::WriteFile(Dir / "a/song.mp3", "t=30 p=5,5,6,7");
+  test::WriteFile(Dir / "b/song.Flac", "t=30.5 p=5,5,6,7");
+  test::WriteFile(Dir / "c/deeper/song.OGG", "t=31 p=5,5,6,7");
+  test::WriteFile(Dir / "c/copy.mp3", "t=99 p=1");
+  test::WriteFile(Dir / "c/copy2.mp3", "t=99 p=1");  // same bytes: joins by the hash rule
+  test::WriteFile(Dir / "d/other.mp3", "t=30 p=9,9,9,9");
+  test::WriteFile(Dir / "d/short.mp3", "t=9 p=5,5,6,7");  // below the minimum playtime
+  test::WriteFile(Dir / "e/x.mp3", "t=50 p=1 artist=Abc Band title=Song One");
+  test::WriteFile(Dir / "e/y.mp3", "t=200 p=2 artist=ABC BAND title=song one");
+  test::WriteFile(Dir / ".hidden/song.mp3", "t=30 p=5,5,6,7");
+  test::WriteFile(Dir / "noextension", "t=30 p=5,5,6,7");
+  test::WriteFile(Dir / "notes.txt", "t=30 p=5,5,6,7");
+
+  ASSERT_EQ(RunToEnd(), TSearchPhase::Completed);
+  const auto groups = Run.TakeGroups();
+  const auto at = [&](const char* name) { return Dir / name; };
+  const std::vector<TMatchGroup> expected = {
+      {at("a/song.mp3"), at("b/song.Flac"), at("c/deeper/song.OGG")},
+      {at("c/copy.mp3"), at("c/copy2.mp3")},
+      {at("e/x.mp3"), at("e/y.mp3")},
+  };
+  EXPECT_EQ(groups, expected);
+  const TSearchDisplay display = Run.Display();
+  EXPECT_EQ(display.FilesFound, "9");
+  EXPECT_EQ(display.WorkLeft, "0");
+  EXPECT_EQ(display.EstimatedTime, "00:00:00");
+  EXPECT_EQ(display.ProgressBar, 100);
+  EXPECT_EQ(display.Status, "Search completed in 00:00:00.");
+  EXPECT_EQ(display.StatusPanel, display.Status);
+}
+
+TEST_F(SearchRunTest, AnEmptyFolderFindsNothingAndStartsNoWorkers) {
+  std::atomic<int> decoded{0};
+  Run.Decode = [&](TARObject&, const TARDecodeSettings&, const std::atomic<bool>*) { return ++decoded, 0; };
+  test::WriteFile(Dir / "readme.txt", "x");
+  EXPECT_EQ(RunToEnd(), TSearchPhase::NoFiles);
+  EXPECT_EQ(Run.Display().Status, "No audio files found.");
+  EXPECT_EQ(decoded, 0);
+}
+
+TEST_F(SearchRunTest, NoFolderIsRefusedInsteadOfWalkingEverything) {
+  Request.Folders.clear();
+  EXPECT_EQ(RunToEnd(), TSearchPhase::Failed);
+  EXPECT_FALSE(Run.FailureText().empty());
+}
+
+TEST_F(SearchRunTest, StopDuringEitherStageEndsEveryWorker) {
+  // Different bytes, so no pair is settled by the hash rule before the comparison.
+  for (int i = 0; i < 6; ++i)
+    test::WriteFile(Dir / ("f" + std::to_string(i) + ".mp3"), "t=30 p=1,2 #" + std::to_string(i));
+  for (const int stage : {1, 2}) {
+    std::atomic<bool> busy{false};
+    Run.Decode = [&](TARObject& record, const TARDecodeSettings& settings,
+                     const std::atomic<bool>* terminate) {
+      while (stage == 1 && !*terminate)
+        busy = true, std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return DecodeTestFile(record, settings, terminate);
+    };
+    Run.Compare = [&](const TARObject&, const TARObject&, const TARCompareSettings&, TARCompareResult&) {
+      busy = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      return 0;
+    };
+    ASSERT_TRUE(Run.Start(Request));
+    EXPECT_FALSE(Run.Start(Request));  // a second search cannot start meanwhile
+    while (!busy && Run.Running())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Run.Stop();
+    Run.Wait();
+    EXPECT_EQ(Run.Phase(), TSearchPhase::Aborted) << "stage " << stage;
+    EXPECT_EQ(Run.Display().Status, "Search aborted.");
+    EXPECT_FALSE(Run.Running());
+    EXPECT_TRUE(Run.TakeGroups().empty());
+  }
+}
+
+TEST_F(SearchRunTest, MoreThan5000FilesAskFirst) {
+  for (int i = 0; i < 5001; ++i)
+    test::WriteFile(Dir / ("f" + std::to_string(i) + ".mp3"), "");
+  for (const bool proceed : {false, true}) {
+    ASSERT_TRUE(Run.Start(Request));
+    while (Run.Phase() != TSearchPhase::AwaitingLotOfFilesAnswer && Run.Running())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(Run.FileCount(), 5001);
+    Run.AnswerLotOfFiles(proceed);
+    Run.Wait();
+    EXPECT_EQ(Run.Phase(), proceed ? TSearchPhase::Completed : TSearchPhase::Aborted);
+  }
+  EXPECT_EQ(Run.ListedFiles(), 5001);
+}
+
+TEST_F(SearchRunTest, DebugModeLeavesNoDebugFileAfterANormalRun) {
+  test::WriteFile(Dir / "music/a.mp3", "t=30 p=1");
+  Request.Folders = {Dir / "music"};
+  Request.Options.DebugMode = true;
+  Request.DebugFileName = Dir / kDebugFileBaseName;
+  std::atomic<bool> sawEntry{false};
+  Run.Decode = [&](TARObject& record, const TARDecodeSettings& settings, const std::atomic<bool>* terminate) {
+    sawEntry = ReadLastDebugEntry(Request.DebugFileName) == (Dir / "music/a.mp3").string();
+    return DecodeTestFile(record, settings, terminate);
+  };
+  EXPECT_EQ(RunToEnd(), TSearchPhase::Completed);
+  EXPECT_TRUE(sawEntry);
+  EXPECT_FALSE(std::filesystem::exists(Request.DebugFileName));
+}
+
+}  // namespace
+}  // namespace sonalyne
