@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/text/text_encoding.h"
+#include "search/compare/fingerprint_compare.h"
 #include "search/files/files_process.h"
 #include "search/grouping/group_matches.h"
 #include "search/workers/compare_thread.h"
@@ -68,7 +69,7 @@ class TScopeExit {
 
 }  // namespace
 
-TSearchRun::TSearchRun() = default;
+TSearchRun::TSearchRun() : Compare(CompareAudioObjects) {}
 
 TSearchRun::~TSearchRun() {
   Stop();

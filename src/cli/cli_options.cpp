@@ -1,0 +1,212 @@
+#include "cli/cli_options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "platform/text/text_encoding.h"
+
+namespace sonalyne {
+namespace {
+
+bool ParseNumber(const std::string& text, int32_t& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// "--name=value" or "--name value"; false when the value is missing.
+bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& inlineValue,
+               bool hasInline, std::string& value) {
+  if (hasInline) {
+    value = inlineValue;
+    return true;
+  }
+  if (i + 1 >= args.size()) return false;
+  value = args[++i];
+  return true;
+}
+
+bool ParseRanged(const std::string& name, const std::string& text, TSettingRange range, int32_t& value,
+                 std::string& error) {
+  if (!ParseNumber(text, value) || value < range.Min || value > range.Max) {
+    error = "option " + name + " needs a whole number from " + std::to_string(range.Min) + " to " +
+            std::to_string(range.Max) + ", not '" + text + "'";
+    return false;
+  }
+  return true;
+}
+
+bool ParseFftSize(const std::string& text, int32_t& position, std::string& error) {
+  int32_t size = 0;
+  if (ParseNumber(text, size)) {
+    for (int32_t p = 0; p < kFFTSizeCount; ++p) {
+      if (FFTSizeAtPosition(p) == size) {
+        position = p;
+        return true;
+      }
+    }
+  }
+  error = "option --fft-size needs one of 256, 512, 1024, 2048, 4096, 8192, 16384, not '" + text + "'";
+  return false;
+}
+
+bool ParseTypes(const std::string& text, std::array<bool, kFileTypeCount>& types, std::string& error) {
+  std::array<bool, kFileTypeCount> chosen{};
+  size_t start = 0;
+  bool any = false;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    std::string name = UpperCaseAscii(text.substr(start, end - start));
+    start = end + 1;
+    if (name.empty()) continue;
+    if (name.front() == '.') name.erase(0, 1);
+    bool known = false;
+    for (size_t n = 0; n < kFileTypeCount; ++n) {
+      if (name == kFileTypes[n].Extension + 2) {
+        chosen[n] = known = any = true;
+      }
+    }
+    if (!known) {
+      error = "unknown file type '" + name + "' in --types (see --help for the list)";
+      return false;
+    }
+  }
+  if (!any) {
+    error = "option --types needs at least one file type";
+    return false;
+  }
+  types = chosen;
+  return true;
+}
+
+}  // namespace
+
+std::string CliUsageText() {
+  std::string types;
+  for (const auto& type : kFileTypes)
+    types += std::string(types.empty() ? "" : ",") + (type.Extension + 2);
+  return "Usage: sonalyne-cli [OPTIONS] [FOLDER...]\n"
+         "Finds duplicate audio files in the folders given (default: your music folder) and prints\n"
+         "them in groups on standard output. Progress and errors go to standard error.\n"
+         "\n"
+         "Where to search:\n"
+         "  FOLDER...                  folders to search, with their subfolders\n"
+         "      --whole-computer       search every fixed drive\n"
+         "\n"
+         "How to compare (defaults come from the settings the window saved):\n"
+         "      --fft-size N           samples per spectrum: 256, 512, ... 16384\n"
+         "      --frequency-variation HZ  how far two peaks may lie apart, 0-500\n"
+         "      --frame-variation N    frames searched either side of the aligned frame, 0-5\n"
+         "      --tolerance PERCENT    share of frames that may disagree, 0-50\n"
+         "      --playtime-limit SECONDS  compare only files whose playtimes differ by at most this, 1-60\n"
+         "      --no-playtime-limit    compare files of any playtime (much slower)\n"
+         "      --min-playtime SECONDS files shorter than this match only by their tags, 10-60\n"
+         "      --trim-silence         leave digital silence at both ends out (lossless files)\n"
+         "      --no-trim-silence\n"
+         "      --types LIST           file types to include, e.g. mp3,flac; known types:\n"
+         "                             " +
+         types +
+         "\n"
+         "\n"
+         "Running:\n"
+         "      --threads N            workers per stage (default: one per processor)\n"
+         "      --debug-mode           decode on one thread and keep the name of the file being decoded\n"
+         "                             in the settings folder, to find a file that crashes the decoder\n"
+         "  -y, --yes                  go on without asking when more than 5000 files are found\n"
+         "  -q, --quiet                no progress output\n"
+         "  -h, --help                 show this help\n"
+         "      --version              show the version\n"
+         "\n"
+         "Exit status: 0 when the search completed, 1 on an I/O error, 2 on a usage error or a folder\n"
+         "that cannot be read, 130 when interrupted.\n";
+}
+
+bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings& defaults,
+                     TCliOptions& options, std::string& error) {
+  options = TCliOptions();
+  options.Settings = defaults;
+  TSearchSettings& s = options.Settings;
+  bool onlyFolders = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (onlyFolders || arg.empty() || arg[0] != '-' || arg == "-") {
+      options.Folders.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      onlyFolders = true;
+      continue;
+    }
+    std::string name = arg, inlineValue;
+    bool hasInline = false;
+    if (const size_t equals = arg.find('='); arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+      name = arg.substr(0, equals);
+      inlineValue = arg.substr(equals + 1);
+      hasInline = true;
+    }
+    const std::map<std::string, std::function<bool(const std::string&)>> valued = {
+        {"--fft-size", [&](const std::string& v) { return ParseFftSize(v, s.FFTSizePosition, error); }},
+        {"--frequency-variation",
+         [&](const std::string& v) {
+           return ParseRanged(name, v, kFrequencyVariationRange, s.AllowedFrequencyVariation, error);
+         }},
+        {"--frame-variation",
+         [&](const std::string& v) {
+           return ParseRanged(name, v, kFrameVariationRange, s.AllowedFrameVariation, error);
+         }},
+        {"--tolerance",
+         [&](const std::string& v) {
+           return ParseRanged(name, v, kDifferenceToleranceRange, s.DifferenceTolerancePercent, error);
+         }},
+        {"--playtime-limit",
+         [&](const std::string& v) {
+           s.PlaytimeLimit = true;
+           return ParseRanged(name, v, kPlaytimeLimitRange, s.PlaytimeLimitSeconds, error);
+         }},
+        {"--min-playtime",
+         [&](const std::string& v) {
+           return ParseRanged(name, v, kMinimumPlaytimeRange, s.MinimumPlaytime, error);
+         }},
+        {"--types", [&](const std::string& v) { return ParseTypes(v, s.FileTypes, error); }},
+        {"--threads",
+         [&](const std::string& v) {
+           return ParseRanged(name, v, TSettingRange{1, 1024}, options.Threads, error);
+         }},
+    };
+    const std::map<std::string, std::function<void()>> flags = {
+        {"--whole-computer", [&] { options.WholeComputer = true; }},
+        {"--no-playtime-limit", [&] { s.PlaytimeLimit = false; }},
+        {"--trim-silence", [&] { s.TrimSilence = true; }},
+        {"--no-trim-silence", [&] { s.TrimSilence = false; }},
+        {"--debug-mode", [&] { options.DebugMode = true; }},
+        {"--yes", [&] { options.AssumeYes = true; }},
+        {"-y", [&] { options.AssumeYes = true; }},
+        {"--quiet", [&] { options.Quiet = true; }},
+        {"-q", [&] { options.Quiet = true; }},
+        {"--help", [&] { options.Command = TCliOptions::TCommand::Help; }},
+        {"-h", [&] { options.Command = TCliOptions::TCommand::Help; }},
+        {"--version", [&] { options.Command = TCliOptions::TCommand::Version; }},
+    };
+    if (const auto flag = flags.find(name); flag != flags.end() && !hasInline) {
+      flag->second();
+    } else if (const auto option = valued.find(name); option != valued.end()) {
+      std::string value;
+      if (!TakeValue(args, i, inlineValue, hasInline, value)) {
+        error = "option " + name + " needs a value";
+        return false;
+      }
+      if (!option->second(value)) return false;
+    } else {
+      error = "unknown option '" + arg + "'";
+      return false;
+    }
+  }
+  if (options.WholeComputer && !options.Folders.empty()) {
+    error = "give folders or --whole-computer, not both";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace sonalyne

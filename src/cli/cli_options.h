@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "search/settings/search_settings.h"
+
+namespace sonalyne {
+
+// What the command line was asked to do.
+struct TCliOptions {
+  enum class TCommand { Search, Help, Version };
+  TCommand Command = TCommand::Search;
+  std::vector<std::filesystem::path> Folders;
+  bool WholeComputer = false;
+  TSearchSettings Settings;  // the settings file's values, then the options given
+  int32_t Threads = 0;       // 0: one per logical processor
+  bool DebugMode = false;
+  bool AssumeYes = false;
+  bool Quiet = false;
+};
+
+// Parses the arguments after the program name. On a usage error returns false
+// and a message that says what is wrong.
+bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings& defaults,
+                     TCliOptions& options, std::string& error);
+
+// The text of --help.
+std::string CliUsageText();
+
+}  // namespace sonalyne

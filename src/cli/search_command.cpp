@@ -1,0 +1,199 @@
+#include "cli/search_command.h"
+
+#include <dirent.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/progress_reporter.h"
+#include "cli/terminal.h"
+#include "platform/fs/user_folders.h"
+#include "platform/settings/settings_folder.h"
+#include "search/run/search_notices.h"
+#include "search/run/search_run.h"
+#include "search/text/search_texts.h"
+#include "search/workers/debug_file.h"
+#include "search/workers/file_size.h"
+
+namespace sonalyne {
+namespace {
+
+// Ctrl-C and SIGTERM are taken from a blocked set by the command's own loop,
+// so a signal becomes an ordinary Stop instead of interrupting a worker.
+class TSignalGate {
+ public:
+  TSignalGate() {
+    sigemptyset(&FSignals);
+    sigaddset(&FSignals, SIGINT);
+    sigaddset(&FSignals, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &FSignals, &FPrevious);
+  }
+  ~TSignalGate() { ::pthread_sigmask(SIG_SETMASK, &FPrevious, nullptr); }
+  TSignalGate(const TSignalGate&) = delete;
+  TSignalGate& operator=(const TSignalGate&) = delete;
+
+  // Waits up to `milliseconds` for a signal; true when one came.
+  bool Wait(int milliseconds) {
+    timespec timeout{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    return ::sigtimedwait(&FSignals, nullptr, &timeout) > 0;
+  }
+
+ private:
+  sigset_t FSignals;
+  sigset_t FPrevious;
+};
+
+bool FolderReadable(const std::filesystem::path& folder, std::string& reason) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  ::closedir(dir);
+  return true;
+}
+
+char DecimalSeparator() {
+  std::setlocale(LC_NUMERIC, "");
+  const lconv* conventions = std::localeconv();
+  const char separator = conventions && conventions->decimal_point && *conventions->decimal_point
+                             ? *conventions->decimal_point
+                             : '.';
+  std::setlocale(LC_NUMERIC, "C");
+  return separator;
+}
+
+// Asks a yes/no question on the terminal; a signal while waiting counts as no.
+bool AskYesNo(const std::string& question, TSignalGate& signals, bool& interrupted) {
+  std::fprintf(stderr, "%s [y/N] ", question.c_str());
+  std::fflush(stderr);
+  std::string answer;
+  for (;;) {
+    if (signals.Wait(0)) {
+      interrupted = true;
+      std::fprintf(stderr, "\n");
+      return false;
+    }
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&input, 1, 100) <= 0) continue;
+    char c = 0;
+    const ssize_t got = ::read(STDIN_FILENO, &c, 1);
+    if (got <= 0 || c == '\n') break;
+    answer.push_back(c);
+  }
+  return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes" || answer == "YES";
+}
+
+void PrintGroups(const std::vector<TMatchGroup>& groups, char separator) {
+  for (size_t g = 0; g < groups.size(); ++g) {
+    std::printf("%sMatch %zu\n", g == 0 ? "" : "\n", g + 1);
+    for (const auto& file : groups[g])
+      std::printf("%s\t%s\n", file.c_str(), FileSizeToText(FileSizeOf(file), separator).c_str());
+  }
+}
+
+}  // namespace
+
+int RunSearchCommand(const TCliOptions& options) {
+  TSearchRequest request;
+  request.WholeComputer = options.WholeComputer;
+  request.Folders = options.Folders;
+  if (!request.WholeComputer && request.Folders.empty()) {
+    const std::filesystem::path music = UserMusicFolder();
+    if (music.empty()) {
+      std::fprintf(
+          stderr,
+          "sonalyne-cli: there is no music folder (XDG_MUSIC_DIR or ~/Music); give the folders to search, "
+          "or --whole-computer\n");
+      return kExitUsage;
+    }
+    request.Folders.push_back(music);
+  }
+  for (const auto& folder : request.Folders) {
+    std::string reason;
+    if (!FolderReadable(folder, reason)) {
+      std::fprintf(stderr, "sonalyne-cli: cannot read folder '%s': %s\n", folder.c_str(), reason.c_str());
+      return kExitUsage;
+    }
+  }
+  request.Extensions = options.Settings.EnabledExtensions();
+  request.Options = options.Settings.Options();
+  request.Options.DebugMode = options.DebugMode;
+  request.Threads = options.Threads;
+  if (options.DebugMode) request.DebugFileName = SettingsFolder(true) / kDebugFileBaseName;
+
+  const char separator = DecimalSeparator();
+  TProgressReporter::TMode mode = TProgressReporter::TMode::Plain;
+  if (options.Quiet) {
+    mode = TProgressReporter::TMode::Quiet;
+  } else if (IsTerminal(STDERR_FILENO)) {
+    mode = TProgressReporter::TMode::Terminal;
+  }
+  TProgressReporter progress(mode, stderr);
+
+  // Blocked before the search's threads exist, so they inherit the mask.
+  TSignalGate signals;
+  TSearchRun run;
+  bool interrupted = false;
+  bool declined = false;
+  bool answered = false;
+  run.Start(request);
+  while (run.Running()) {
+    if (signals.Wait(100) && !interrupted) {
+      interrupted = true;
+      run.Stop();
+    }
+    const TSearchPhase phase = run.Phase();
+    if (phase == TSearchPhase::AwaitingLotOfFilesAnswer && !answered) {
+      answered = true;
+      progress.Clear();
+      std::fprintf(stderr, "%s\n%s\n", kLotOfFilesHeading, LotOfFilesText(run.FileCount()).c_str());
+      bool proceed = options.AssumeYes;
+      if (!proceed && IsTerminal(STDIN_FILENO)) {
+        proceed = AskYesNo(kLotOfFilesQuestion, signals, interrupted);
+      } else if (!proceed) {
+        std::fprintf(stderr, "Not continuing without --yes.\n");
+      }
+      declined = !proceed && !interrupted;
+      run.AnswerLotOfFiles(proceed);
+      continue;
+    }
+    progress.Update(phase, run.Display());
+  }
+  run.Wait();
+  progress.Clear();
+
+  const TSearchDisplay display = run.Display();
+  switch (run.Phase()) {
+    case TSearchPhase::Completed: {
+      const auto groups = run.TakeGroups();
+      PrintGroups(groups, separator);
+      size_t files = 0;
+      for (const auto& group : groups)
+        files += group.size();
+      if (!groups.empty()) std::printf("\n");
+      std::printf("%zu group%s of duplicates (%zu files) among %lld audio files. %s\n", groups.size(),
+                  groups.size() == 1 ? "" : "s", files, static_cast<long long>(run.ListedFiles()),
+                  display.Status.c_str());
+      return kExitOk;
+    }
+    case TSearchPhase::NoFiles:
+      std::printf("%s\n", display.Status.c_str());
+      return kExitOk;
+    case TSearchPhase::Failed:
+      std::fprintf(stderr, "sonalyne-cli: %s\n", run.FailureText().c_str());
+      return kExitFailure;
+    default:
+      std::fprintf(stderr, "%s\n", display.Status.empty() ? "Search aborted." : display.Status.c_str());
+      if (interrupted) return kExitInterrupted;
+      return declined ? kExitFailure : kExitInterrupted;
+  }
+}
+
+}  // namespace sonalyne

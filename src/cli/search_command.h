@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/cli_options.h"
+
+namespace sonalyne {
+
+// Exit statuses of the command line.
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitInterrupted = 130;
+
+// Runs a search as the options say, prints the groups; returns the exit status.
+int RunSearchCommand(const TCliOptions& options);
+
+}  // namespace sonalyne

@@ -1,0 +1,63 @@
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+namespace sonalyne {
+namespace {
+
+TEST(CliOptionsTest, OptionsOverrideTheStoredSettings) {
+  TSearchSettings stored;
+  stored.FFTSizePosition = 2;
+  stored.MinimumPlaytime = 30;
+  TCliOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseCliOptions({"--fft-size=4096", "--tolerance", "10", "--frame-variation", "1",
+                               "--no-playtime-limit", "--trim-silence", "--types", "mp3,.FLAC", "--threads",
+                               "3", "-y", "-q", "/music", "--", "--odd-folder"},
+                              stored, options, error))
+      << error;
+  const TSearchOptions search = options.Settings.Options();
+  EXPECT_EQ(search.FFTSize, 4096);
+  EXPECT_DOUBLE_EQ(search.DifferenceTolerance, 0.10);
+  EXPECT_EQ(search.AllowedFrameVariation, 1);
+  EXPECT_FALSE(search.PlaytimeLimit);
+  EXPECT_TRUE(search.TrimSilence);
+  EXPECT_EQ(search.MinimumPlaytime, 30u);  // not given: the stored value
+  EXPECT_EQ(options.Settings.EnabledExtensions(), (std::vector<std::string>{".FLAC", ".MP3"}));
+  EXPECT_EQ(options.Threads, 3);
+  EXPECT_TRUE(options.AssumeYes);
+  EXPECT_TRUE(options.Quiet);
+  EXPECT_EQ(options.Folders, (std::vector<std::filesystem::path>{"/music", "--odd-folder"}));
+}
+
+TEST(CliOptionsTest, UsageErrorsSayWhatIsWrong) {
+  struct TCase {
+    std::vector<std::string> Args;
+    const char* Message;
+  };
+  const TCase cases[] = {
+      {{"--fft-size", "300"}, "--fft-size"},   {{"--tolerance", "51"}, "0 to 50"},
+      {{"--frequency-variation", "x"}, "'x'"}, {{"--min-playtime"}, "needs a value"},
+      {{"--types", "mp3,xyz"}, "'XYZ'"},       {{"--whole-computer", "/music"}, "not both"},
+      {{"--frobnicate"}, "unknown option"},    {{"--yes=1"}, "unknown option"},
+  };
+  for (const auto& c : cases) {
+    TCliOptions options;
+    std::string error;
+    EXPECT_FALSE(ParseCliOptions(c.Args, TSearchSettings(), options, error)) << c.Args[0];
+    EXPECT_NE(error.find(c.Message), std::string::npos) << error;
+  }
+}
+
+TEST(CliOptionsTest, HelpAndVersion) {
+  TCliOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseCliOptions({"--help"}, TSearchSettings(), options, error));
+  EXPECT_EQ(options.Command, TCliOptions::TCommand::Help);
+  ASSERT_TRUE(ParseCliOptions({"--version"}, TSearchSettings(), options, error));
+  EXPECT_EQ(options.Command, TCliOptions::TCommand::Version);
+  EXPECT_NE(CliUsageText().find("OPUS"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sonalyne

@@ -1,0 +1,58 @@
+#include "search/settings/search_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace sonalyne {
+namespace {
+
+TEST(SearchSettingsTest, OldLayoutKeepsDesignedFrameVariationAndTolerance) {
+  test::TTempDir dir;
+  test::WriteFile(dir / "s.ini",
+                  "[Compare options]\nFFT size=3\nAllowed frequency variation=40\nAllowed frame variation=2\n"
+                  "Allowed difference tolerance=10\nPlaytime limit value=90\nPlaytime minimum value=abc\n"
+                  "[File types]\nFile type 14=0\n");
+  const TSearchSettings settings = ReadSearchSettings(TIniFile(dir / "s.ini"));
+  EXPECT_EQ(settings.FFTSizePosition, 3);
+  EXPECT_EQ(settings.Options().FFTSize, 2048);
+  EXPECT_EQ(settings.AllowedFrequencyVariation, 40);
+  EXPECT_EQ(settings.AllowedFrameVariation, 0);
+  EXPECT_EQ(settings.DifferenceTolerancePercent, 33);
+  EXPECT_EQ(settings.PlaytimeLimitSeconds, 60);  // clamped to the range
+  EXPECT_EQ(settings.MinimumPlaytime, 15);       // not a number: the default
+  const auto extensions = settings.EnabledExtensions();
+  EXPECT_EQ(extensions.size(), 26u);
+  EXPECT_EQ(std::count(extensions.begin(), extensions.end(), ".MP3"), 0);
+  EXPECT_EQ(extensions.front(), ".AAC");
+}
+
+TEST(SearchSettingsTest, WrittenSettingsReadBackAndBadFftSizeSelectsTheFirst) {
+  test::TTempDir dir;
+  TSearchSettings written;
+  written.FFTSizePosition = 6;
+  written.AllowedFrameVariation = 2;
+  written.DifferenceTolerancePercent = 10;
+  written.PlaytimeLimit = false;
+  written.TrimSilence = true;
+  written.FileTypes[0] = false;
+  {
+    TIniFile ini(dir / "s.ini");
+    WriteSearchSettings(ini, written);
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+  const TSearchSettings read = ReadSearchSettings(TIniFile(dir / "s.ini"));
+  EXPECT_EQ(read.FFTSizePosition, 6);
+  EXPECT_EQ(read.AllowedFrameVariation, 2);
+  EXPECT_DOUBLE_EQ(read.Options().DifferenceTolerance, 0.10);
+  EXPECT_FALSE(read.PlaytimeLimit);
+  EXPECT_TRUE(read.TrimSilence);
+  EXPECT_FALSE(read.FileTypes[0]);
+
+  TIniFile ini(dir / "s.ini");
+  ini.WriteInteger("Compare options", "FFT size", 9);
+  EXPECT_EQ(ReadSearchSettings(ini).FFTSizePosition, 0);
+}
+
+}  // namespace
+}  // namespace sonalyne
