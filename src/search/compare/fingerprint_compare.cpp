@@ -71,16 +71,19 @@ struct TMappedSequences {
   T Width = 0;
 };
 
+// Fills `mapped` from the two sequences. The vectors keep their capacity
+// between calls, so a worker comparing many pairs allocates once instead of
+// twice per pair (large fingerprints would otherwise map and unmap memory
+// for every comparison).
 template <typename T>
-TMappedSequences<T> MapSequences(const TFFTFrameStats& a, const TFFTFrameStats& b, int32_t low,
-                                 const TAgreementRule& rule, int64_t pad) {
+void MapSequences(const TFFTFrameStats& a, const TFFTFrameStats& b, int32_t low, const TAgreementRule& rule,
+                  int64_t pad, TMappedSequences<T>& mapped) {
   // Wrap-around arithmetic in a type at least as wide as T gives the exact
   // mapped values, which fit in T.
   using TWide = std::conditional_t<(sizeof(T) <= sizeof(uint32_t)), uint32_t, uint64_t>;
   const TWide lowerShift = static_cast<TWide>(1) - static_cast<TWide>(static_cast<int64_t>(low));
   const TWide peakShift = lowerShift + static_cast<TWide>(rule.HalfWidth);
 
-  TMappedSequences<T> mapped;
   mapped.Width = rule.Never ? T{0} : static_cast<T>(2 * rule.HalfWidth + 1);
   mapped.Lower.resize(a.size());
   for (size_t j = 0; j < a.size(); ++j)
@@ -89,7 +92,6 @@ TMappedSequences<T> MapSequences(const TFFTFrameStats& a, const TFFTFrameStats& 
   T* peaks = mapped.Peaks.data() + pad;
   for (size_t p = 0; p < b.size(); ++p)
     peaks[p] = static_cast<T>(static_cast<TWide>(static_cast<int64_t>(b[p].PeakFreq)) + peakShift);
-  return mapped;
 }
 
 template <typename T>
@@ -131,7 +133,8 @@ TMatches ScanOffsets(const TFFTFrameStats& a, const TFFTFrameStats& b, int32_t l
   const int64_t shorterLength = static_cast<int64_t>(a.size());
   const int64_t longerLength = static_cast<int64_t>(b.size());
   const int64_t pad = std::max(window, 0);
-  const TMappedSequences<T> mapped = MapSequences<T>(a, b, low, rule, pad);
+  thread_local TMappedSequences<T> mapped;
+  MapSequences<T>(a, b, low, rule, pad, mapped);
   const T* lower = mapped.Lower.data();
 
   for (int64_t offset = 0; offset <= lastOffset; ++offset) {
@@ -143,6 +146,57 @@ TMatches ScanOffsets(const TFFTFrameStats& a, const TFFTFrameStats& b, int32_t l
     int64_t diffs = CountDifferencesUpTo(lower, aligned, judged, mapped.Width, window, maxDiff);
     if (diffs > maxDiff) continue;
     if (endsMeet && !AgreesAt(lower, aligned, shorterLength - 1, mapped.Width, window)) ++diffs;
+    return {MakeMatch(offset, longerLength, shorterLength, diffs)};
+  }
+  return {};
+}
+
+// Small comparisons (short fingerprints, few offsets) cost less as the plain
+// frame-by-frame loop than as the mapped, vectorised scan with its set-up.
+constexpr int64_t kSmallScanTests = 4096;
+
+// Whether a comparison takes the plain loop: at most kSmallScanTests peak
+// tests, which take microseconds.
+bool IsSmallComparison(int64_t shorterLength, int64_t longerLength, int32_t frameVariation) {
+  const int64_t lastOffset = std::min(longerLength - shorterLength, longerLength - 2);
+  if (lastOffset < 0) return true;
+  const int64_t window = std::clamp<int64_t>(frameVariation, 0, longerLength);
+  return (lastOffset + 1) * shorterLength * (2 * window + 1) <= kSmallScanTests;
+}
+
+TMatches ScanOffsetsPlain(const TFFTFrameStats& a, const TFFTFrameStats& b, const TAgreementRule& rule,
+                          int32_t window, int64_t maxDiff, int64_t lastOffset) {
+  const int64_t shorterLength = static_cast<int64_t>(a.size());
+  const int64_t longerLength = static_cast<int64_t>(b.size());
+  const auto agrees = [&](int64_t offset, int64_t j) {
+    if (rule.Never) return false;
+    const int64_t f = a[static_cast<size_t>(j)].PeakFreq;
+    for (int64_t d = -int64_t{window}; d <= window; ++d) {
+      const int64_t p = offset + j + d;
+      if (p < 0 || p >= longerLength) continue;
+      const int64_t g = b[static_cast<size_t>(p)].PeakFreq;
+      if ((g > f ? g - f : f - g) <= rule.HalfWidth) return true;
+    }
+    return false;
+  };
+  for (int64_t offset = 0; offset <= lastOffset; ++offset) {
+    const bool endsMeet = offset == longerLength - shorterLength;
+    const int64_t judged = endsMeet ? shorterLength - 1 : shorterLength;
+    int64_t diffs = 0;
+    if (window == 0 && !rule.Never) {
+      // The common case, without the frame window: one test per frame.
+      const TFFTFrameStat* aligned = b.data() + offset;
+      for (int64_t j = 0; j < judged && diffs <= maxDiff; ++j) {
+        const int64_t f = a[static_cast<size_t>(j)].PeakFreq;
+        const int64_t g = aligned[j].PeakFreq;
+        diffs += (g > f ? g - f : f - g) > rule.HalfWidth;
+      }
+    } else {
+      for (int64_t j = 0; j < judged && diffs <= maxDiff; ++j)
+        if (!agrees(offset, j)) ++diffs;
+    }
+    if (diffs > maxDiff) continue;
+    if (endsMeet && !agrees(offset, shorterLength - 1)) ++diffs;
     return {MakeMatch(offset, longerLength, shorterLength, diffs)};
   }
   return {};
@@ -164,6 +218,8 @@ TMatches ComparePeakSequences(const TFFTFrameStats& a, const TFFTFrameStats& b, 
   // nothing more.
   const int32_t window = static_cast<int32_t>(std::min<int64_t>(frameVariation, longerLength));
   const TAgreementRule rule = AgreementRule(frequencyVariation);
+  if (IsSmallComparison(shorterLength, longerLength, frameVariation))
+    return ScanOffsetsPlain(a, b, rule, window, maxDiff, lastOffset);
 
   int32_t low = std::numeric_limits<int32_t>::max();
   int32_t high = std::numeric_limits<int32_t>::min();
@@ -185,24 +241,30 @@ TMatches ComparePeakSequences(const TFFTFrameStats& a, const TFFTFrameStats& b, 
 
 int32_t CompareAudioObjects(const TARObject& first, const TARObject& second,
                             const TARCompareSettings& settings, TARCompareResult& result) {
-  const auto start = std::chrono::steady_clock::now();
   result = TARCompareResult{};
   if (!first.FFTFrameStatsObject || !second.FFTFrameStatsObject ||
       first.FFTFrameStatsObject->FFTFrameStats.empty() || second.FFTFrameStatsObject->FFTFrameStats.empty())
     return kCompareEmptyFingerprint;
+  const TFFTFrameStats& a = second.FFTFrameStatsObject->FFTFrameStats;
+  const TFFTFrameStats& b = first.FFTFrameStatsObject->FFTFrameStats;
+  const int32_t frameVariation = TruncateToInt32(settings.AllowedFrameVariation);
+  // A small comparison ends within microseconds, so its time rounds to 0 ms;
+  // reading the clock twice would cost more than the comparison itself.
+  const bool timed =
+      !IsSmallComparison(static_cast<int64_t>(a.size()), static_cast<int64_t>(b.size()), frameVariation);
+  const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
 
-  TMatches matches = ComparePeakSequences(
-      second.FFTFrameStatsObject->FFTFrameStats, first.FFTFrameStatsObject->FFTFrameStats,
-      TruncateToInt32(settings.AllowedFrequencyVariation), TruncateToInt32(settings.AllowedFrameVariation),
-      settings.DifferenceTolerance);
+  TMatches matches = ComparePeakSequences(a, b, TruncateToInt32(settings.AllowedFrequencyVariation),
+                                          frameVariation, settings.DifferenceTolerance);
   result.Match = !matches.empty();
   result.Count = static_cast<int32_t>(matches.size());
   result.Matches = std::move(matches);
-
-  const double milliseconds =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  result.Time = static_cast<int32_t>(std::clamp(std::nearbyint(milliseconds), 0.0,
-                                                static_cast<double>(std::numeric_limits<int32_t>::max())));
+  if (timed) {
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    result.Time = static_cast<int32_t>(std::clamp(std::nearbyint(milliseconds), 0.0,
+                                                  static_cast<double>(std::numeric_limits<int32_t>::max())));
+  }
   return kCompareDone;
 }
 

@@ -6,9 +6,10 @@
 #include "search/compare/compare_settings.h"
 #include "search/model/search_options.h"
 #include "search/model/search_state.h"
-#include "search/workers/pair_candidates.h"
 
 namespace sonalyne {
+
+class TPairCandidates;
 
 // Compares two fingerprints; the product's comparison, or a stand-in in tests.
 using TCompareFunction = std::function<int32_t(const TARObject& first, const TARObject& second,

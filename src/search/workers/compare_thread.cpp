@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text/text_encoding.h"
+#include "search/workers/pair_candidates.h"
 #include "search/workers/thread_priority.h"
 
 namespace sonalyne {
@@ -79,17 +80,16 @@ void TCompareThread::Execute() {
   const auto count = static_cast<int64_t>(state.AudioObjects.size());
   const auto fileCount = static_cast<int64_t>(state.FileList.size());
   int64_t visited = 0;
-  std::vector<int64_t> candidates;
+  std::vector<int64_t> found;
   while (!FTerminated) {
     const int64_t i = ++state.CompareNextIndex;
     if (i >= fileCount || i >= count) break;
     try {
       if (FContext.Candidates && FContext.Candidates->Windowed()) {
-        FContext.Candidates->CandidatesOf(i, candidates);
-        for (int64_t j : candidates) {
-          if (FTerminated) break;
-          ComparePair(i, j, settings);
-        }
+        FContext.Candidates->CollectMatches(i, FContext.Compare, settings, FTerminated, found);
+        const auto& files = state.FileList;
+        for (int64_t j : found)
+          state.MatchesHolder.Add(files[static_cast<size_t>(i)], files[static_cast<size_t>(j)], i, j);
         // Every pair of i counts as visited, compared or not.
         visited += count;
       } else {

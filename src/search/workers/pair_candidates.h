@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -7,25 +8,35 @@
 
 #include "search/model/search_options.h"
 #include "search/model/search_state.h"
+#include "search/workers/compare_stage.h"
 
 namespace sonalyne {
 
-// Which files j a compare worker needs to look at for file i. The literal loop
-// visits all N; with the playtime limit on, only two kinds of pairs can match:
-// those the tag rule lets through (equal artist and title, found through a
-// hash map) and those whose playtimes lie within the limit (found in the files
-// ordered by playtime, leaving out files below the minimum playtime). Every
-// other pair fails the tag rule and one of the playtime rules, so leaving it
-// out changes no match.
+// Finds the matches of a file without visiting every other file. With the
+// playtime limit on, only two kinds of pairs can match: those the tag rule
+// lets through (equal artist and title, found through a table of tag keys) and
+// those whose playtimes lie within the limit while both files reach the
+// minimum playtime (found in the files ordered by playtime). Every other pair
+// fails the tag rule and one of the playtime rules, so leaving it out changes
+// no match.
+//
+// The facts the rules need are copied into one compact table in playtime
+// order, so scanning a window reads memory in sequence instead of touching
+// every file's record, texts and fingerprint.
 class TPairCandidates {
  public:
-  // Built once before stage 2, from tables that no longer change.
+  // Built once before stage 2, from tables that no longer change; read by
+  // every compare worker at once.
   TPairCandidates(const TSearchState& state, const TSearchOptions& options);
 
-  // False when every j must be visited (no playtime limit).
+  // False when every pair must be visited (no playtime limit, or a playtime
+  // that is not a finite number).
   bool Windowed() const { return FWindowed; }
-  // The candidates for i in ascending order, i itself left out.
-  void CandidatesOf(int64_t i, std::vector<int64_t>& out) const;
+
+  // The files j (never i) that match file i by the pair rules, in no
+  // particular order. Ends early when terminate becomes true.
+  void CollectMatches(int64_t i, const TCompareFunction& compare, const TARCompareSettings& settings,
+                      const std::atomic<bool>& terminate, std::vector<int64_t>& matches) const;
 
   // The playtime the limit rule compares for a record.
   static double RulePlayTime(const TARObject& object, const TSearchOptions& options);
@@ -34,13 +45,26 @@ class TPairCandidates {
   static std::string TagKey(const std::string& artist, const std::string& title);
 
  private:
+  struct TFacts {
+    double RuleTime = 0;
+    int64_t DataLength = 0;
+    uint64_t HashKey = 0;  // 0: no hash
+    uint32_t TagId = 0;    // 0: no tags
+    int64_t Index = 0;
+  };
+
+  // Files with the same tags outside the window [low, high) of i's position,
+  // which match by the tag rule alone.
+  void CollectTagMatches(int64_t i, int64_t position, int64_t low, int64_t high,
+                         std::vector<int64_t>& matches) const;
+
+  const TSearchState& FState;
+  TSearchOptions FOptions;
   bool FWindowed = false;
-  double FLimit = 0;
-  std::vector<double> FPlayTimes;                       // by file index
-  std::vector<bool> FEligible;                          // at or above the minimum playtime
-  std::vector<std::pair<double, int64_t>> FByPlayTime;  // ascending
-  std::vector<std::string> FTagKeys;                    // by file index
-  std::unordered_map<std::string, std::vector<int64_t>> FByTag;
+  std::vector<TFacts> FSorted;                  // files at or above the minimum playtime, by playtime
+  std::vector<int64_t> FSortedPosition;         // by file index; -1 below the minimum playtime
+  std::vector<uint32_t> FTagIds;                // by file index
+  std::vector<std::vector<int64_t>> FTagFiles;  // by tag id: the files carrying it
 };
 
 }  // namespace sonalyne

@@ -37,21 +37,23 @@ void FillRandomTables(TSearchState& state, std::mt19937& random, size_t count) {
   }
 }
 
+// The matches of every file: from the rules applied to every pair (the
+// literal loop), or from the candidate search.
 std::set<std::pair<int64_t, int64_t>> MatchesOf(const TCompareStageContext& context, bool windowed) {
   std::set<std::pair<int64_t, int64_t>> matches;
   const TARCompareSettings settings;
+  const std::atomic<bool> terminate{false};
   const auto count = static_cast<int64_t>(context.State.AudioObjects.size());
-  std::vector<int64_t> candidates;
+  std::vector<int64_t> found;
   for (int64_t i = 0; i < count; ++i) {
     if (windowed) {
-      context.Candidates->CandidatesOf(i, candidates);
+      context.Candidates->CollectMatches(i, context.Compare, settings, terminate, found);
+      for (int64_t j : found)
+        EXPECT_TRUE(matches.insert({i, j}).second) << "pair found twice";
     } else {
-      candidates.clear();
       for (int64_t j = 0; j < count; ++j)
-        if (j != i) candidates.push_back(j);
+        if (j != i && PairMatches(context, i, j, settings)) matches.insert({i, j});
     }
-    for (int64_t j : candidates)
-      if (PairMatches(context, i, j, settings)) matches.insert({i, j});
   }
   return matches;
 }
