@@ -39,6 +39,12 @@ std::optional<TPacketCount> CountFramesByPackets(TMediaSource& source, int sampl
   // FFmpeg's Ogg demuxer gives the last packet its duration after the end
   // trim (from the granule position); elsewhere the trim is still to come.
   const bool durationsTrimmed = source.ContainerName() == "ogg";
+  // It also works Vorbis packet durations out from block sizes and gets some
+  // of them too short once short blocks occur (music with attacks; a steady
+  // tone has none), which left whole seconds out of a track's length. The
+  // timestamps come from the pages' granule positions and are exact, so a
+  // packet that starts later than the durations say lengthens the one before.
+  const bool timestampsOverDurations = durationsTrimmed && source.CodecName() == "vorbis";
   // Packets that end before the stream starts are decoder warm-up (the first
   // Vorbis packet): they produce nothing.
   const int64_t streamStart = source.Stream().start_time;
@@ -48,19 +54,32 @@ std::optional<TPacketCount> CountFramesByPackets(TMediaSource& source, int sampl
   int64_t skip = 0;   // samples still to drop at the start
   int64_t firstPts = AV_NOPTS_VALUE;
   while (source.ReadPacket(*packet)) {
-    int64_t newTicks = 0;
-    if (packet->duration <= 0 || __builtin_add_overflow(ticks, packet->duration, &newTicks))
-      return std::nullopt;
+    if (packet->duration <= 0) return std::nullopt;
     if (packet->pts != AV_NOPTS_VALUE) {
       int64_t expectedPts = 0;
       int64_t packetEnd = 0;
       if (firstPts == AV_NOPTS_VALUE && __builtin_sub_overflow(packet->pts, ticks, &firstPts))
         return std::nullopt;
-      if (__builtin_add_overflow(firstPts, ticks, &expectedPts) || packet->pts != expectedPts)
+      const bool expectedKnown = !__builtin_add_overflow(firstPts, ticks, &expectedPts);
+      if (expectedKnown && packet->pts > expectedPts && timestampsOverDurations && count.Frames > 0 &&
+          skip == 0) {
+        const int64_t gapStart = av_rescale_q(ticks, timeBase, sampleBase);
+        int64_t gap = 0;
+        if (__builtin_sub_overflow(packet->pts, expectedPts, &gap) ||
+            __builtin_add_overflow(ticks, gap, &ticks))
+          return std::nullopt;
+        const int64_t gapEnd = av_rescale_q_rnd(ticks, timeBase, sampleBase, AV_ROUND_DOWN);
+        if (gapEnd != av_rescale_q_rnd(ticks, timeBase, sampleBase, AV_ROUND_UP) || gapEnd > kMaxFrames)
+          return std::nullopt;
+        count.Frames += gapEnd - gapStart;
+      } else if (!expectedKnown || packet->pts != expectedPts) {
         count.TimestampsConsistent = false;
+      }
       if (__builtin_add_overflow(packet->pts, packet->duration, &packetEnd)) return std::nullopt;
       count.EndTimestamp = std::max(count.EndTimestamp, packetEnd);
     }
+    int64_t newTicks = 0;
+    if (__builtin_add_overflow(ticks, packet->duration, &newTicks)) return std::nullopt;
     // Converting the running total rather than each packet keeps rounding
     // from adding up; a total that is not a whole sample count is not exact.
     const int64_t before = av_rescale_q(ticks, timeBase, sampleBase);

@@ -9,6 +9,7 @@
 
 #include "platform/text/text_encoding.h"
 #include "search/compare/fingerprint_compare.h"
+#include "search/fingerprint/audio_decoder.h"
 #include "search/files/files_process.h"
 #include "search/grouping/group_matches.h"
 #include "search/workers/compare_thread.h"
@@ -69,7 +70,7 @@ class TScopeExit {
 
 }  // namespace
 
-TSearchRun::TSearchRun() : Compare(CompareAudioObjects) {}
+TSearchRun::TSearchRun() : Decode(CreateAudioObject), Compare(CompareAudioObjects) {}
 
 TSearchRun::~TSearchRun() {
   Stop();

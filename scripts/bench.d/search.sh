@@ -1,0 +1,46 @@
+# scripts/bench search [FILES]: the command line on a generated library of a
+# few hundred short tracks (default 300; a third of them re-encodes of others)
+# with 1 and with 2 worker threads, best of three runs each.
+# Last line: "search speedup 2 threads over 1: S".
+# Sourced by scripts/bench after the release build; BENCH_BUILD is that build.
+files=${1:-300}
+library="$BENCH_BUILD/search-library-$files"
+cli="$BENCH_BUILD/src/cli/sonalyne-cli"
+
+if [ ! -f "$library/.complete" ]; then
+  echo "Generating $files tracks in $library (once)..." >&2
+  rm -rf "$library"
+  mkdir -p "$library"
+  originals=$(( files * 2 / 3 ))
+  for i in $(seq 1 "$originals"); do
+    # Each track its own melody: tones that change every half second.
+    a=$(( 200 + (i * 37) % 900 )); b=$(( 50 + (i * 53) % 400 )); n=$(( 3 + i % 5 ))
+    expr="sin(2*PI*t*($a+$b*floor(mod(t*2\,$n))))*0.4"
+    seconds=$(( 25 + i % 20 ))
+    ffmpeg -v error -nostdin -y -f lavfi -i "aevalsrc=$expr:s=44100:d=$seconds" -c:a libmp3lame -b:a 128k \
+      "$library/track$i.mp3"
+  done
+  for i in $(seq 1 $(( files - originals ))); do
+    ffmpeg -v error -nostdin -y -i "$library/track$i.mp3" -c:a flac "$library/copy$i.flac"
+  done
+  touch "$library/.complete"
+fi
+
+best_time() {
+  local threads=$1 best=""
+  for run in 1 2 3; do
+    local start end seconds
+    start=$(date +%s.%N)
+    "$cli" --quiet --yes --threads "$threads" "$library" > /dev/null
+    end=$(date +%s.%N)
+    seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
+    if [ -z "$best" ] || awk -v s="$seconds" -v b="$best" 'BEGIN { exit !(s < b) }'; then best=$seconds; fi
+  done
+  echo "$best"
+}
+
+one=$(best_time 1)
+two=$(best_time 2)
+printf 'search with 1 thread: %.2f s\n' "$one"
+printf 'search with 2 threads: %.2f s\n' "$two"
+printf 'search speedup 2 threads over 1: %.2f\n' "$(awk -v a="$one" -v b="$two" 'BEGIN { print a / b }')"

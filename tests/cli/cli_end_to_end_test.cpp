@@ -1,0 +1,153 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "search/workers/debug_file.h"
+#include "support/audio_fixtures.h"
+#include "support/run_command.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace sonalyne {
+namespace {
+
+// A melody of changing tones (so fingerprints have something to align) and an
+// unrelated one of the same length.
+const std::string kMelody = "sin(2*PI*t*(440+220*floor(mod(t*2\\,6))))*0.5";
+const std::string kOther = "sin(2*PI*t*(1500+300*floor(mod(t*3\\,5))))*0.5";
+
+std::filesystem::path Encode(const std::string& name, const std::string& expression, double seconds,
+                             std::vector<std::string> codec = {}) {
+  std::vector<std::string> args = {"-f", "lavfi", "-i",
+                                   "aevalsrc=" + expression + ":s=44100:d=" + std::to_string(seconds)};
+  args.insert(args.end(), codec.begin(), codec.end());
+  return test::EncodeFixture(name, args);
+}
+
+void CopyInto(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to.parent_path());
+  std::filesystem::copy_file(from, to);
+}
+
+// Runs the command line with a private settings folder.
+test::TCommandResult RunCli(const test::TTempDir& home, std::vector<std::string> args) {
+  args.insert(args.begin(), {"env", "XDG_CONFIG_HOME=" + (home / "config").string(), SONALYNE_CLI});
+  return test::RunCommand(args);
+}
+
+TEST(CliEndToEndTest, FindsTheSameMusicAcrossFormatsAndFolders) {
+  test::TTempDir dir;
+  const auto library = dir / "library";
+  CopyInto(Encode("melody20.mp3", kMelody, 20), library / "rock" / "melody.mp3");
+  CopyInto(Encode("melody20.flac", kMelody, 20), library / "lossless" / "melody.Flac");
+  CopyInto(Encode("melody20.ogg", kMelody, 20, {"-c:a", "libvorbis"}),
+           library / "ogg" / "deep" / "MELODY.OGG");
+  CopyInto(library / "rock" / "melody.mp3", library / "copies" / "melody copy.mp3");
+  CopyInto(Encode("other20.mp3", kOther, 20), library / "rock" / "other.mp3");
+  CopyInto(Encode("melody9.mp3", kMelody, 9), library / "short" / "melody.mp3");
+  CopyInto(library / "rock" / "melody.mp3", library / ".hidden" / "melody.mp3");
+  CopyInto(library / "rock" / "melody.mp3", library / "rock" / "melody-without-extension");
+
+  const auto result = RunCli(dir, {"--quiet", "--min-playtime", "10", library.string()});
+  ASSERT_EQ(result.ExitCode, 0) << result.Output;
+  const auto line = [&](const std::string& path) { return (library / path).string() + "\t"; };
+  const std::string& out = result.Output;
+  const size_t header = out.find("Match 1\n");
+  ASSERT_NE(header, std::string::npos) << out;
+  EXPECT_EQ(out.find("Match 2\n"), std::string::npos) << out;
+  for (const char* member :
+       {"copies/melody copy.mp3", "lossless/melody.Flac", "ogg/deep/MELODY.OGG", "rock/melody.mp3"})
+    EXPECT_NE(out.find(line(member)), std::string::npos) << member << "\n" << out;
+  for (const char* outsider :
+       {"rock/other.mp3", "short/melody.mp3", ".hidden/melody.mp3", "melody-without-extension"})
+    EXPECT_EQ(out.find(outsider), std::string::npos) << outsider << "\n" << out;
+  EXPECT_NE(out.find("1 group of duplicates (4 files) among 6 audio files. Search completed in"),
+            std::string::npos)
+      << out;
+}
+
+TEST(CliEndToEndTest, EmptyFolderAndUsageErrors) {
+  test::TTempDir dir;
+  std::filesystem::create_directories(dir / "empty");
+  auto result = RunCli(dir, {"--quiet", (dir / "empty").string()});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_NE(result.Output.find("No audio files found."), std::string::npos) << result.Output;
+
+  result = RunCli(dir, {(dir / "missing").string()});
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_NE(result.Output.find("cannot read folder"), std::string::npos) << result.Output;
+
+  result = RunCli(dir, {"--tolerance", "99", (dir / "empty").string()});
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_NE(result.Output.find("--tolerance"), std::string::npos) << result.Output;
+}
+
+// Starts the command line without waiting for it.
+pid_t SpawnCli(const test::TTempDir& home, const std::vector<std::string>& args) {
+  std::vector<std::string> all = {"env", "XDG_CONFIG_HOME=" + (home / "config").string(), SONALYNE_CLI};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  posix_spawnp(&pid, "env", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+TEST(CliEndToEndTest, AKilledDebugRunLeavesTheFileBeingDecoded) {
+  test::TTempDir dir;
+  const auto longFile = dir / "library" / "long.flac";
+  CopyInto(Encode("melody600.flac", kMelody, 600), longFile);
+  const auto debugFile = dir / "config" / "Korvath" / "Sonalyne" / kDebugFileBaseName;
+  const pid_t pid = SpawnCli(dir, {"--debug-mode", "--quiet", (dir / "library").string()});
+  ASSERT_GT(pid, 0);
+  // The entry is written before hashing starts; give the decoder a moment.
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(debugFile); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the search ended before it was killed";
+  EXPECT_EQ(ReadLastDebugEntry(debugFile), longFile.string());
+}
+
+TEST(CliEndToEndTest, InterruptStopsTheSearchLikeTheStopButton) {
+  test::TTempDir dir;
+  CopyInto(Encode("melody600.flac", kMelody, 600), dir / "library" / "long.flac");
+  const auto debugFile = dir / "config" / "Korvath" / "Sonalyne" / kDebugFileBaseName;
+  // Debug mode only to see when loading has begun.
+  const pid_t pid = SpawnCli(dir, {"--debug-mode", "--quiet", (dir / "library").string()});
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(debugFile); }));
+  ::kill(pid, SIGINT);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 130);
+  EXPECT_FALSE(std::filesystem::exists(debugFile));  // a stop is not a crash
+}
+
+}  // namespace
+}  // namespace sonalyne
