@@ -9,9 +9,10 @@
 
 #include "platform/text/text_encoding.h"
 #include "search/compare/fingerprint_compare.h"
-#include "search/fingerprint/audio_decoder.h"
 #include "search/files/files_process.h"
+#include "search/fingerprint/audio_decoder.h"
 #include "search/grouping/group_matches.h"
+#include "search/metadata/read_meta_datas.h"
 #include "search/workers/compare_thread.h"
 #include "search/workers/file_size.h"
 #include "search/workers/load_thread.h"
@@ -70,7 +71,7 @@ class TScopeExit {
 
 }  // namespace
 
-TSearchRun::TSearchRun() : Decode(CreateAudioObject), Compare(CompareAudioObjects) {}
+TSearchRun::TSearchRun() : Decode(CreateAudioObject), ReadTags(ReadMetaDatas), Compare(CompareAudioObjects) {}
 
 TSearchRun::~TSearchRun() {
   Stop();
