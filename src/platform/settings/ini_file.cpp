@@ -125,8 +125,18 @@ bool ParseIniInteger(std::string_view text, int32_t& value) {
 }
 
 TIniFile::TIniFile(std::filesystem::path fileName) : FFileName(std::move(fileName)) {
-  std::ifstream in(FFileName, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    // Reading a folder as a file throws in the standard library; such a path
+    // reads as an empty file, and writing to it reports the failure.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(FFileName, error)) {
+      std::ifstream in(FFileName, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  } catch (...) {
+    bytes.clear();
+  }
   const std::string text = DecodeFile(bytes, FEncoding);
   size_t start = 0;
   while (start < text.size()) {

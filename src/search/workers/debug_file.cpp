@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "platform/io/unique_fd.h"
 #include "platform/text/text_encoding.h"
@@ -42,8 +43,16 @@ void AppendDebugFileName(const std::filesystem::path& debugFile, const std::file
 }
 
 std::string ReadLastDebugEntry(const std::filesystem::path& debugFile) {
-  std::ifstream in(debugFile, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(debugFile, error)) {
+      std::ifstream in(debugFile, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  } catch (...) {
+    return {};
+  }
   const std::string text = Utf16WithBomToUtf8(
       std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), TUtf16Order::LittleEndian);
   std::string last;

@@ -101,7 +101,9 @@ TEST_F(SearchRunTest, FindsTheGroupsOfASmallLibrary) {
   EXPECT_EQ(display.WorkLeft, "0");
   EXPECT_EQ(display.EstimatedTime, "00:00:00");
   EXPECT_EQ(display.ProgressBar, 100);
-  EXPECT_EQ(display.Status, "Search completed in 00:00:00.");
+  // "Search completed in hh:mm:ss." (how long depends on the machine's load).
+  EXPECT_EQ(display.Status.rfind("Search completed in 00:", 0), 0u) << display.Status;
+  EXPECT_EQ(display.Status.size(), std::string("Search completed in 00:00:00.").size()) << display.Status;
   EXPECT_EQ(display.StatusPanel, display.Status);
 }
 

@@ -1,0 +1,63 @@
+#include "ui/app/auto_search.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "ui/common/display_text.h"
+#include "ui/common/message_service.h"
+#include "ui/location/form_select_location.h"
+#include "ui/main_window/form_main.h"
+
+namespace sonalyne {
+
+std::unique_ptr<TAutoSearch> TAutoSearch::FromEnvironment() {
+  const QString folder = qEnvironmentVariable("SONALYNE_AUTOSEARCH_FOLDER");
+  if (folder.isEmpty()) return nullptr;
+  TMessageService::SetMode(TMessageService::TMode::Unattended);
+  return std::make_unique<TAutoSearch>(folder, qEnvironmentVariable("SONALYNE_SCREENSHOT"));
+}
+
+TAutoSearch::TAutoSearch(QString folder, QString screenshot)
+    : FFolder(std::move(folder)), FScreenshot(std::move(screenshot)) {}
+
+void TAutoSearch::Start(TFormMain& window) {
+  // A screen without a window manager does not maximize; the picture shows
+  // the window as a desktop would.
+  if (!FScreenshot.isEmpty() && window.screen() != nullptr)
+    window.setGeometry(window.screen()->availableGeometry());
+  connect(&window, &TFormMain::SearchFinished, this, [this, &window] { Finished(window); });
+  // After the window's first showing has loaded the stored location.
+  QTimer::singleShot(0, this, [this, &window] { Search(window); });
+}
+
+void TAutoSearch::Search(TFormMain& window) {
+  TFormSelectLocation& location = window.FormSelectLocation();
+  location.RadioButtonFolder->setChecked(true);
+  location.EditFolder->setText(FFolder);
+  window.ToolButtonFindClick();
+  if (!window.Searching()) {
+    std::fprintf(stderr, "sonalyne: the search of %s did not start\n", ToUtf8(FFolder).c_str());
+    QApplication::exit(1);
+  }
+}
+
+void TAutoSearch::Finished(TFormMain& window) {
+  std::fprintf(stderr, "sonalyne: %s, %lld files in groups\n", ToUtf8(window.StatusBarPanel0->text()).c_str(),
+               static_cast<long long>(window.RowCount()));
+  if (FScreenshot.isEmpty()) return;
+  // The first file selected, so the information box shows what it does.
+  if (QTreeWidgetItem* group = window.ListViewMatches->topLevelItem(0); group && group->childCount() > 0)
+    window.ListViewMatches->setCurrentItem(group->child(0));
+  const bool saved = window.grab().save(FScreenshot, "PNG");
+  if (!saved) std::fprintf(stderr, "sonalyne: could not save %s\n", ToUtf8(FScreenshot).c_str());
+  QApplication::exit(saved ? 0 : 1);
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace sonalyne {
+
+class TFormMain;
+
+// A search run without a person (see RunApplication): searches one folder
+// when the window is up and, when asked, saves the window as a PNG at the end
+// and quits.
+class TAutoSearch : public QObject {
+  Q_OBJECT
+
+ public:
+  // From SONALYNE_AUTOSEARCH_FOLDER and SONALYNE_SCREENSHOT; nullptr when the
+  // folder is not set. Makes the message service unattended.
+  static std::unique_ptr<TAutoSearch> FromEnvironment();
+
+  TAutoSearch(QString folder, QString screenshot);
+  void Start(TFormMain& window);
+
+ private:
+  void Search(TFormMain& window);
+  void Finished(TFormMain& window);
+
+  QString FFolder;
+  QString FScreenshot;
+};
+
+}  // namespace sonalyne

@@ -1,0 +1,134 @@
+#include "ui/location/form_dialog_debug_load.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <system_error>
+
+#include "search/workers/debug_file.h"
+#include "ui/common/desktop_open.h"
+#include "ui/common/display_scaling.h"
+#include "ui/common/display_text.h"
+#include "ui/common/group_box.h"
+#include "ui/common/link_label.h"
+#include "ui/common/message_service.h"
+#include "ui/common/slot_guard.h"
+
+namespace sonalyne {
+namespace {
+
+constexpr int kDesignedWidth = 402;
+constexpr int kDesignedHeight = 324;
+
+QLabel* MakeText(const char* name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+TFormDialogDebugLoad::TFormDialogDebugLoad(QWidget* parent, std::filesystem::path debugFile)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      FDebugFile(std::move(debugFile)),
+      FFileName(ReadLastDebugEntry(FDebugFile)) {
+  setObjectName(QStringLiteral("FormDialogDebugLoad"));
+  setWindowTitle(QStringLiteral("Reminder"));
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  const int iconSize = 48;
+  Image1->setPixmap(
+      QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
+  Image1->setFixedSize(iconSize, iconSize);
+  LabelDays = MakeText(
+      "LabelDays",
+      QStringLiteral(
+          "  Last time debug mode was used and the application crashed when processing the following file:"),
+      this);
+  LabelFileName = MakeText("LabelFileName", PathToDisplay(FFileName), this);
+  Label2 = MakeText(
+      "Label2",
+      QStringLiteral("  Please remove this file from the folder structure where searching for duplicate "
+                     "audio files and run the scan again!"),
+      this);
+  LabelLinkOpenFile = new TLinkLabel(
+      "LabelLinkOpenFile", QStringLiteral("Open this audio file with the system default application"), this);
+  LabelOpenFolder = new TLinkLabel("LabelOpenFolder",
+                                   QStringLiteral("Show the folder where this audio file is located"), this);
+  LabelDelete = new TLinkLabel("LabelDelete", QStringLiteral("Delete this audio file..."), this);
+
+  auto* texts = new QVBoxLayout;
+  for (QWidget* widget : std::initializer_list<QWidget*>{LabelDays, LabelFileName, Label2, LabelLinkOpenFile,
+                                                         LabelOpenFolder, LabelDelete})
+    texts->addWidget(widget);
+  auto* information = new QHBoxLayout;
+  information->addWidget(Image1, 0, Qt::AlignTop);
+  information->addLayout(texts, 1);
+
+  ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+  ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+  ButtonOK->setDefault(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ButtonOK);
+
+  auto* dialog = new QVBoxLayout(this);
+  dialog->addWidget(MakeGroupBox("GroupBoxInformation", QStringLiteral(" Information: "), information, this));
+  dialog->addLayout(buttons);
+
+  connect(LabelLinkOpenFile, &TLinkLabel::clicked, this,
+          [this] { GuardSlot(this, "LabelLinkOpenFileClick", [this] { LabelLinkOpenFileClick(); }); });
+  connect(LabelOpenFolder, &TLinkLabel::clicked, this,
+          [this] { GuardSlot(this, "LabelOpenFolderClick", [this] { LabelOpenFolderClick(); }); });
+  connect(LabelDelete, &TLinkLabel::clicked, this,
+          [this] { GuardSlot(this, "LabelDeleteClick", [this] { LabelDeleteClick(); }); });
+  connect(ButtonOK, &QPushButton::clicked, this,
+          [this] { GuardSlot(this, "ButtonOKClick", [this] { ButtonOKClick(); }); });
+
+  resize(kDesignedWidth, kDesignedHeight);
+  ScaleFormForDisplay(*this, QSize(kDesignedWidth, kDesignedHeight), DisplayScaling());
+  FixDialogSize(*this);
+}
+
+void TFormDialogDebugLoad::LabelLinkOpenFileClick() {
+  OpenWithDesktop(FFileName);
+}
+
+void TFormDialogDebugLoad::LabelOpenFolderClick() {
+  OpenWithDesktop(FolderPart(FFileName));
+}
+
+void TFormDialogDebugLoad::LabelDeleteClick() {
+  const QString question =
+      QStringLiteral("Are you sure you want to delete the following file?\r\n") + PathToDisplay(FFileName);
+  if (TMessageService::Question(this, question, QMessageBox::Yes | QMessageBox::Cancel,
+                                QMessageBox::Cancel) != QMessageBox::Yes)
+    return;
+  std::error_code error;
+  std::filesystem::remove(FFileName, error);
+  if (error) {
+    // The debug file stays, so the report comes again at the next start.
+    TMessageService::Error(this, QStringLiteral("The file could not be deleted:\r\n") +
+                                     PathToDisplay(FFileName) + "\r\n" + ToQString(error.message()));
+    return;
+  }
+  // A file that is already gone needs no more reminding either.
+  std::filesystem::remove(FDebugFile, error);
+  if (error)
+    TMessageService::Error(this, QStringLiteral("The debug file could not be deleted:\r\n") +
+                                     PathToDisplay(FDebugFile) + "\r\n" + ToQString(error.message()));
+}
+
+void TFormDialogDebugLoad::ButtonOKClick() {
+  accept();
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,85 @@
+#include "ui/location/form_dialog_lot_of_files.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "search/run/search_notices.h"
+#include "ui/common/display_scaling.h"
+#include "ui/common/group_box.h"
+
+namespace sonalyne {
+namespace {
+
+constexpr int kDesignedWidth = 402;
+constexpr int kDesignedHeight = 238;
+
+// The designed text; {COUNT} becomes the number of files found.
+constexpr const char* kCountText =
+    "{COUNT} audio files found. Comparing the audio files is an exponentially growing time consuming process "
+    "as "
+    "file count increases. It's advised to group the audio files in 5000 count groups that might contain "
+    "duplicates and scan the groups separately.";
+
+QLabel* MakeText(const char* name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+TFormDialogLotOfFiles::TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("FormDialogLotOfFiles"));
+  setWindowTitle(QStringLiteral("Hint"));
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  const int iconSize = 48;
+  Image1->setPixmap(
+      QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
+  Image1->setFixedSize(iconSize, iconSize);
+  LabelDays = MakeText("LabelDays", QString::fromUtf8(kLotOfFilesHeading), this);
+  Label3 = MakeText(
+      "Label3", QString::fromUtf8(kCountText).replace(QLatin1String("{COUNT}"), QString::number(fileCount)),
+      this);
+  Label2 = MakeText("Label2", QString::fromUtf8(kLotOfFilesQuestion), this);
+
+  auto* texts = new QVBoxLayout;
+  texts->addWidget(LabelDays);
+  texts->addWidget(Label3);
+  texts->addWidget(Label2);
+  auto* information = new QHBoxLayout;
+  information->addWidget(Image1, 0, Qt::AlignTop);
+  information->addLayout(texts, 1);
+
+  Button1 = new QPushButton(QStringLiteral("Yes"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  ButtonOK = new QPushButton(QStringLiteral("Cancel"), this);
+  ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+  ButtonOK->setDefault(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Button1);
+  buttons->addWidget(ButtonOK);
+  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ButtonOK, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* dialog = new QVBoxLayout(this);
+  dialog->addWidget(MakeGroupBox("GroupBoxInformation", QStringLiteral(" Information: "), information, this));
+  dialog->addLayout(buttons);
+
+  resize(kDesignedWidth, kDesignedHeight);
+  ScaleFormForDisplay(*this, QSize(kDesignedWidth, kDesignedHeight), DisplayScaling());
+  FixDialogSize(*this);
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+
+namespace sonalyne {
+
+// The notice shown before a search of more than 5000 files. Closes with
+// Accepted for "Yes" (go on) and Rejected for "Cancel" (stop the search).
+class TFormDialogLotOfFiles : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount);
+
+  QLabel* Image1;
+  QLabel* LabelDays;
+  QLabel* Label3;
+  QLabel* Label2;
+  QPushButton* Button1;
+  QPushButton* ButtonOK;
+};
+
+}  // namespace sonalyne

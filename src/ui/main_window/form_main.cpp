@@ -1,0 +1,455 @@
+#include "ui/main_window/form_main.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/audio/audio_error.h"
+#include "platform/settings/ini_file.h"
+#include "platform/settings/settings_folder.h"
+#include "search/run/search_run.h"
+#include "search/workers/debug_file.h"
+#include "ui/common/busy_cursor.h"
+#include "ui/common/display_scaling.h"
+#include "ui/common/display_text.h"
+#include "ui/common/group_box.h"
+#include "ui/common/icons.h"
+#include "ui/common/message_service.h"
+#include "ui/common/slot_guard.h"
+#include "ui/location/form_dialog_debug_load.h"
+#include "ui/location/form_select_location.h"
+#include "ui/main_window/audio_output.h"
+#include "ui/main_window/privacy_statement.h"
+#include "ui/main_window/results_columns.h"
+#include "ui/settings_dialog/form_settings.h"
+
+namespace sonalyne {
+namespace {
+
+// The designed client area; the window opens maximized.
+constexpr int kDesignedWidth = 844;
+constexpr int kDesignedHeight = 574;
+// Room the second status-bar panel and the frame take from the first.
+constexpr int kStatusPanelReserve = 350;
+constexpr int kSplashMilliseconds = 2000;
+
+QToolButton* MakeToolButton(const char* name, const char* text, const char* hint, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(QString::fromUtf8(text));
+  button->setToolTip(QString::fromUtf8(hint));
+  button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  button->setMinimumHeight(38);
+  return button;
+}
+
+QLabel* MakeValueLabel(const char* name, const char* initial, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(initial), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  // Paths and tag texts are shown as they are, never as markup.
+  label->setTextFormat(Qt::PlainText);
+  // A long path must not widen the window.
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  label->setMinimumWidth(0);
+  return label;
+}
+
+}  // namespace
+
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::make_unique<TSearchRun>()) {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(QStringLiteral("Sonalyne"));
+  BuildToolBar();
+  auto* central = new QWidget(this);
+  auto* centralLayout = new QVBoxLayout(central);
+  auto* containerLayout = new QVBoxLayout;
+  BuildStatusGroup(central, containerLayout);
+  BuildResultsArea(central, containerLayout);
+  GroupBoxMainContainer = MakeGroupBox("GroupBoxMainContainer", QStringLiteral(" Status information: "),
+                                       containerLayout, central);
+  centralLayout->addWidget(GroupBoxMainContainer);
+  setCentralWidget(central);
+  BuildStatusBar();
+  BuildMenus();
+
+  // Creation steps; the column widths are read before the window scales itself.
+  FStartup = true;
+  LoadListViewSettings();
+  resize(kDesignedWidth, kDesignedHeight);
+  if (DisplayScaling() != kDesignedPpi)
+    SetDisplayScaling(ScaleFormForDisplay(*this, QSize(kDesignedWidth, kDesignedHeight), DisplayScaling()));
+  LoadIcons();
+  CreateSettingsFileIfMissing();
+  FDebugFileName = SettingsFolder() / kDebugFileBaseName;
+  TimerSplash.setObjectName(QStringLiteral("TimerSplash"));
+  TimerSplash.setSingleShot(true);
+  TimerSplash.setInterval(kSplashMilliseconds);
+  TimerSplash.start();
+  FAudioLibrariesOk = InitBASS();
+  if (!FAudioLibrariesOk) return;
+  StatusBarPanel0->setText(QStringLiteral("Ready."));
+
+  ConfigureSearchRun();
+  FFormSelectLocation = new TFormSelectLocation(this);
+  FFormSettings = new TFormSettings(this);
+  ConnectHandlers();
+}
+
+TFormMain::~TFormMain() {
+  // The run's workers post to this window; none may outlive it.
+  FSearchRun->Stop();
+  FSearchRun->Wait();
+}
+
+void TFormMain::BuildToolBar() {
+  ToolBar1 = new QToolBar(this);
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->toggleViewAction()->setVisible(false);
+  ToolBar1->setIconSize(QSize(32, 32));
+  ToolButtonFind =
+      MakeToolButton("ToolButtonFind", "Start   ", "Scan computer for duplicate audio files.", ToolBar1);
+  ToolButtonStop = MakeToolButton("ToolButtonStop", "Stop   ", "Stop scanning", ToolBar1);
+  ToolButtonDelete = MakeToolButton("ToolButtonDelete", "Delete checkmarked audio files...   ",
+                                    "Delete selected checkmarked audio files from the computer...", ToolBar1);
+  ToolButton1 = MakeToolButton("ToolButton1", "Open selected audio file's folder   ",
+                               "Open selected audio file's folder...", ToolBar1);
+  ToolButtonSettings =
+      MakeToolButton("ToolButtonSettings", "Settings...   ", "Settings options...", ToolBar1);
+  ToolBar1->addWidget(ToolButtonFind);
+  ToolBar1->addSeparator();
+  ToolBar1->addWidget(ToolButtonStop);
+  QAction* fileActionsSeparator = ToolBar1->addSeparator();
+  QAction* deleteAction = ToolBar1->addWidget(ToolButtonDelete);
+  QAction* openFolderAction = ToolBar1->addWidget(ToolButton1);
+  ToolBar1->addSeparator();
+  ToolBar1->addWidget(ToolButtonSettings);
+  // The file actions are not wired yet: their places stay, hidden.
+  for (QAction* action : {fileActionsSeparator, deleteAction, openFolderAction})
+    action->setVisible(false);
+  ToolButtonStop->setEnabled(false);
+  addToolBar(Qt::TopToolBarArea, ToolBar1);
+}
+
+void TFormMain::BuildStatusGroup(QWidget* parent, QVBoxLayout* layout) {
+  LabelCurrentFileNameValue = MakeValueLabel("LabelCurrentFileNameValue", "Ready.", parent);
+  LabelWorkLeftValue = MakeValueLabel("LabelWorkLeftValue", "0", parent);
+  LabelEstimatedTimeValue = MakeValueLabel("LabelEstimatedTimeValue", "00:00:00", parent);
+  LabelPicturesFoundValue = MakeValueLabel("LabelPicturesFoundValue", "0", parent);
+  LabelSimilarPicturesFoundValue = MakeValueLabel("LabelSimilarPicturesFoundValue", "0", parent);
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel(QStringLiteral("Status:"), parent), 0, 0);
+  grid->addWidget(LabelCurrentFileNameValue, 0, 1, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Work left:"), parent), 1, 0);
+  grid->addWidget(LabelWorkLeftValue, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Estimated remaining time:"), parent), 1, 2);
+  grid->addWidget(LabelEstimatedTimeValue, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Audio files found:"), parent), 2, 0);
+  grid->addWidget(LabelPicturesFoundValue, 2, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Similar audio files found:"), parent), 2, 2);
+  grid->addWidget(LabelSimilarPicturesFoundValue, 2, 3);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  layout->addLayout(grid);
+
+  ProgressBar = new QProgressBar(parent);
+  ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+  ProgressBar->setRange(0, 100);
+  ProgressBar->setValue(0);
+  ProgressBar->setTextVisible(false);
+  layout->addWidget(ProgressBar);
+}
+
+void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
+  ListViewMatches = new QTreeWidget(parent);
+  ListViewMatches->setObjectName(QStringLiteral("ListViewMatches"));
+  ListViewMatches->setColumnCount(static_cast<int>(kResultColumns.size()));
+  QStringList captions;
+  for (const TResultColumn& column : kResultColumns)
+    captions << QString::fromUtf8(column.Caption);
+  ListViewMatches->setHeaderLabels(captions);
+  for (int i = 0; i < static_cast<int>(kResultColumns.size()); ++i)
+    ListViewMatches->header()->resizeSection(i, kResultColumns[static_cast<size_t>(i)].Width);
+  ListViewMatches->header()->setStretchLastSection(false);
+  ListViewMatches->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListViewMatches->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListViewMatches->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListViewMatches->setRootIsDecorated(false);
+  ListViewMatches->setItemsExpandable(false);
+  ListViewMatches->setUniformRowHeights(true);
+  ListViewMatches->setAllColumnsShowFocus(true);
+  // The selection stays visible when the list loses the focus.
+  QPalette palette = ListViewMatches->palette();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                   palette.color(QPalette::Active, QPalette::Highlight));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Active, QPalette::HighlightedText));
+  ListViewMatches->setPalette(palette);
+
+  auto* right = new QWidget(parent);
+  auto* rightLayout = new QVBoxLayout(right);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
+  PageControlTags = new QTabWidget(right);
+  PageControlTags->setObjectName(QStringLiteral("PageControlTags"));
+  rightLayout->addWidget(PageControlTags, 1);
+
+  LabelFileNameValue = MakeValueLabel("LabelFileNameValue", "...", right);
+  LabelFileFolderValue = MakeValueLabel("LabelFileFolderValue", "...", right);
+  LabelFileSizeValue = MakeValueLabel("LabelFileSizeValue", "...", right);
+  LabelFormatValue = MakeValueLabel("LabelFormatValue", "...", right);
+  LabelPlaytimeValue = MakeValueLabel("LabelPlaytimeValue", "...", right);
+  auto* information = new QGridLayout;
+  int row = 0;
+  for (const auto& [caption, value] : {std::pair<const char*, QLabel*>{"File name:", LabelFileNameValue},
+                                       {"Folder:", LabelFileFolderValue},
+                                       {"File size:", LabelFileSizeValue},
+                                       {"Format:", LabelFormatValue},
+                                       {"Playtime:", LabelPlaytimeValue}}) {
+    information->addWidget(new QLabel(QString::fromUtf8(caption), right), row, 0);
+    information->addWidget(value, row++, 1);
+  }
+  information->setColumnStretch(1, 1);
+  GroupBoxPictureInformation = MakeGroupBox("GroupBoxPictureInformation",
+                                            QStringLiteral(" Audio File Information: "), information, right);
+
+  PanelAPIC = new QFrame(right);
+  PanelAPIC->setObjectName(QStringLiteral("PanelAPIC"));
+  PanelAPIC->setFrameShape(QFrame::Panel);
+  PanelAPIC->setFrameShadow(QFrame::Sunken);
+  PanelAPIC->setFixedSize(140, 125);
+  PanelAPIC->setAutoFillBackground(true);
+  QPalette panelPalette = PanelAPIC->palette();
+  panelPalette.setColor(QPalette::Window, QColor(216, 216, 216));
+  PanelAPIC->setPalette(panelPalette);
+
+  auto* details = new QHBoxLayout;
+  details->addWidget(GroupBoxPictureInformation, 1);
+  details->addWidget(PanelAPIC, 0, Qt::AlignTop);
+  rightLayout->addLayout(details);
+
+  PlaybackArea = new QWidget(right);
+  PlaybackArea->setObjectName(QStringLiteral("PlaybackArea"));
+  auto* playback = new QHBoxLayout(PlaybackArea);
+  playback->setContentsMargins(0, 0, 0, 0);
+  playback->addStretch();
+  rightLayout->addWidget(PlaybackArea);
+
+  auto* splitter = new QSplitter(Qt::Horizontal, parent);
+  splitter->setObjectName(QStringLiteral("SplitterResults"));
+  splitter->addWidget(ListViewMatches);
+  splitter->addWidget(right);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 0);
+  splitter->setCollapsible(0, false);
+  splitter->setCollapsible(1, false);
+  splitter->setSizes({kDesignedWidth - 420, 420});
+  layout->addWidget(splitter, 1);
+}
+
+void TFormMain::BuildStatusBar() {
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBarPanel0 = new QLabel(StatusBar1);
+  StatusBarPanel0->setObjectName(QStringLiteral("StatusBarPanel0"));
+  StatusBarPanel0->setTextFormat(Qt::PlainText);
+  StatusBarPanel0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  StatusBarPanel1 = new QLabel(StatusBar1);
+  StatusBarPanel1->setObjectName(QStringLiteral("StatusBarPanel1"));
+  StatusBarPanel1->setFixedWidth(50);
+  StatusBar1->addWidget(StatusBarPanel0, 1);
+  StatusBar1->addWidget(StatusBarPanel1);
+  setStatusBar(StatusBar1);
+}
+
+void TFormMain::BuildMenus() {
+  MenuFile = menuBar()->addMenu(QStringLiteral("File"));
+  MenuFile->setObjectName(QStringLiteral("MenuFile"));
+  Exit1 = MenuFile->addAction(QStringLiteral("Exit"));
+  Exit1->setObjectName(QStringLiteral("Exit1"));
+
+  MenuOptions = menuBar()->addMenu(QStringLiteral("Options"));
+  MenuOptions->setObjectName(QStringLiteral("MenuOptions"));
+  Settings1 = MenuOptions->addAction(QStringLiteral("Settings..."));
+  Settings1->setObjectName(QStringLiteral("Settings1"));
+
+  MenuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+  MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
+  PrivacyPolicy1 = MenuHelp->addAction(QStringLiteral("Privacy Policy..."));
+  PrivacyPolicy1->setObjectName(QStringLiteral("PrivacyPolicy1"));
+
+  MenuDebug = menuBar()->addMenu(QStringLiteral("Debug"));
+  MenuDebug->setObjectName(QStringLiteral("MenuDebug"));
+  Itemcount1 = MenuDebug->addAction(QStringLiteral("Item count?"));
+  Itemcount1->setObjectName(QStringLiteral("Itemcount1"));
+  Playsize1 = MenuDebug->addAction(QStringLiteral("Play size?"));
+  Playsize1->setObjectName(QStringLiteral("Playsize1"));
+  MenuDebug->menuAction()->setVisible(qgetenv("SONALYNE_DEBUG_MENU") == "1");
+}
+
+void TFormMain::LoadIcons() {
+  setWindowIcon(ApplicationIcon());
+  ToolButtonFind->setIcon(ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView));
+  ToolButtonStop->setIcon(ThemeIcon("process-stop", QStyle::SP_BrowserStop));
+  ToolButtonDelete->setIcon(ThemeIcon("edit-delete", QStyle::SP_TrashIcon));
+  ToolButtonSettings->setIcon(ThemeIcon("preferences-system", QStyle::SP_FileDialogDetailedView));
+  ToolButton1->setIcon(ThemeIcon("folder-open", QStyle::SP_DirOpenIcon));
+}
+
+void TFormMain::ConnectHandlers() {
+  const auto guarded = [this](const char* name, void (TFormMain::*handler)()) {
+    return [this, name, handler] { GuardSlot(this, name, [this, handler] { (this->*handler)(); }); };
+  };
+  connect(ToolButtonFind, &QToolButton::clicked, this,
+          guarded("ToolButtonFindClick", &TFormMain::ToolButtonFindClick));
+  connect(ToolButtonStop, &QToolButton::clicked, this,
+          guarded("ToolButtonStopClick", &TFormMain::ToolButtonStopClick));
+  connect(ToolButtonSettings, &QToolButton::clicked, this,
+          guarded("ToolButtonSettingsClick", &TFormMain::ToolButtonSettingsClick));
+  connect(Exit1, &QAction::triggered, this, guarded("Exit1Click", &TFormMain::Exit1Click));
+  connect(Settings1, &QAction::triggered, this,
+          guarded("ToolButtonSettingsClick", &TFormMain::ToolButtonSettingsClick));
+  connect(PrivacyPolicy1, &QAction::triggered, this,
+          guarded("PrivacyPolicy1Click", &TFormMain::PrivacyPolicy1Click));
+  connect(Itemcount1, &QAction::triggered, this, guarded("Itemcount1Click", &TFormMain::Itemcount1Click));
+  connect(Playsize1, &QAction::triggered, this, guarded("Playsize1Click", &TFormMain::Playsize1Click));
+  connect(&TimerSplash, &QTimer::timeout, this, guarded("TimerSplashTimer", &TFormMain::TimerSplashTimer));
+  connect(&TimerSearchProgress, &QTimer::timeout, this, [this] {
+    GuardSlot(this, "TimerSearchProgressTimer", [this] {
+      try {
+        TimerSearchProgressTimer();
+      } catch (...) {
+        // Reported once, not at every tick that follows.
+        AbandonSearch();
+        throw;
+      }
+    });
+  });
+  connect(ListViewMatches->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) {
+            GuardSlot(this, "ListViewMatchesSelectItem", [&] { ListViewMatchesSelectionChanged(selected); });
+          });
+}
+
+bool TFormMain::InitBASS() {
+  if (!AudioLibrariesMatch()) {
+    TMessageService::Error(nullptr, AudioLibrariesMismatchText());
+    return false;
+  }
+  // Playback opens its streams on this output; the search decodes on its own.
+  if (!OpenDefaultAudioOutput()) Error(QStringLiteral("Error initializing audio!"));
+  return true;
+}
+
+void TFormMain::Error(const QString& msg) {
+  TMessageService::Error(this, msg + QStringLiteral("\r\n(Error code: %1)").arg(AudioErrorCode()));
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  GuardSlot(this, "FormShow", [this] { FormShow(); });
+}
+
+void TFormMain::FormShow() {
+  if (!FStartup) return;
+  FStartup = false;
+  LoadSettings();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  GuardSlot(this, "FormClose", [this] { FormClose(); });
+  QMainWindow::closeEvent(event);
+}
+
+void TFormMain::FormClose() {
+  // The search ends before the settings are written, and shows nothing more.
+  if (FSearchRun->Running()) {
+    const TBusyCursor busy;
+    FSearchRun->Stop();
+    FSearchRun->Wait();
+  }
+  TimerSearchProgress.stop();
+  FFillingList = false;
+  FPendingGroups.clear();
+  FSearching = false;
+  FAbortProcessing = true;
+  WriteClosingSettings();
+}
+
+void TFormMain::WriteClosingSettings() {
+  // A window never shown never loaded the choice it would overwrite.
+  if (FFormSelectLocation == nullptr || FStartup) return;
+  TIniFile ini(SettingsFileName());
+  SaveSettings(ini);
+  SaveListViewSettings(ini);
+  std::string error;
+  if (!ini.UpdateFile(&error))
+    TMessageService::Error(this, QStringLiteral("The settings could not be saved:\r\n") + ToQString(error));
+}
+
+void TFormMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  GuardSlot(this, "FormResize", [this] { FormResize(); });
+}
+
+void TFormMain::FormResize() {
+  StatusBarPanel0->setMaximumWidth(std::max(0, width() - DesignedToLogical(kStatusPanelReserve)));
+}
+
+void TFormMain::Exit1Click() {
+  close();
+}
+
+void TFormMain::ToolButtonSettingsClick() {
+  TMessageService::ExecModal(*FFormSettings);
+}
+
+void TFormMain::PrivacyPolicy1Click() {
+  const QString statement = PrivacyStatementPath();
+  if (statement.isEmpty()) {
+    TMessageService::Error(this, QStringLiteral("The privacy statement could not be found."));
+    return;
+  }
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(statement)))
+    TMessageService::Error(this,
+                           QStringLiteral("The privacy statement could not be opened:\r\n") + statement);
+}
+
+void TFormMain::Itemcount1Click() {
+  TMessageService::Information(this, QStringLiteral("List view item count: %1").arg(FRowCount));
+}
+
+void TFormMain::Playsize1Click() {
+  TMessageService::Information(this, QString::number(ToolButtonFind->height()));
+  if (const auto* play = findChild<QWidget*>(QStringLiteral("ToolButtonPlay")))
+    TMessageService::Information(this, QString::number(play->height()));
+}
+
+void TFormMain::TimerSplashTimer() {
+  TimerSplash.stop();
+  std::error_code error;
+  if (!std::filesystem::exists(FDebugFileName, error)) return;
+  TFormDialogDebugLoad report(this, FDebugFileName);
+  // A debug file without an entry names nothing to report.
+  if (report.FileName().empty()) return;
+  TMessageService::ExecModal(report);
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,92 @@
+// The main window's side of the location window: the stored choice, and the
+// folder a search of that choice walks.
+#include <QLineEdit>
+#include <QRadioButton>
+#include <array>
+#include <system_error>
+
+#include "platform/fs/user_folders.h"
+#include "platform/settings/ini_file.h"
+#include "platform/settings/settings_folder.h"
+#include "ui/common/display_text.h"
+#include "ui/common/message_service.h"
+#include "ui/location/form_select_location.h"
+#include "ui/main_window/form_main.h"
+
+namespace sonalyne {
+namespace {
+
+constexpr const char* kOptionsSection = "Options";
+
+}  // namespace
+
+void TFormMain::LoadSettings() {
+  const TIniFile ini(SettingsFileName());
+  TFormSelectLocation& location = *FFormSelectLocation;
+  const std::array<std::pair<const char*, QRadioButton*>, 4> choices = {{
+      {"Location My Music", location.RadioButtonMyMusic},
+      {"Location My Documents", location.RadioButtonMyDocuments},
+      {"Location Computer", location.RadioButtonWholeComputer},
+      {"Location specified folder", location.RadioButtonFolder},
+  }};
+  // The last choice read wins; with none stored, the designed "My Music".
+  QRadioButton* selected = nullptr;
+  for (const auto& [key, button] : choices)
+    if (ini.ReadBool(kOptionsSection, key, button->isChecked())) selected = button;
+  (selected != nullptr ? selected : location.RadioButtonMyMusic)->setChecked(true);
+  const std::filesystem::path documents = UserDocumentsFolder();
+  const std::string defaultFolder =
+      documents.empty() ? ToUtf8(location.EditFolder->text()) : ToUtf8(PathToDisplay(documents));
+  location.EditFolder->setText(ToQString(ini.ReadString(kOptionsSection, "Find folder", defaultFolder)));
+  location.RadioButtonMyDocumentsClick();
+}
+
+void TFormMain::SaveSettings(TIniFile& ini) {
+  const TFormSelectLocation& location = *FFormSelectLocation;
+  ini.WriteBool(kOptionsSection, "Location My Music", location.RadioButtonMyMusic->isChecked());
+  ini.WriteBool(kOptionsSection, "Location My Documents", location.RadioButtonMyDocuments->isChecked());
+  ini.WriteBool(kOptionsSection, "Location Computer", location.RadioButtonWholeComputer->isChecked());
+  ini.WriteBool(kOptionsSection, "Location specified folder", location.RadioButtonFolder->isChecked());
+  ini.WriteString(kOptionsSection, "Find folder", ToUtf8(location.EditFolder->text()));
+}
+
+bool TFormMain::ResolveLocation(TSearchLocation& location) {
+  const TFormSelectLocation& choice = *FFormSelectLocation;
+  if (choice.RadioButtonWholeComputer->isChecked()) {
+    location.WholeComputer = true;
+    return true;
+  }
+  // Nothing but "Whole computer" may walk every drive: a folder that is not
+  // there stops the search before it starts.
+  if (choice.RadioButtonMyDocuments->isChecked()) {
+    location.Folder = UserDocumentsFolder();
+    if (location.Folder.empty()) {
+      TMessageService::Error(this,
+                             QStringLiteral("There is no documents folder to search (XDG_DOCUMENTS_DIR or "
+                                            "~/Documents)."));
+      return false;
+    }
+  } else if (choice.RadioButtonFolder->isChecked()) {
+    if (choice.EditFolder->text().isEmpty()) {
+      TMessageService::Error(this, QStringLiteral("Please select the folder to search."));
+      return false;
+    }
+    location.Folder = PathFromDisplay(choice.EditFolder->text());
+  } else {
+    location.Folder = UserMusicFolder();
+    if (location.Folder.empty()) {
+      TMessageService::Error(
+          this, QStringLiteral("There is no music folder to search (XDG_MUSIC_DIR or ~/Music)."));
+      return false;
+    }
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(location.Folder, error)) {
+    TMessageService::Error(
+        this, QStringLiteral("The folder to search does not exist:\r\n") + PathToDisplay(location.Folder));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,122 @@
+// The results list of the main window: groups and rows, the information box
+// and the column widths.
+#include <QFont>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QLabel>
+#include <QScreen>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/settings/ini_file.h"
+#include "platform/settings/settings_folder.h"
+#include "search/workers/file_size.h"
+#include "ui/common/busy_cursor.h"
+#include "ui/common/display_scaling.h"
+#include "ui/common/display_text.h"
+#include "ui/main_window/form_main.h"
+#include "ui/main_window/match_items.h"
+#include "ui/main_window/results_columns.h"
+
+namespace sonalyne {
+namespace {
+
+constexpr const char* kListSection = "List view matches";
+
+std::string ColumnKey(size_t column) {
+  return "Column " + std::to_string(column) + " width";
+}
+
+double ScreenRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+}  // namespace
+
+void TFormMain::AddMatchGroupToList(const TMatchGroup& matchGroup) {
+  // Groups are only ever removed all together, so the smallest free
+  // identifier is the number of groups.
+  const int groupId = ListViewMatches->topLevelItemCount();
+  auto* group = new TMatchGroupItem(groupId);
+  group->setText(0, QStringLiteral("Match %1").arg(groupId + 1));
+  group->setFlags(Qt::ItemIsEnabled);
+  QFont bold = ListViewMatches->font();
+  bold.setBold(true);
+  group->setFont(0, bold);
+  ListViewMatches->addTopLevelItem(group);
+  group->setFirstColumnSpanned(true);
+  group->setExpanded(true);
+  for (const auto& fileName : matchGroup)
+    AddFileItem(fileName, groupId);
+  LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+}
+
+void TFormMain::AddFileItem(const std::filesystem::path& fileName, int groupId) {
+  QTreeWidgetItem* group = ListViewMatches->topLevelItem(groupId);
+  if (group == nullptr) return;
+  auto* row = new TMatchRow(TFileData{fileName, FileSizeOf(fileName)});
+  row->setText(kCellFolder, PathToDisplay(FolderPart(fileName)));
+  row->setText(kCellFileName, PathToDisplay(NamePart(fileName)));
+  row->setText(kCellFileSize, FileSizeText(FileSizeOf(fileName)));
+  row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  row->setCheckState(0, Qt::Unchecked);
+  group->addChild(row);
+  ++FRowCount;
+}
+
+void TFormMain::ListViewMatchesSelectionChanged(const QItemSelection& selected) {
+  if (selected.isEmpty()) return;
+  // Of the rows that became selected, the current one (the one clicked or
+  // moved to) fills the box.
+  QTreeWidgetItem* current = ListViewMatches->currentItem();
+  if (current != nullptr && current->isSelected() && AsMatchRow(current) != nullptr) {
+    ListViewMatchesSelectItem(current, true);
+    return;
+  }
+  const QModelIndexList indexes = selected.indexes();
+  for (auto index = indexes.crbegin(); index != indexes.crend(); ++index) {
+    QTreeWidgetItem* item = ListViewMatches->itemFromIndex(*index);
+    if (AsMatchRow(item) != nullptr) {
+      ListViewMatchesSelectItem(item, true);
+      return;
+    }
+  }
+}
+
+void TFormMain::ListViewMatchesSelectItem(QTreeWidgetItem* item, bool selected) {
+  const TMatchRow* row = AsMatchRow(item);
+  if (!selected || row == nullptr) return;
+  const TBusyCursor busy;
+  const std::filesystem::path& fileName = row->Data().FileName;
+  const int64_t size = FileSizeOf(fileName);
+  // A file that vanished since the search changes nothing on screen.
+  if (size < 0) return;
+  LabelFileNameValue->setText(PathToDisplay(NamePart(fileName)));
+  LabelFileFolderValue->setText(PathToDisplay(FolderPart(fileName)));
+  LabelFileSizeValue->setText(FileSizeText(size));
+}
+
+void TFormMain::LoadListViewSettings() {
+  const TIniFile ini(SettingsFileName());
+  QHeaderView* header = ListViewMatches->header();
+  for (size_t i = 0; i < kResultColumns.size(); ++i) {
+    int stored = ini.ReadInteger(kListSection, ColumnKey(i), kResultColumns[i].Width);
+    // A column stored without width could never be found again.
+    if (stored <= 0) stored = kResultColumns[i].Width;
+    header->resizeSection(static_cast<int>(i), stored);
+  }
+}
+
+void TFormMain::SaveListViewSettings(TIniFile& ini) {
+  const QHeaderView* header = ListViewMatches->header();
+  for (size_t i = 0; i < kResultColumns.size(); ++i) {
+    const auto pixels =
+        static_cast<int>(std::lround(header->sectionSize(static_cast<int>(i)) * ScreenRatio()));
+    ini.WriteInteger(kListSection, ColumnKey(i), ColumnWidthToStored(pixels, DisplayScaling()));
+  }
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,232 @@
+// The window's side of a search: start, progress, the lot-of-files question,
+// stop, and the list filled with the groups when the run completes.
+#include <QCheckBox>
+#include <QLabel>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "search/run/search_run.h"
+#include "ui/common/busy_cursor.h"
+#include "ui/common/display_text.h"
+#include "ui/common/message_service.h"
+#include "ui/common/slot_guard.h"
+#include "ui/location/form_dialog_lot_of_files.h"
+#include "ui/location/form_select_location.h"
+#include "ui/main_window/form_main.h"
+#include "ui/settings_dialog/form_settings.h"
+
+namespace sonalyne {
+namespace {
+
+constexpr int kSearchTickMilliseconds = 33;
+// Groups added per turn of the event loop while the list is filled.
+constexpr size_t kGroupsPerStep = 8;
+constexpr const char* kLoadingPrefix = "Stage 1 of 2 - Loading: ";
+
+// Clears a flag when the scope ends.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+  ~TFlagScope() { FFlag = false; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& FFlag;
+};
+
+}  // namespace
+
+void TFormMain::ConfigureSearchRun() {
+  // Called on load worker 0's thread: only queue the notice for this thread.
+  FSearchRun->OnLoadProgress = [this](const TWorkLoadMessage& message) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, fileName = message.FileName] {
+          GuardSlot(this, "MessageLoadProgress", [&] { MessageLoadProgress(fileName); });
+        },
+        Qt::QueuedConnection);
+  };
+  TimerSearchProgress.setObjectName(QStringLiteral("TimerSearchProgress"));
+  TimerSearchProgress.setInterval(kSearchTickMilliseconds);
+}
+
+void TFormMain::ToolButtonFindClick() {
+  if (FSearching) return;
+  if (TMessageService::ExecModal(*FFormSelectLocation) != QDialog::Accepted) return;
+  TSearchLocation location;
+  if (!ResolveLocation(location)) return;
+  if (FRowCount > 0) {
+    if (TMessageService::Question(
+            this, QStringLiteral("Match list is not empty.\r\nDo you want to clear the list?"),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
+      return;
+  }
+  // Groups left empty by removed rows go with the rest.
+  ListViewMatches->clear();
+  FRowCount = 0;
+  LabelSimilarPicturesFoundValue->setText(QStringLiteral("0"));
+  StartSearch(location);
+}
+
+bool TFormMain::StartSearch(const TSearchLocation& location) {
+  if (FSearching || FSearchRun->Running()) return false;
+  TSearchRequest request;
+  request.WholeComputer = location.WholeComputer;
+  if (!location.WholeComputer) request.Folders = {location.Folder};
+  request.Extensions = FFormSettings->CheckedExtensions();
+  request.Options = FFormSettings->SearchOptions();
+  request.Options.DebugMode = FFormSelectLocation->CheckBoxDebugMode->isChecked();
+  request.DebugFileName = FDebugFileName;
+
+  FAbortProcessing = false;
+  FStopRequested = false;
+  LabelWorkLeftValue->setText(QStringLiteral("0"));
+  LabelPicturesFoundValue->setText(QStringLiteral("0"));
+  LabelEstimatedTimeValue->setText(QStringLiteral("Calculating..."));
+  ProgressBar->setValue(0);
+  SetStatus(QStringLiteral("Counting audio files..."), false);
+  if (!FSearchRun->Start(request)) return false;
+  FSearching = true;
+  FLotOfFilesAnswered = false;
+  FFillingList = false;
+  FPendingGroups.clear();
+  FNextGroup = 0;
+  ToolButtonFind->setEnabled(false);
+  ToolButtonStop->setEnabled(true);
+  TimerSearchProgress.setInterval(kSearchTickMilliseconds);
+  TimerSearchProgress.start();
+  return true;
+}
+
+void TFormMain::TimerSearchProgressTimer() {
+  // A tick may show the lot-of-files notice; ticks during it wait.
+  if (FInSearchTick || !FSearching) return;
+  const TFlagScope tick(FInSearchTick);
+  if (FFillingList) {
+    FillListStep();
+    return;
+  }
+  // Running is cleared last, so a finished run's phase and results are final.
+  const bool running = FSearchRun->Running();
+  const TSearchPhase phase = FSearchRun->Phase();
+  if (running) {
+    ShowSearchDisplay(FSearchRun->Display());
+    if (phase == TSearchPhase::AwaitingLotOfFilesAnswer && !FLotOfFilesAnswered) {
+      FLotOfFilesAnswered = true;
+      FSearchRun->AnswerLotOfFiles(AskLotOfFiles(FSearchRun->FileCount()));
+    }
+    return;
+  }
+  FSearchRun->Wait();
+  if (phase == TSearchPhase::Completed) {
+    FFinalDisplay = FSearchRun->Display();
+    FPendingGroups = FSearchRun->TakeGroups();
+    FNextGroup = 0;
+    FFillingList = true;
+    LabelWorkLeftValue->setText(QStringLiteral("0"));
+    SetStatus(QStringLiteral("Loading matching pictures..."), false);
+    // The list fills as fast as the event loop allows, between input and paints.
+    TimerSearchProgress.setInterval(0);
+    FillListStep();
+    return;
+  }
+  ShowSearchDisplay(FSearchRun->Display());
+  const std::string failure = FSearchRun->FailureText();
+  EndSearch();
+  if (phase == TSearchPhase::Failed) TMessageService::Error(this, ToQString(failure));
+}
+
+void TFormMain::FillListStep() {
+  const size_t end = std::min(FPendingGroups.size(), FNextGroup + kGroupsPerStep);
+  for (; FNextGroup < end; ++FNextGroup)
+    AddMatchGroupToList(FPendingGroups[FNextGroup]);
+  if (FNextGroup < FPendingGroups.size()) return;
+  FFillingList = false;
+  FPendingGroups.clear();
+  LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+  ShowSearchDisplay(FFinalDisplay);
+  EndSearch();
+}
+
+void TFormMain::EndSearch() {
+  TimerSearchProgress.stop();
+  TimerSearchProgress.setInterval(kSearchTickMilliseconds);
+  FSearching = false;
+  FFillingList = false;
+  FStopRequested = false;
+  ToolButtonFind->setEnabled(true);
+  ToolButtonStop->setEnabled(false);
+  emit SearchFinished();
+}
+
+void TFormMain::AbandonSearch() {
+  if (FSearchRun->Running()) {
+    const TBusyCursor busy;
+    FSearchRun->Stop();
+    FSearchRun->Wait();
+  }
+  FPendingGroups.clear();
+  SetStatus(QStringLiteral("Search aborted."), true);
+  EndSearch();
+}
+
+void TFormMain::ShowSearchDisplay(const TSearchDisplay& display) {
+  if (!display.Status.empty()) {
+    // The path is shown from its bytes, not from the engine's text of it.
+    const bool loading =
+        display.Stage == 1 && !display.NowLoading.empty() && display.Status.rfind(kLoadingPrefix, 0) == 0;
+    LabelCurrentFileNameValue->setText(loading ? QString::fromLatin1(kLoadingPrefix) +
+                                                     PathToDisplay(display.NowLoading)
+                                               : ToQString(display.Status));
+  }
+  if (!display.StatusPanel.empty()) StatusBarPanel0->setText(ToQString(display.StatusPanel));
+  if (!display.WorkLeft.empty()) LabelWorkLeftValue->setText(ToQString(display.WorkLeft));
+  if (!display.EstimatedTime.empty()) LabelEstimatedTimeValue->setText(ToQString(display.EstimatedTime));
+  if (!display.FilesFound.empty()) LabelPicturesFoundValue->setText(ToQString(display.FilesFound));
+  ProgressBar->setValue(std::clamp(display.ProgressBar, 0, 100));
+}
+
+void TFormMain::MessageLoadProgress(const std::filesystem::path& fileName) {
+  // A notice queued before the stage ended or a stop was asked for is stale.
+  if (!FSearching || FStopRequested || FSearchRun->Phase() != TSearchPhase::Loading) return;
+  ShowSearchDisplay(FSearchRun->Display());
+  LabelCurrentFileNameValue->setText(QString::fromLatin1(kLoadingPrefix) + PathToDisplay(fileName));
+}
+
+bool TFormMain::AskLotOfFiles(int64_t fileCount) {
+  TFormDialogLotOfFiles notice(this, fileCount);
+  return TMessageService::ExecModal(notice) == QDialog::Accepted;
+}
+
+void TFormMain::ToolButtonStopClick() {
+  if (!FSearching) return;
+  if (TMessageService::Question(this, QStringLiteral("Are you sure you want to abort processing?"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return;
+  // The search may have ended while the question was open.
+  if (!FSearching) return;
+  FAbortProcessing = true;
+  FStopRequested = true;
+  if (FFillingList) {
+    // The groups added so far stay.
+    FPendingGroups.clear();
+    FFillingList = false;
+    LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+    SetStatus(QStringLiteral("Search aborted."), true);
+    EndSearch();
+    return;
+  }
+  SetStatus(QStringLiteral("Stopping processing threads, please wait..."), false);
+  FSearchRun->Stop();
+}
+
+void TFormMain::SetStatus(const QString& text, bool alsoPanel) {
+  LabelCurrentFileNameValue->setText(text);
+  if (alsoPanel) StatusBarPanel0->setText(text);
+}
+
+}  // namespace sonalyne

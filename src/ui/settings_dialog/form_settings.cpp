@@ -1,0 +1,369 @@
+#include "ui/settings_dialog/form_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <array>
+#include <string>
+
+#include "platform/settings/ini_file.h"
+#include "platform/settings/settings_folder.h"
+#include "ui/common/display_scaling.h"
+#include "ui/common/display_text.h"
+#include "ui/common/group_box.h"
+#include "ui/common/message_service.h"
+#include "ui/common/slot_guard.h"
+
+namespace sonalyne {
+namespace {
+
+// The order the rows are added in; the list is sorted afterwards.
+constexpr std::array<const char*, kFileTypeCount> kInsertionOrder = {
+    "*.MP3",  "*.MP2", "*.MP1", "*.MPG",  "*.MPA", "*.OGG", "*.WAV",  "*.AIFF", "*.AIF",
+    "*.AIFC", "*.AAC", "*.MP4", "*.M4A",  "*.M4B", "*.AC3", "*.ALAC", "*.APE",  "*.MPC",
+    "*.OPUS", "*.SPX", "*.TTA", "*.FLAC", "*.FLA", "*.FLC", "*.OGA",  "*.WMA",  "*.WV"};
+
+const char* DescriptionOf(const char* extension) {
+  for (const TFileType& type : kFileTypes)
+    if (std::string(type.Extension) == extension) return type.Description;
+  return "";
+}
+
+QLabel* MakeHint(const char* text, QWidget* parent) {
+  auto* hint = new QLabel(QString::fromUtf8(text), parent);
+  hint->setWordWrap(true);
+  hint->setMinimumWidth(300);
+  return hint;
+}
+
+QSlider* MakeTrackBar(const char* name, TSettingRange range, int tickInterval, QWidget* parent) {
+  auto* trackBar = new QSlider(Qt::Horizontal, parent);
+  trackBar->setObjectName(QString::fromLatin1(name));
+  trackBar->setRange(range.Min, range.Max);
+  trackBar->setPageStep(1);
+  trackBar->setSingleStep(1);
+  trackBar->setTickInterval(tickInterval);
+  trackBar->setTickPosition(QSlider::TicksBelow);
+  trackBar->setMinimumWidth(200);
+  return trackBar;
+}
+
+QLabel* MakeValueLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+QWidget* Stacked(QWidget* top, QWidget* bottom, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(top);
+  layout->addWidget(bottom);
+  return box;
+}
+
+}  // namespace
+
+TFormSettings::TFormSettings(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("FormSettings"));
+  setWindowTitle(QStringLiteral("Settings"));
+  BuildLayout();
+  Connect();
+  ScaleFormForDisplay(*this, sizeHint(), DisplayScaling());
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  FillFileFormats();
+  LoadSettings();
+}
+
+void TFormSettings::BuildLayout() {
+  auto* compare = new QGridLayout;
+  int row = 0;
+
+  ComboBoxFFTSize = new QComboBox(this);
+  ComboBoxFFTSize->setObjectName(QStringLiteral("ComboBoxFFTSize"));
+  for (int position = 0; position < kFFTSizeCount; ++position)
+    ComboBoxFFTSize->addItem(QStringLiteral("%1 samples").arg(FFTSizeAtPosition(position)));
+  compare->addWidget(new QLabel(QStringLiteral("FFT size:"), this), row, 0);
+  compare->addWidget(ComboBoxFFTSize, row, 1);
+  compare->addWidget(MakeHint("Larger values increase processing time.", this), row++, 2);
+
+  TrackBarAllowedFrequencyVariation =
+      MakeTrackBar("TrackBarAllowedFrequencyVariation", kFrequencyVariationRange, 10, this);
+  LabelAllowedFrequencyVariationValue = MakeValueLabel("LabelAllowedFrequencyVariationValue", this);
+  compare->addWidget(new QLabel(QStringLiteral("Allowed frequency variation:"), this), row, 0, Qt::AlignTop);
+  compare->addWidget(Stacked(TrackBarAllowedFrequencyVariation, LabelAllowedFrequencyVariationValue, this),
+                     row, 1);
+  compare->addWidget(
+      MakeHint("Larger value increases processing time but results more relaxed compare results. "
+               "Default is 12 Hz.",
+               this),
+      row++, 2);
+
+  TrackBarAllowedFrameVariation =
+      MakeTrackBar("TrackBarAllowedFrameVariation", kFrameVariationRange, 1, this);
+  LabelAllowedFrameVariationValue = MakeValueLabel("LabelAllowedFrameVariationValue", this);
+  compare->addWidget(new QLabel(QStringLiteral("Allowed frame variation:"), this), row, 0, Qt::AlignTop);
+  compare->addWidget(Stacked(TrackBarAllowedFrameVariation, LabelAllowedFrameVariationValue, this), row, 1);
+  compare->addWidget(
+      MakeHint("Larger value increases processing time but results more relaxed compare results. "
+               "Default is 0 frames.",
+               this),
+      row++, 2);
+
+  TrackBarDifferenceTolerance =
+      MakeTrackBar("TrackBarDifferenceTolerance", kDifferenceToleranceRange, 5, this);
+  LabelAllowedAmplitudeToleranceValue = MakeValueLabel("LabelAllowedAmplitudeToleranceValue", this);
+  compare->addWidget(new QLabel(QStringLiteral("Difference tolerance:"), this), row, 0, Qt::AlignTop);
+  compare->addWidget(Stacked(TrackBarDifferenceTolerance, LabelAllowedAmplitudeToleranceValue, this), row, 1);
+  compare->addWidget(
+      MakeHint("Larger value increases processing time but results more relaxed compare results. "
+               "Default is 33 %.",
+               this),
+      row++, 2);
+
+  CheckBoxPlaytimeLimit =
+      new QCheckBox(QStringLiteral("Only compare when playtime difference is smaller than:"), this);
+  CheckBoxPlaytimeLimit->setObjectName(QStringLiteral("CheckBoxPlaytimeLimit"));
+  SpinEditLimitSeconds = new QSpinBox(this);
+  SpinEditLimitSeconds->setObjectName(QStringLiteral("SpinEditLimitSeconds"));
+  SpinEditLimitSeconds->setRange(kPlaytimeLimitRange.Min, kPlaytimeLimitRange.Max);
+  LabelLimitSeconds = new QLabel(QStringLiteral("seconds"), this);
+  LabelLimitSeconds->setObjectName(QStringLiteral("LabelLimitSeconds"));
+  auto* limit = new QHBoxLayout;
+  limit->addWidget(SpinEditLimitSeconds);
+  limit->addWidget(LabelLimitSeconds);
+  limit->addStretch();
+  compare->addWidget(CheckBoxPlaytimeLimit, row, 0);
+  compare->addLayout(limit, row, 1);
+  compare->addWidget(
+      MakeHint("If you want to find songs in album files uncheck this option. Processing time will "
+               "increase dramatically.",
+               this),
+      row++, 2);
+
+  SpinEditMinPlaytime = new QSpinBox(this);
+  SpinEditMinPlaytime->setObjectName(QStringLiteral("SpinEditMinPlaytime"));
+  SpinEditMinPlaytime->setRange(kMinimumPlaytimeRange.Min, kMinimumPlaytimeRange.Max);
+  auto* minimum = new QHBoxLayout;
+  minimum->addWidget(SpinEditMinPlaytime);
+  minimum->addWidget(new QLabel(QStringLiteral("seconds"), this));
+  minimum->addStretch();
+  compare->addWidget(new QLabel(QStringLiteral("Minimum playtime to compare:"), this), row, 0);
+  compare->addLayout(minimum, row++, 1);
+
+  CheckBoxTrimSilence = new QCheckBox(QStringLiteral("Trim beginning and end silence (helps only when "
+                                                     "searching lossless, eg. WAV or Flac, audio files)"),
+                                      this);
+  CheckBoxTrimSilence->setObjectName(QStringLiteral("CheckBoxTrimSilence"));
+  compare->addWidget(CheckBoxTrimSilence, row++, 0, 1, 3);
+
+  Button1 = new QPushButton(QStringLiteral("Reset all to defaults"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setAutoDefault(false);
+  compare->addWidget(Button1, row, 0, Qt::AlignLeft);
+  compare->addWidget(MakeHint("Click to reset all compare parameters to their default values.", this), row++,
+                     1, 1, 2);
+  compare->setColumnStretch(2, 1);
+
+  ListViewFileTypes = new QTreeWidget(this);
+  ListViewFileTypes->setObjectName(QStringLiteral("ListViewFileTypes"));
+  ListViewFileTypes->setColumnCount(2);
+  ListViewFileTypes->setHeaderLabels({QStringLiteral("Extension"), QStringLiteral("Description")});
+  ListViewFileTypes->setRootIsDecorated(false);
+  ListViewFileTypes->setUniformRowHeights(true);
+  ListViewFileTypes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListViewFileTypes->header()->resizeSection(0, 80);
+  ListViewFileTypes->header()->resizeSection(1, 350);
+  ListViewFileTypes->setMinimumHeight(180);
+  auto* types = new QVBoxLayout;
+  types->addWidget(ListViewFileTypes);
+
+  auto* options = new QVBoxLayout;
+  options->addWidget(
+      MakeGroupBox("GroupBoxCompareOptions", QStringLiteral(" Compare options: "), compare, this));
+  options->addWidget(
+      MakeGroupBox("GroupBoxFileTypes", QStringLiteral(" File types to include in search: "), types, this));
+
+  ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+  ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+  ButtonOK->setDefault(true);
+  ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+  ButtonCancel->setAutoDefault(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ButtonOK);
+  buttons->addWidget(ButtonCancel);
+
+  auto* dialog = new QVBoxLayout(this);
+  dialog->addWidget(MakeGroupBox("GroupBoxOptions", QStringLiteral(" Options: "), options, this));
+  dialog->addLayout(buttons);
+}
+
+void TFormSettings::Connect() {
+  connect(TrackBarAllowedFrequencyVariation, &QSlider::valueChanged, this, [this] {
+    GuardSlot(this, "TrackBarAllowedFrequencyVariationChange",
+              [this] { TrackBarAllowedFrequencyVariationChange(); });
+  });
+  connect(TrackBarAllowedFrameVariation, &QSlider::valueChanged, this, [this] {
+    GuardSlot(this, "TrackBarAllowedFrameVariationChange", [this] { TrackBarAllowedFrameVariationChange(); });
+  });
+  connect(TrackBarDifferenceTolerance, &QSlider::valueChanged, this, [this] {
+    GuardSlot(this, "TrackBarDifferenceToleranceChange", [this] { TrackBarDifferenceToleranceChange(); });
+  });
+  connect(CheckBoxPlaytimeLimit, &QCheckBox::toggled, this, [this] {
+    GuardSlot(this, "CheckBoxPlaytimeLimitClick", [this] { CheckBoxPlaytimeLimitClick(); });
+  });
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { GuardSlot(this, "Button1Click", [this] { Button1Click(); }); });
+  connect(ButtonOK, &QPushButton::clicked, this,
+          [this] { GuardSlot(this, "ButtonOKClick", [this] { ButtonOKClick(); }); });
+  connect(ButtonCancel, &QPushButton::clicked, this,
+          [this] { GuardSlot(this, "ButtonCancelClick", [this] { ButtonCancelClick(); }); });
+}
+
+void TFormSettings::FillFileFormats() {
+  ListViewFileTypes->clear();
+  for (const char* extension : kInsertionOrder) {
+    auto* item = new QTreeWidgetItem(ListViewFileTypes);
+    item->setText(0, QString::fromLatin1(extension));
+    item->setText(1, QString::fromUtf8(DescriptionOf(extension)));
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Checked);
+  }
+  ListViewFileTypes->sortItems(0, Qt::AscendingOrder);
+}
+
+void TFormSettings::LoadSettings() {
+  // The designed values stand in for missing keys, as they did when the
+  // dialog was made, so Cancel always returns to the state of the last save.
+  const TIniFile ini(SettingsFileName());
+  ShowSettings(ReadSearchSettings(ini, TSearchSettings()));
+}
+
+bool TFormSettings::SaveSettings() {
+  TIniFile ini(SettingsFileName());
+  WriteSearchSettings(ini, CurrentSettings());
+  std::string error;
+  if (ini.UpdateFile(&error)) return true;
+  TMessageService::Error(this, QStringLiteral("The settings could not be saved:\r\n") + ToQString(error));
+  return false;
+}
+
+TSearchSettings TFormSettings::CurrentSettings() const {
+  TSearchSettings settings;
+  settings.FFTSizePosition = std::max(0, ComboBoxFFTSize->currentIndex());
+  settings.AllowedFrequencyVariation = TrackBarAllowedFrequencyVariation->value();
+  settings.AllowedFrameVariation = TrackBarAllowedFrameVariation->value();
+  settings.DifferenceTolerancePercent = TrackBarDifferenceTolerance->value();
+  settings.PlaytimeLimit = CheckBoxPlaytimeLimit->isChecked();
+  settings.PlaytimeLimitSeconds = SpinEditLimitSeconds->value();
+  settings.MinimumPlaytime = SpinEditMinPlaytime->value();
+  settings.TrimSilence = CheckBoxTrimSilence->isChecked();
+  for (int n = 0; n < static_cast<int>(kFileTypeCount) && n < ListViewFileTypes->topLevelItemCount(); ++n)
+    settings.FileTypes[static_cast<size_t>(n)] =
+        ListViewFileTypes->topLevelItem(n)->checkState(0) == Qt::Checked;
+  return settings;
+}
+
+void TFormSettings::ShowSettings(const TSearchSettings& settings) {
+  for (int n = 0; n < static_cast<int>(kFileTypeCount) && n < ListViewFileTypes->topLevelItemCount(); ++n)
+    ListViewFileTypes->topLevelItem(n)->setCheckState(
+        0, settings.FileTypes[static_cast<size_t>(n)] ? Qt::Checked : Qt::Unchecked);
+  ComboBoxFFTSize->setCurrentIndex(settings.FFTSizePosition);
+  TrackBarAllowedFrequencyVariation->setValue(settings.AllowedFrequencyVariation);
+  TrackBarAllowedFrameVariation->setValue(settings.AllowedFrameVariation);
+  TrackBarDifferenceTolerance->setValue(settings.DifferenceTolerancePercent);
+  CheckBoxPlaytimeLimit->setChecked(settings.PlaytimeLimit);
+  SpinEditLimitSeconds->setValue(settings.PlaytimeLimitSeconds);
+  SpinEditMinPlaytime->setValue(settings.MinimumPlaytime);
+  CheckBoxTrimSilence->setChecked(settings.TrimSilence);
+  TrackBarAllowedFrequencyVariationChange();
+  TrackBarAllowedFrameVariationChange();
+  TrackBarDifferenceToleranceChange();
+  CheckBoxPlaytimeLimitClick();
+}
+
+TSearchOptions TFormSettings::SearchOptions() const {
+  return CurrentSettings().Options();
+}
+
+std::vector<std::string> TFormSettings::CheckedExtensions() const {
+  std::vector<std::string> extensions;
+  for (int row = 0; row < ListViewFileTypes->topLevelItemCount(); ++row) {
+    const QTreeWidgetItem* item = ListViewFileTypes->topLevelItem(row);
+    if (item->checkState(0) == Qt::Checked) extensions.push_back(ToUtf8(item->text(0).mid(1)));
+  }
+  return extensions;
+}
+
+void TFormSettings::TrackBarAllowedFrequencyVariationChange() {
+  LabelAllowedFrequencyVariationValue->setText(
+      QStringLiteral("%1 Hz").arg(TrackBarAllowedFrequencyVariation->value()));
+}
+
+void TFormSettings::TrackBarAllowedFrameVariationChange() {
+  LabelAllowedFrameVariationValue->setText(
+      QStringLiteral("%1 frames").arg(TrackBarAllowedFrameVariation->value()));
+}
+
+void TFormSettings::TrackBarDifferenceToleranceChange() {
+  LabelAllowedAmplitudeToleranceValue->setText(
+      QStringLiteral("%1 %").arg(TrackBarDifferenceTolerance->value()));
+}
+
+void TFormSettings::CheckBoxPlaytimeLimitClick() {
+  const bool enabled = CheckBoxPlaytimeLimit->isChecked();
+  SpinEditLimitSeconds->setEnabled(enabled);
+  LabelLimitSeconds->setEnabled(enabled);
+}
+
+void TFormSettings::Button1Click() {
+  // The minimum playtime and the file types are not compare parameters.
+  const TSearchSettings designed;
+  ComboBoxFFTSize->setCurrentIndex(designed.FFTSizePosition);
+  TrackBarAllowedFrequencyVariation->setValue(designed.AllowedFrequencyVariation);
+  TrackBarAllowedFrameVariation->setValue(designed.AllowedFrameVariation);
+  TrackBarDifferenceTolerance->setValue(designed.DifferenceTolerancePercent);
+  CheckBoxPlaytimeLimit->setChecked(designed.PlaytimeLimit);
+  SpinEditLimitSeconds->setValue(designed.PlaytimeLimitSeconds);
+  CheckBoxTrimSilence->setChecked(designed.TrimSilence);
+  TrackBarAllowedFrequencyVariationChange();
+  TrackBarAllowedFrameVariationChange();
+  TrackBarDifferenceToleranceChange();
+  CheckBoxPlaytimeLimitClick();
+}
+
+void TFormSettings::ButtonOKClick() {
+  SaveSettings();
+  accept();
+}
+
+void TFormSettings::ButtonCancelClick() {
+  LoadSettings();
+  reject();
+}
+
+void TFormSettings::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    GuardSlot(this, "ButtonCancelClick", [this] { ButtonCancelClick(); });
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace sonalyne

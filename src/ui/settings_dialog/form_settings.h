@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "search/model/search_options.h"
+#include "search/settings/search_settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTreeWidget;
+
+namespace sonalyne {
+
+// The settings dialog: the compare options and the file types a search uses.
+// Created hidden at start and kept for the whole run; a search reads it each
+// time it starts, so values changed and closed with the close box are used
+// without being stored.
+class TFormSettings : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormSettings(QWidget* parent);
+
+  // The rows of the file-type list, check-marked, in sorted order.
+  void FillFileFormats();
+  // The dialog's keys from and to the settings file. SaveSettings reports a
+  // failed write in an error box and returns false.
+  void LoadSettings();
+  bool SaveSettings();
+
+  // What the controls hold now, as the settings file stores it.
+  TSearchSettings CurrentSettings() const;
+  void ShowSettings(const TSearchSettings& settings);
+  // The options a search starts with (debug mode is the location window's).
+  TSearchOptions SearchOptions() const;
+  // One extension per check-marked row, in list order: ".MP3".
+  std::vector<std::string> CheckedExtensions() const;
+
+  void TrackBarAllowedFrequencyVariationChange();
+  void TrackBarAllowedFrameVariationChange();
+  void TrackBarDifferenceToleranceChange();
+  void CheckBoxPlaytimeLimitClick();
+  void Button1Click();
+  void ButtonOKClick();
+  void ButtonCancelClick();
+
+  QComboBox* ComboBoxFFTSize;
+  QSlider* TrackBarAllowedFrequencyVariation;
+  QLabel* LabelAllowedFrequencyVariationValue;
+  QSlider* TrackBarAllowedFrameVariation;
+  QLabel* LabelAllowedFrameVariationValue;
+  QSlider* TrackBarDifferenceTolerance;
+  QLabel* LabelAllowedAmplitudeToleranceValue;
+  QCheckBox* CheckBoxPlaytimeLimit;
+  QSpinBox* SpinEditLimitSeconds;
+  QLabel* LabelLimitSeconds;
+  QSpinBox* SpinEditMinPlaytime;
+  QCheckBox* CheckBoxTrimSilence;
+  QPushButton* Button1;
+  QTreeWidget* ListViewFileTypes;
+  QPushButton* ButtonOK;
+  QPushButton* ButtonCancel;
+
+ protected:
+  // Escape is the Cancel button; the close box closes without either.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void Connect();
+};
+
+}  // namespace sonalyne

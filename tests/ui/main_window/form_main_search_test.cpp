@@ -1,0 +1,243 @@
+// Searches from the Start button, on a small generated library.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <set>
+
+#include "search/run/search_run.h"
+#include "support/audio_fixtures.h"
+#include "support/temp_dir.h"
+#include "ui/location/form_select_location.h"
+#include "ui/main_window/form_main.h"
+#include "ui/main_window/match_items.h"
+#include "ui/support/stand_in_decoder.h"
+#include "ui/support/ui_test_environment.h"
+
+namespace sonalyne {
+namespace {
+
+constexpr int kSearchTimeout = 300000;
+
+std::unique_ptr<TFormMain> ShownWindow() {
+  auto window = std::make_unique<TFormMain>();
+  window->show();
+  return window;
+}
+
+void AnswerLocationWithFolder(const std::filesystem::path& folder, bool debugMode = false) {
+  TMessageService::SetNextDialogHandler([folder, debugMode](QDialog& dialog) {
+    auto& location = dynamic_cast<TFormSelectLocation&>(dialog);
+    location.RadioButtonFolder->setChecked(true);
+    location.CheckBoxDebugMode->setChecked(debugMode);
+    location.EditFolder->setText(QString::fromStdString(folder.native()));
+    return static_cast<int>(QDialog::Accepted);
+  });
+}
+
+// The groups of the list as sets of paths, in list order.
+std::vector<std::set<std::filesystem::path>> ListedGroups(const TFormMain& window) {
+  std::vector<std::set<std::filesystem::path>> groups;
+  for (int g = 0; g < window.ListViewMatches->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* group = window.ListViewMatches->topLevelItem(g);
+    std::set<std::filesystem::path>& files = groups.emplace_back();
+    for (int r = 0; r < group->childCount(); ++r)
+      files.insert(AsMatchRow(group->child(r))->Data().FileName);
+  }
+  return groups;
+}
+
+void CopyFixture(const std::filesystem::path& fixture, const std::filesystem::path& target) {
+  std::filesystem::create_directories(target.parent_path());
+  std::filesystem::copy_file(fixture, target);
+}
+
+}  // namespace
+
+class TFormMainSearchTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void SearchesALibraryFromStartToTheFilledList() {
+    // Two sets of duplicates in other formats, and one file like no other.
+    const std::filesystem::path tone = test::EncodeFixture(
+        "ui_tone_440_16s.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=16", "-ac", "1"});
+    const std::filesystem::path toneMp3 = test::EncodeFixture(
+        "ui_tone_440_16s.mp3", {"-f", "lavfi", "-i", "sine=frequency=440:duration=16", "-ac", "1"});
+    const std::filesystem::path chirp = test::EncodeFixture(
+        "ui_chirp_16s.ogg", {"-f", "lavfi", "-i", "aevalsrc=sin(2*PI*(300+40*t)*t):d=16", "-ac", "1"});
+    const std::filesystem::path chirpFlac = test::EncodeFixture(
+        "ui_chirp_16s.flac", {"-f", "lavfi", "-i", "aevalsrc=sin(2*PI*(300+40*t)*t):d=16", "-ac", "1"});
+    const std::filesystem::path other = test::EncodeFixture(
+        "ui_tone_1000_16s.wav", {"-f", "lavfi", "-i", "sine=frequency=1000:duration=16", "-ac", "1"});
+    for (const auto& fixture : {tone, toneMp3, chirp, chirpFlac, other})
+      QVERIFY(!fixture.empty());
+
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path library = environment.MakeFolder("library");
+    const std::filesystem::path files[] = {library / "a/tone.wav", library / "b/Tone.MP3",
+                                           library / "c/chirp & co.ogg", library / "c/chirp.flac",
+                                           library / "d/other.wav"};
+    CopyFixture(tone, files[0]);
+    CopyFixture(toneMp3, files[1]);
+    CopyFixture(chirp, files[2]);
+    CopyFixture(chirpFlac, files[3]);
+    CopyFixture(other, files[4]);
+    test::WriteFile(library / "d/notes.txt", "not audio");
+
+    const auto window = ShownWindow();
+    QSignalSpy finished(window.get(), &TFormMain::SearchFinished);
+    AnswerLocationWithFolder(library);
+    window->ToolButtonFind->click();
+    QVERIFY(window->Searching());
+    QVERIFY(!window->ToolButtonFind->isEnabled());
+    QVERIFY(window->ToolButtonStop->isEnabled());
+    QVERIFY(finished.wait(kSearchTimeout));
+
+    const auto expected =
+        std::vector<std::set<std::filesystem::path>>{{files[0], files[1]}, {files[2], files[3]}};
+    QCOMPARE(ListedGroups(*window), expected);
+    QCOMPARE(window->ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+    QCOMPARE(window->ListViewMatches->topLevelItem(1)->text(0), QStringLiteral("Match 2"));
+    const QRegularExpression completed(QStringLiteral("^Search completed in \\d\\d:\\d\\d:\\d\\d\\.$"));
+    QVERIFY2(completed.match(window->LabelCurrentFileNameValue->text()).hasMatch(),
+             qPrintable(window->LabelCurrentFileNameValue->text()));
+    QCOMPARE(window->StatusBarPanel0->text(), window->LabelCurrentFileNameValue->text());
+    QCOMPARE(window->LabelEstimatedTimeValue->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(window->LabelWorkLeftValue->text(), QStringLiteral("0"));
+    QCOMPARE(window->LabelPicturesFoundValue->text(), QStringLiteral("5"));
+    QCOMPARE(window->LabelSimilarPicturesFoundValue->text(), QStringLiteral("4"));
+    QCOMPARE(window->ProgressBar->value(), 100);
+    QVERIFY(window->ToolButtonFind->isEnabled());
+    QVERIFY(!window->ToolButtonStop->isEnabled());
+
+    // A second search asks before the list is emptied; Cancel keeps it.
+    AnswerLocationWithFolder(library);
+    TMessageService::SetNextAnswer(QMessageBox::Cancel);
+    window->ToolButtonFind->click();
+    QCOMPARE(test::ShownTexts(TMessageKind::Question).last(),
+             QStringLiteral("Match list is not empty.\r\nDo you want to clear the list?"));
+    QVERIFY(!window->Searching());
+    QCOMPARE(window->RowCount(), 4);
+
+    // Yes empties it and searches again, numbering the groups from 1.
+    AnswerLocationWithFolder(library);
+    TMessageService::SetNextAnswer(QMessageBox::Yes);
+    window->ToolButtonFind->click();
+    QCOMPARE(window->LabelSimilarPicturesFoundValue->text(), QStringLiteral("0"));
+    QVERIFY(finished.wait(kSearchTimeout));
+    QCOMPARE(ListedGroups(*window), expected);
+    QCOMPARE(window->ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+  }
+
+  void AnEmptyFolderFindsNothing() {
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path library = environment.MakeFolder("library");
+    test::WriteFile(library / "readme.txt", "x");
+    const auto window = ShownWindow();
+    const test::TStandInDecoder decoder;
+    decoder.InstallIn(window->SearchRun());
+    QSignalSpy finished(window.get(), &TFormMain::SearchFinished);
+    AnswerLocationWithFolder(library);
+    window->ToolButtonFind->click();
+    QVERIFY(finished.wait(kSearchTimeout));
+    QCOMPARE(window->LabelCurrentFileNameValue->text(), QStringLiteral("No audio files found."));
+    QCOMPARE(window->LabelPicturesFoundValue->text(), QStringLiteral("0"));
+    QCOMPARE(decoder.Calls->load(), 0);
+  }
+
+  void StopDuringStageOneAsksAndEndsTheSearch() {
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path library = environment.MakeFolder("library");
+    test::WriteFile(library / "one.mp3", "1");
+    test::WriteFile(library / "three.mp3", "3");
+    const auto window = ShownWindow();
+    const test::TStandInDecoder decoder;
+    decoder.InstallIn(window->SearchRun());
+    QSignalSpy finished(window.get(), &TFormMain::SearchFinished);
+    AnswerLocationWithFolder(library);
+    window->ToolButtonFind->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->SearchRun().Phase() == TSearchPhase::Loading && decoder.Calls->load() > 0, kSearchTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->LabelCurrentFileNameValue->text().startsWith(QStringLiteral("Stage 1 of 2")), kSearchTimeout);
+
+    TMessageService::SetNextAnswer(QMessageBox::No);
+    window->ToolButtonStop->click();
+    QCOMPARE(test::ShownTexts(TMessageKind::Question).last(),
+             QStringLiteral("Are you sure you want to abort processing?"));
+    QVERIFY(window->SearchRun().Running());
+
+    TMessageService::SetNextAnswer(QMessageBox::Yes);
+    window->ToolButtonStop->click();
+    QVERIFY(finished.wait(kSearchTimeout));
+    QVERIFY(decoder.Terminated->load());
+    QVERIFY(!window->SearchRun().Running());
+    QCOMPARE(window->LabelCurrentFileNameValue->text(), QStringLiteral("Search aborted."));
+    QCOMPARE(window->StatusBarPanel0->text(), QStringLiteral("Search aborted."));
+    QCOMPARE(window->ProgressBar->value(), 0);
+    QCOMPARE(window->RowCount(), 0);
+    QVERIFY(window->ToolButtonFind->isEnabled());
+  }
+
+  void TheLoadingNoticeShowsThePathAsItIs() {
+    // Load worker 0 names the file it starts at most every 250 ms; every name
+    // here has an ampersand and markup, and the last one holds stage 1 open.
+    // Debug mode runs one worker, so files are left to name after 250 ms
+    // however many processors there are.
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path library = environment.MakeFolder("library");
+    QStringList paths;
+    for (const std::string name : {"<b>0 & x<i>.mp3", "<b>1 & x<i>.mp3", "<b>2 & x<i>.mp3", "<b>3 & x<i>.mp3",
+                                   "<b>4 & x<i>.mp3", "<b>5 & x<i>.mp3", "z <b>hold & x<i>.mp3"}) {
+      test::WriteFile(library / name, name);
+      paths << QString::fromStdString((library / name).native());
+    }
+    const auto window = ShownWindow();
+    test::TStandInDecoder decoder;
+    decoder.HoldAll = false;
+    decoder.DelayMs = 150;
+    decoder.InstallIn(window->SearchRun());
+    AnswerLocationWithFolder(library, true);
+    window->ToolButtonFind->click();
+    const QString prefix = QStringLiteral("Stage 1 of 2 - Loading: ");
+    QTRY_VERIFY_WITH_TIMEOUT(window->LabelCurrentFileNameValue->text().startsWith(prefix), kSearchTimeout);
+    QVERIFY(paths.contains(window->LabelCurrentFileNameValue->text().mid(prefix.size())));
+    QCOMPARE(window->LabelCurrentFileNameValue->textFormat(), Qt::PlainText);
+    window->close();
+  }
+
+  void ClosingDuringASearchStopsItBeforeTheSettingsAreWritten() {
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path library = environment.MakeFolder("library");
+    test::WriteFile(library / "one.mp3", "1");
+    test::WriteFile(library / "two.mp3", "2");
+    const auto window = ShownWindow();
+    const test::TStandInDecoder decoder;
+    decoder.InstallIn(window->SearchRun());
+    AnswerLocationWithFolder(library);
+    window->ToolButtonFind->click();
+    QTRY_VERIFY_WITH_TIMEOUT(decoder.Calls->load() > 0, kSearchTimeout);
+    QVERIFY(window->close());
+    QVERIFY(decoder.Terminated->load());
+    QVERIFY(!window->SearchRun().Running());
+    QVERIFY(!window->TimerSearchProgress.isActive());
+    QVERIFY(!window->Searching());
+    QCOMPARE(window->RowCount(), 0);
+    const TIniFile ini = environment.ReadSettings();
+    QCOMPARE(ini.ReadBool("Options", "Location specified folder", false), true);
+    QCOMPARE(ini.ReadString("Options", "Find folder", ""), library.native());
+  }
+};
+
+}  // namespace sonalyne
+
+QTEST_MAIN(sonalyne::TFormMainSearchTest)
+#include "form_main_search_test.moc"

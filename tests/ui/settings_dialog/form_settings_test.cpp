@@ -1,0 +1,206 @@
+#include "ui/settings_dialog/form_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "support/temp_dir.h"
+#include "ui/support/ui_test_environment.h"
+
+namespace sonalyne {
+namespace {
+
+// What the dialog shows, in one comparable line.
+QString Shown(const TFormSettings& dialog) {
+  return QStringList{dialog.ComboBoxFFTSize->currentText(),
+                     dialog.LabelAllowedFrequencyVariationValue->text(),
+                     dialog.LabelAllowedFrameVariationValue->text(),
+                     dialog.LabelAllowedAmplitudeToleranceValue->text(),
+                     dialog.CheckBoxPlaytimeLimit->isChecked() ? "limit" : "no limit",
+                     QString::number(dialog.SpinEditLimitSeconds->value()),
+                     QString::number(dialog.SpinEditMinPlaytime->value()),
+                     dialog.CheckBoxTrimSilence->isChecked() ? "trim" : "no trim"}
+      .join(QStringLiteral(" | "));
+}
+
+void MoveEveryControl(TFormSettings& dialog) {
+  dialog.ComboBoxFFTSize->setCurrentIndex(6);
+  dialog.TrackBarAllowedFrequencyVariation->setValue(250);
+  dialog.TrackBarAllowedFrameVariation->setValue(4);
+  dialog.TrackBarDifferenceTolerance->setValue(7);
+  dialog.CheckBoxPlaytimeLimit->setChecked(false);
+  dialog.SpinEditLimitSeconds->setValue(44);
+  dialog.SpinEditMinPlaytime->setValue(55);
+  dialog.CheckBoxTrimSilence->setChecked(true);
+  dialog.ListViewFileTypes->topLevelItem(14)->setCheckState(0, Qt::Unchecked);
+}
+
+constexpr const char* kDesigned = "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim";
+
+}  // namespace
+
+class TFormSettingsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ListsTheFileTypesSortedAndChecked() {
+    const test::TUiTestEnvironment environment;
+    TFormSettings dialog(nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(dialog.ListViewFileTypes->topLevelItemCount(), static_cast<int>(kFileTypeCount));
+    for (int n = 0; n < static_cast<int>(kFileTypeCount); ++n) {
+      const QTreeWidgetItem* row = dialog.ListViewFileTypes->topLevelItem(n);
+      QCOMPARE(row->text(0), QString::fromLatin1(kFileTypes[static_cast<size_t>(n)].Extension));
+      QCOMPARE(row->text(1), QString::fromUtf8(kFileTypes[static_cast<size_t>(n)].Description));
+      QCOMPARE(row->checkState(0), Qt::Checked);
+    }
+    QCOMPARE(Shown(dialog), QString::fromLatin1(kDesigned));
+    QCOMPARE(dialog.ComboBoxFFTSize->count(), 7);
+    QCOMPARE(dialog.ComboBoxFFTSize->itemText(6), QStringLiteral("16384 samples"));
+  }
+
+  void ReadsTheSettingsFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no file") << "" << kDesigned;
+    QTest::newRow("old layout keeps frame variation and tolerance")
+        << "[Compare options]\nFFT size=3\nAllowed frequency variation=40\nAllowed frame variation=2\n"
+           "Allowed difference tolerance=10\n"
+        << "2048 samples | 40 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim";
+    QTest::newRow("layout 2 reads them")
+        << "[Compare options]\nAllowed frame variation=2\nAllowed difference tolerance=10\n[Misc]\nIni "
+           "version=2\n"
+        << "256 samples | 12 Hz | 2 frames | 10 % | limit | 2 | 15 | no trim";
+    QTest::newRow("out of range values take the nearest end")
+        << "[Compare options]\nAllowed frequency variation=900\nAllowed frame variation=-3\n"
+           "Allowed difference tolerance=51\nPlaytime limit value=90\nPlaytime minimum value=5\n[Misc]\nIni "
+           "version=2\n"
+        << "256 samples | 500 Hz | 0 frames | 50 % | limit | 60 | 10 | no trim";
+    QTest::newRow("an FFT size outside the list selects the first") << "[Compare options]\nFFT size=9\n"
+                                                                    << kDesigned;
+    QTest::newRow("not a number gives the designed value")
+        << "[Compare options]\nFFT size=big\nPlaytime limit value=x\n"
+        << kDesigned;
+    QTest::newRow("booleans") << "[Compare options]\nPlaytime limit=0\nTrim beginning and end silence=7\n"
+                              << "256 samples | 12 Hz | 0 frames | 33 % | no limit | 2 | 15 | trim";
+  }
+
+  void ReadsTheSettingsFile() {
+    QFETCH(QString, file);
+    QFETCH(QString, shown);
+    const test::TUiTestEnvironment environment;
+    if (!file.isEmpty()) environment.WriteSettings(file.toStdString());
+    TFormSettings dialog(nullptr);
+    QCOMPARE(Shown(dialog), shown);
+  }
+
+  void ThePlaytimeLimitBoxEnablesItsSeconds() {
+    const test::TUiTestEnvironment environment;
+    environment.WriteSettings("[Compare options]\nPlaytime limit=0\n");
+    TFormSettings dialog(nullptr);
+    QVERIFY(!dialog.SpinEditLimitSeconds->isEnabled());
+    QVERIFY(!dialog.LabelLimitSeconds->isEnabled());
+    dialog.CheckBoxPlaytimeLimit->click();
+    QVERIFY(dialog.SpinEditLimitSeconds->isEnabled());
+    QVERIFY(dialog.LabelLimitSeconds->isEnabled());
+    dialog.CheckBoxPlaytimeLimit->click();
+    QVERIFY(!dialog.SpinEditLimitSeconds->isEnabled());
+  }
+
+  void OkStoresEverythingAndCancelGoesBackToIt() {
+    const test::TUiTestEnvironment environment;
+    TFormSettings dialog(nullptr);
+    MoveEveryControl(dialog);
+    const QString moved = Shown(dialog);
+    dialog.ButtonOK->click();
+    const TIniFile ini = environment.ReadSettings();
+    QCOMPARE(ini.ReadInteger("Misc", "Ini version", 0), 2);
+    QCOMPARE(ini.ReadInteger("Compare options", "FFT size", -1), 6);
+    QCOMPARE(ini.ReadInteger("Compare options", "Allowed frame variation", -1), 4);
+    QCOMPARE(ini.ReadBool("File types", "File type 14", true), false);
+    QCOMPARE(ini.ReadBool("File types", "File type 13", false), true);
+
+    TFormSettings reopened(nullptr);
+    QCOMPARE(Shown(reopened), moved);
+    QCOMPARE(reopened.ListViewFileTypes->topLevelItem(14)->checkState(0), Qt::Unchecked);
+    reopened.Button1->click();
+    reopened.ListViewFileTypes->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    reopened.ButtonCancel->click();
+    QCOMPARE(Shown(reopened), moved);
+    QCOMPARE(reopened.ListViewFileTypes->topLevelItem(0)->checkState(0), Qt::Checked);
+  }
+
+  void CancelUndoesChangesTheOldLayoutIgnored() {
+    // A file of the old layout has its frame variation ignored; a changed
+    // value must still go back to what the dialog showed.
+    const test::TUiTestEnvironment environment;
+    environment.WriteSettings("[Compare options]\nAllowed frame variation=2\n");
+    TFormSettings dialog(nullptr);
+    dialog.TrackBarAllowedFrameVariation->setValue(5);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(dialog.LabelAllowedFrameVariationValue->text(), QStringLiteral("0 frames"));
+  }
+
+  void ResetKeepsTheMinimumPlaytimeAndTheFileTypes() {
+    const test::TUiTestEnvironment environment;
+    TFormSettings dialog(nullptr);
+    MoveEveryControl(dialog);
+    dialog.SpinEditMinPlaytime->setValue(30);
+    dialog.Button1->click();
+    QCOMPARE(Shown(dialog),
+             QStringLiteral("256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 30 | no trim"));
+    QVERIFY(dialog.SpinEditLimitSeconds->isEnabled());
+    QCOMPARE(dialog.ListViewFileTypes->topLevelItem(14)->checkState(0), Qt::Unchecked);
+    // Nothing is written.
+    QVERIFY(!environment.ReadSettings().ValueExists("Compare options", "Playtime minimum value"));
+  }
+
+  void TheCloseBoxKeepsChangesWithoutStoringThem() {
+    const test::TUiTestEnvironment environment;
+    TFormSettings dialog(nullptr);
+    dialog.show();
+    dialog.SpinEditMinPlaytime->setValue(42);
+    QVERIFY(dialog.close());
+    QCOMPARE(dialog.SpinEditMinPlaytime->value(), 42);
+    QVERIFY(!environment.ReadSettings().ValueExists("Compare options", "Playtime minimum value"));
+    QCOMPARE(dialog.SearchOptions().MinimumPlaytime, 42u);
+  }
+
+  void ASearchTakesTheCheckedTypesAndTheOptions() {
+    const test::TUiTestEnvironment environment;
+    TFormSettings dialog(nullptr);
+    dialog.ListViewFileTypes->topLevelItem(14)->setCheckState(0, Qt::Unchecked);  // *.MP3
+    const std::vector<std::string> extensions = dialog.CheckedExtensions();
+    QCOMPARE(extensions.size(), kFileTypeCount - 1);
+    QCOMPARE(extensions.front(), std::string(".AAC"));
+    QVERIFY(std::find(extensions.begin(), extensions.end(), ".MP3") == extensions.end());
+    dialog.ComboBoxFFTSize->setCurrentIndex(3);
+    dialog.TrackBarDifferenceTolerance->setValue(25);
+    const TSearchOptions options = dialog.SearchOptions();
+    QCOMPARE(options.FFTSize, 2048);
+    QCOMPARE(options.DifferenceTolerance, 0.25);
+  }
+
+  void AFailedWriteIsReported() {
+    const test::TUiTestEnvironment environment;
+    TFormSettings dialog(nullptr);
+    // A file where the settings folder should be: nothing can be written in it.
+    std::filesystem::remove_all(environment.SettingsFolder());
+    test::WriteFile(environment.SettingsFolder(), "in the way");
+    QVERIFY(!dialog.SaveSettings());
+    const QStringList errors = test::ShownTexts(TMessageKind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors.front().startsWith(QStringLiteral("The settings could not be saved:\r\n")));
+  }
+};
+
+}  // namespace sonalyne
+
+QTEST_MAIN(sonalyne::TFormSettingsTest)
+#include "form_settings_test.moc"

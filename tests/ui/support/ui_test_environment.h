@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+
+#include "platform/settings/ini_file.h"
+#include "ui/common/message_service.h"
+
+namespace sonalyne::test {
+
+// A clean world for one test function: its own home folder, settings folder
+// and XDG folders (nothing of the real user's), and a scripted message
+// service with empty queues. Everything is put back when it goes.
+class TUiTestEnvironment {
+ public:
+  TUiTestEnvironment();
+  ~TUiTestEnvironment();
+  TUiTestEnvironment(const TUiTestEnvironment&) = delete;
+  TUiTestEnvironment& operator=(const TUiTestEnvironment&) = delete;
+
+  std::filesystem::path Home() const;
+  std::filesystem::path SettingsFolder() const;
+  std::filesystem::path SettingsFile() const;
+  // A folder under the home folder, created.
+  std::filesystem::path MakeFolder(const std::string& relative) const;
+
+  // Writes the settings file as UTF-8 text.
+  void WriteSettings(const std::string& text) const;
+  // The settings file as the program reads it.
+  TIniFile ReadSettings() const;
+
+ private:
+  QTemporaryDir FRoot;
+  QByteArray FOldHome;
+  QByteArray FOldConfig;
+};
+
+// The texts of the messages of one kind shown so far.
+QStringList ShownTexts(TMessageKind kind);
+
+}  // namespace sonalyne::test
