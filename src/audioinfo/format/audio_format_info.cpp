@@ -1,0 +1,34 @@
+#include "audioinfo/format/audio_format_info.h"
+
+#include "audioinfo/format/audio_data_size.h"
+#include "audioinfo/format/bit_rate_estimate.h"
+#include "audioinfo/format/bit_rate_source.h"
+#include "audioinfo/format/bit_rate_text.h"
+#include "audioinfo/format/decode_probe.h"
+#include "audioinfo/format/format_name.h"
+#include "audioinfo/format/stated_bit_rate.h"
+#include "platform/io/file_stream.h"
+
+namespace sonalyne {
+
+TAudioFormatInfo ReadAudioFormatInfo(const std::filesystem::path& fileName) noexcept {
+  TAudioFormatInfo info;
+  try {
+    const TDecodeProbe probe = ProbeDecodeStream(fileName);
+    info.PlayTime = probe.PlayTime;
+    info.FormatName = FormatNameFor(probe.ChannelType, fileName);
+
+    const auto file = TFileStream::Open(fileName);
+    if (!file) return info;
+    const TAudioTagScan scan = ScanAudioTags(*file, HasWMATags(fileName));
+    info.DataSize = AudioDataSizeOf(scan);
+    const TStatedBitRate stated = StatedBitRate(*file, BitRateSourceFor(fileName), &scan);
+    info.BitRateText = stated.Kbps > 0 ? BitRateText(stated.Kbps, stated.Approximate)
+                                       : BitRateText(EstimateBitRate(info.DataSize, info.PlayTime), true);
+  } catch (...) {
+    // What was found before the failure stands; the rest keeps its failure value.
+  }
+  return info;
+}
+
+}  // namespace sonalyne
