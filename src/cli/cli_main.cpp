@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "cli/info_command.h"
 #include "cli/search_command.h"
 #include "platform/settings/ini_file.h"
 #include "platform/settings/settings_folder.h"
@@ -15,6 +16,7 @@ namespace sonalyne {
 
 int CliMain(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (!args.empty() && args[0] == "info") return RunInfoCommand({args.begin() + 1, args.end()});
   TSearchSettings defaults;
   std::error_code error;
   if (const auto file = SettingsFileName(false); std::filesystem::exists(file, error))

@@ -87,8 +87,11 @@ std::string CliUsageText() {
   for (const auto& type : kFileTypes)
     types += std::string(types.empty() ? "" : ",") + (type.Extension + 2);
   return "Usage: sonalyne-cli [OPTIONS] [FOLDER...]\n"
+         "       sonalyne-cli info FILE...\n"
          "Finds duplicate audio files in the folders given (default: your music folder) and prints\n"
-         "them in groups on standard output. Progress and errors go to standard error.\n"
+         "them in groups on standard output, one file per line with tab-separated fields: path, size,\n"
+         "playtime, format, bit rate, artist, title. Progress and errors go to standard error.\n"
+         "'info' prints what Sonalyne reads from each file given (see 'sonalyne-cli info --help').\n"
          "\n"
          "Where to search:\n"
          "  FOLDER...                  folders to search, with their subfolders\n"
@@ -108,6 +111,10 @@ std::string CliUsageText() {
          "                             " +
          types +
          "\n"
+         "\n"
+         "Output:\n"
+         "      --xml FILE             also save the groups with every file's details as an XML document\n"
+         "                             (the extension becomes .xml)\n"
          "\n"
          "Running:\n"
          "      --threads N            workers per stage (default: one per processor)\n"
@@ -169,6 +176,13 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
            return ParseRanged(name, v, kMinimumPlaytimeRange, s.MinimumPlaytime, error);
          }},
         {"--types", [&](const std::string& v) { return ParseTypes(v, s.FileTypes, error); }},
+        {"--xml",
+         [&](const std::string& v) {
+           options.XmlFile = v;
+           if (!v.empty()) return true;
+           error = "option --xml needs a file name";
+           return false;
+         }},
         {"--threads",
          [&](const std::string& v) {
            return ParseRanged(name, v, TSettingRange{1, 1024}, options.Threads, error);

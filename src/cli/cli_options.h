@@ -19,6 +19,7 @@ struct TCliOptions {
   bool DebugMode = false;
   bool AssumeYes = false;
   bool Quiet = false;
+  std::filesystem::path XmlFile;  // write the results document here after the search
 };
 
 // Parses the arguments after the program name. On a usage error returns false

@@ -15,6 +15,8 @@
 #include "cli/terminal.h"
 #include "platform/fs/user_folders.h"
 #include "platform/settings/settings_folder.h"
+#include "search/results/file_details.h"
+#include "search/results/results_xml.h"
 #include "search/run/search_notices.h"
 #include "search/run/search_run.h"
 #include "search/text/search_texts.h"
@@ -90,12 +92,40 @@ bool AskYesNo(const std::string& question, TSignalGate& signals, bool& interrupt
   return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes" || answer == "YES";
 }
 
-void PrintGroups(const std::vector<TMatchGroup>& groups, char separator) {
+// Tabs and line ends inside a field would break the one-line, tab-separated
+// listing; they become spaces there (the XML document keeps them).
+std::string Field(std::string text) {
+  for (char& c : text)
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
+void PrintGroups(const std::vector<TResultGroup>& groups, char separator) {
   for (size_t g = 0; g < groups.size(); ++g) {
     std::printf("%sMatch %zu\n", g == 0 ? "" : "\n", g + 1);
-    for (const auto& file : groups[g])
-      std::printf("%s\t%s\n", file.c_str(), FileSizeToText(FileSizeOf(file), separator).c_str());
+    for (const TFileDetails& file : groups[g]) {
+      std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", file.FileName.c_str(),
+                  FileSizeToText(file.FileSize, separator).c_str(), SecondsToTimeText(file.PlayTime).c_str(),
+                  Field(file.Format).c_str(), Field(file.BitRate).c_str(), Field(file.Artist).c_str(),
+                  Field(file.Title).c_str());
+    }
   }
+}
+
+// The details of every grouped file, read on all processors.
+std::vector<TResultGroup> DescribeGroups(const std::vector<TMatchGroup>& groups, int32_t threads) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& group : groups)
+    files.insert(files.end(), group.begin(), group.end());
+  auto details = ReadFileDetails(files, threads);
+  std::vector<TResultGroup> described;
+  size_t next = 0;
+  for (const auto& group : groups) {
+    TResultGroup& out = described.emplace_back();
+    for (size_t k = 0; k < group.size(); ++k)
+      out.push_back(std::move(details[next++]));
+  }
+  return described;
 }
 
 }  // namespace
@@ -120,6 +150,15 @@ int RunSearchCommand(const TCliOptions& options) {
     if (!FolderReadable(folder, reason)) {
       std::fprintf(stderr, "sonalyne-cli: cannot read folder '%s': %s\n", folder.c_str(), reason.c_str());
       return kExitUsage;
+    }
+  }
+  if (!options.XmlFile.empty()) {
+    // Found out before a long search, not after it.
+    const auto xml = ResultsXmlFileName(options.XmlFile);
+    const std::filesystem::path folder = xml.has_parent_path() ? xml.parent_path() : ".";
+    if (::access(folder.c_str(), W_OK) != 0) {
+      std::fprintf(stderr, "sonalyne-cli: cannot write %s: %s\n", xml.c_str(), std::strerror(errno));
+      return kExitFailure;
     }
   }
   request.Extensions = options.Settings.EnabledExtensions();
@@ -172,7 +211,7 @@ int RunSearchCommand(const TCliOptions& options) {
   const TSearchDisplay display = run.Display();
   switch (run.Phase()) {
     case TSearchPhase::Completed: {
-      const auto groups = run.TakeGroups();
+      const auto groups = DescribeGroups(run.TakeGroups(), options.Threads);
       PrintGroups(groups, separator);
       size_t files = 0;
       for (const auto& group : groups)
@@ -181,6 +220,14 @@ int RunSearchCommand(const TCliOptions& options) {
       std::printf("%zu group%s of duplicates (%zu files) among %lld audio files. %s\n", groups.size(),
                   groups.size() == 1 ? "" : "s", files, static_cast<long long>(run.ListedFiles()),
                   display.Status.c_str());
+      if (!options.XmlFile.empty()) {
+        std::string error;
+        const auto xml = ResultsXmlFileName(options.XmlFile);
+        if (!SaveResultsXml(groups, xml, error)) {
+          std::fprintf(stderr, "sonalyne-cli: %s\n", error.c_str());
+          return kExitFailure;
+        }
+      }
       return kExitOk;
     }
     case TSearchPhase::NoFiles:

@@ -56,7 +56,8 @@ TEST(CliEndToEndTest, FindsTheSameMusicAcrossFormatsAndFolders) {
   CopyInto(library / "rock" / "melody.mp3", library / ".hidden" / "melody.mp3");
   CopyInto(library / "rock" / "melody.mp3", library / "rock" / "melody-without-extension");
 
-  const auto result = RunCli(dir, {"--quiet", "--min-playtime", "10", library.string()});
+  const auto result = RunCli(
+      dir, {"--quiet", "--min-playtime", "10", "--xml", (dir / "results.txt").string(), library.string()});
   ASSERT_EQ(result.ExitCode, 0) << result.Output;
   const auto line = [&](const std::string& path) { return (library / path).string() + "\t"; };
   const std::string& out = result.Output;
@@ -72,6 +73,39 @@ TEST(CliEndToEndTest, FindsTheSameMusicAcrossFormatsAndFolders) {
   EXPECT_NE(out.find("1 group of duplicates (4 files) among 6 audio files. Search completed in"),
             std::string::npos)
       << out;
+  // Each file's details follow its path: size, playtime, format, bit rate, artist, title.
+  const size_t flac = out.find(line("lossless/melody.Flac"));
+  const std::string flacLine = out.substr(flac, out.find('\n', flac) - flac);
+  EXPECT_NE(flacLine.find(" MB\t00:00:20.00\tFree Lossless Audio Codec\t~"), std::string::npos) << flacLine;
+  const std::string xml = test::ReadFile(dir / "results.xml");
+  EXPECT_NE(xml.find("<Match1>"), std::string::npos);
+  EXPECT_NE(xml.find("<File4>"), std::string::npos);
+  EXPECT_EQ(xml.find("<File5>"), std::string::npos);
+  EXPECT_NE(xml.find("<FileName>" + (library / "rock" / "melody.mp3").string() + "</FileName>"),
+            std::string::npos);
+}
+
+TEST(CliEndToEndTest, InfoPrintsOneBlockPerFileAndFailsForAMissingOne) {
+  test::TTempDir dir;
+  const auto mp3 = test::EncodeFixture(
+      "info.mp3", {"-f", "lavfi", "-i", "sine=duration=3", "-ac", "2", "-b:a", "128k", "-metadata",
+                   "artist=Zo\u00EB", "-metadata", "title=Song", "-metadata", "album=Album"});
+  auto result = RunCli(dir, {"info", mp3.string(), (dir / "missing.wav").string()});
+  EXPECT_EQ(result.ExitCode, 1);
+  const std::string expected = "File: " + mp3.string() + "\nFormat: MPEG I Layer 3\nPlaytime: 00:00:03.0";
+  EXPECT_NE(result.Output.find(expected), std::string::npos) << result.Output;
+  EXPECT_NE(result.Output.find("Bit rate: 128 kbps\nAudio size: "), std::string::npos) << result.Output;
+  EXPECT_NE(result.Output.find("Artist: Zo\u00EB\nTitle: Song\nAlbum: Album\n"), std::string::npos)
+      << result.Output;
+  EXPECT_NE(result.Output.find("\n\nFile: " + (dir / "missing.wav").string() +
+                               "\nFormat: WAV\nPlaytime: 00:00:00.00\nBit rate: \nAudio size: 0\n"),
+            std::string::npos)
+      << result.Output;
+  EXPECT_NE(result.Output.find("cannot read"), std::string::npos);
+
+  result = RunCli(dir, {"--xml", (dir / "no-such-folder" / "r.xml").string(), dir.Path().string()});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_NE(result.Output.find("cannot write"), std::string::npos) << result.Output;
 }
 
 TEST(CliEndToEndTest, EmptyFolderAndUsageErrors) {

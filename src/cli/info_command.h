@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sonalyne {
+
+// "sonalyne-cli info FILE...": one block of "Key: value" lines per file, a
+// blank line between blocks. Returns the exit status: 1 when a file could not
+// be read (it still gets its block, with the failure values), 2 on a usage
+// error.
+int RunInfoCommand(const std::vector<std::string>& args);
+
+}  // namespace sonalyne

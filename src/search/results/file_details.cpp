@@ -1,0 +1,57 @@
+#include "search/results/file_details.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "audioinfo/format/audio_format_info.h"
+#include "search/results/file_tags.h"
+#include "search/workers/file_size.h"
+#include "search/workers/thread_priority.h"
+
+namespace sonalyne {
+
+TFileDetails ReadFileDetails(const std::filesystem::path& fileName) {
+  TFileDetails details;
+  details.FileName = fileName;
+  try {
+    details.FileSize = FileSizeOf(fileName);
+    const TAudioFormatInfo format = ReadAudioFormatInfo(fileName);
+    details.PlayTime = format.PlayTime;
+    details.BitRate = format.BitRateText;
+    details.Format = format.FormatName;
+    details.AudioSize = format.DataSize;
+    const TFileTags tags = ReadFileTags(fileName);
+    details.Artist = tags.Artist;
+    details.Title = tags.Title;
+    details.Album = tags.Album;
+  } catch (...) {
+    // What was read before the failure stays.
+  }
+  return details;
+}
+
+std::vector<TFileDetails> ReadFileDetails(const std::vector<std::filesystem::path>& fileNames,
+                                          int32_t threads, const std::atomic<bool>* cancel) {
+  std::vector<TFileDetails> details(fileNames.size());
+  for (size_t i = 0; i < fileNames.size(); ++i)
+    details[i].FileName = fileNames[i];
+  const auto workers =
+      static_cast<size_t>(std::clamp<int64_t>(threads > 0 ? threads : ProcessorCount(), 1,
+                                              std::max<int64_t>(1, static_cast<int64_t>(fileNames.size()))));
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    LowerCurrentThreadPriority();
+    for (size_t i = next++; i < fileNames.size(); i = next++) {
+      if (cancel && cancel->load()) return;
+      details[i] = ReadFileDetails(fileNames[i]);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (size_t t = 0; t < workers; ++t)
+    pool.emplace_back(work);
+  for (auto& thread : pool)
+    thread.join();
+  return details;
+}
+
+}  // namespace sonalyne

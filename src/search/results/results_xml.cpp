@@ -1,0 +1,105 @@
+#include "search/results/results_xml.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/io/unique_fd.h"
+#include "platform/text/text_encoding.h"
+#include "search/text/search_texts.h"
+
+namespace sonalyne {
+namespace {
+
+// Keeps the characters XML 1.0 allows: tab, line feed, carriage return,
+// U+0020..U+D7FF, U+E000..U+FFFD and U+10000 and above. The input is made
+// valid UTF-8 first, so what remains is well-formed.
+std::string XmlSafe(std::string_view text) {
+  const std::string valid = SanitizeUtf8(text);
+  std::string out;
+  out.reserve(valid.size());
+  for (size_t i = 0; i < valid.size();) {
+    const auto lead = static_cast<unsigned char>(valid[i]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string_view sequence(valid.data() + i, length);
+    i += length;
+    if (length == 1 && lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r') continue;
+    if (sequence == "\xEF\xBF\xBE" || sequence == "\xEF\xBF\xBF") continue;  // U+FFFE, U+FFFF
+    out.append(sequence);
+  }
+  return out;
+}
+
+void AddText(pugi::xml_node parent, const char* name, std::string_view value) {
+  parent.append_child(name).text().set(XmlSafe(value).c_str());
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ResultsXmlText(const std::vector<TResultGroup>& groups) {
+  pugi::xml_document document;
+  auto declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "utf-8";
+  auto duplicates = document.append_child("XML").append_child("Duplicates");
+  for (size_t g = 0; g < groups.size(); ++g) {
+    auto match = duplicates.append_child(("Match" + std::to_string(g + 1)).c_str());
+    for (size_t n = 0; n < groups[g].size(); ++n) {
+      const TFileDetails& file = groups[g][n];
+      auto element = match.append_child(("File" + std::to_string(n + 1)).c_str());
+      AddText(element, "FileName", file.FileName.native());
+      AddText(element, "FileSize", std::to_string(file.FileSize));
+      AddText(element, "Playtime", SecondsToTimeText(file.PlayTime));
+      AddText(element, "Artist", file.Artist);
+      AddText(element, "Title", file.Title);
+      AddText(element, "Album", file.Album);
+      AddText(element, "Format", file.Format);
+      AddText(element, "BitRate", file.BitRate);
+    }
+  }
+  std::ostringstream out;
+  document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+  return out.str();
+}
+
+std::filesystem::path ResultsXmlFileName(const std::filesystem::path& chosen) {
+  std::filesystem::path name = chosen;
+  name.replace_extension(".xml");
+  return name;
+}
+
+bool SaveResultsXml(const std::vector<TResultGroup>& groups, const std::filesystem::path& fileName,
+                    std::string& error) {
+  const std::string text = ResultsXmlText(groups);
+  const std::filesystem::path folder = fileName.has_parent_path() ? fileName.parent_path() : ".";
+  std::string temporary = (folder / ("." + fileName.filename().string() + ".XXXXXX")).string();
+  TUniqueFd fd(::mkstemp(temporary.data()));
+  const auto fail = [&](const char* what) {
+    error = std::string(what) + " " + fileName.string() + ": " + std::strerror(errno);
+    if (fd.Valid()) ::unlink(temporary.c_str());
+    return false;
+  };
+  if (!fd.Valid()) return fail("Cannot write");
+  ::fchmod(fd.Get(), 0644);
+  if (!WriteAll(fd.Get(), text) || ::fsync(fd.Get()) != 0) return fail("Cannot write");
+  if (::rename(temporary.c_str(), fileName.c_str()) != 0) return fail("Cannot save");
+  return true;
+}
+
+}  // namespace sonalyne

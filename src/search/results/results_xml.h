@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "search/results/file_details.h"
+
+namespace sonalyne {
+
+// One group of the results list: its files in list order (empty when every
+// row of the group was deleted; the group still takes its number).
+using TResultGroup = std::vector<TFileDetails>;
+
+// The results document: XML 1.0 in UTF-8, <XML><Duplicates><Match1><File1>
+// with FileName, FileSize, Playtime, Artist, Title, Album, Format, BitRate.
+// Characters XML 1.0 cannot carry even escaped (control characters other than
+// tab, line feed and carriage return; U+FFFE, U+FFFF) are dropped from values.
+std::string ResultsXmlText(const std::vector<TResultGroup>& groups);
+
+// The name the document is saved under: the chosen name with its extension
+// replaced by ".xml".
+std::filesystem::path ResultsXmlFileName(const std::filesystem::path& chosen);
+
+// Writes the document to fileName through a temporary file in the same
+// folder and a rename, so a failed save leaves nothing half-written. False and
+// a message that names the file and the reason on failure.
+bool SaveResultsXml(const std::vector<TResultGroup>& groups, const std::filesystem::path& fileName,
+                    std::string& error);
+
+}  // namespace sonalyne
