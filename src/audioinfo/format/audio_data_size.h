@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "audioinfo/format/wma_info.h"
-#include "platform/io/stream.h"
+#include "tags/tag_set.h"
 
 namespace sonalyne {
 
@@ -18,10 +18,9 @@ struct TAudioTagScan {
   TWMAInfo WMA;           // only when the WMA reader was asked to load
 };
 
-// Loads ID3v1, ID3v2, APEv2, FLAC, MP4, Ogg/Opus and (when loadWMA is set)
-// WMA tags from the stream and adds up their sizes. A reader that fails
-// counts as finding no tag. Never throws.
-TAudioTagScan ScanAudioTags(TStream& stream, bool loadWMA) noexcept;
+// Adds up the sizes of the ID3v1, ID3v2, APEv2, FLAC, MP4, Ogg/Opus and (when
+// useWMA is set) WMA tags a file's tag set found. Never throws.
+TAudioTagScan ScanAudioTags(TTagSet& tags, bool useWMA) noexcept;
 
 // Whether the WMA reader takes part in the tag scan: for ".WMA" files only.
 bool HasWMATags(const std::filesystem::path& fileName);

@@ -11,7 +11,9 @@
 
 namespace sonalyne {
 
-TAudioFormatInfo ReadAudioFormatInfo(const std::filesystem::path& fileName) noexcept {
+namespace {
+
+TAudioFormatInfo ReadWith(const std::filesystem::path& fileName, TTagSet* knownTags) {
   TAudioFormatInfo info;
   try {
     const TDecodeProbe probe = ProbeDecodeStream(fileName);
@@ -20,7 +22,12 @@ TAudioFormatInfo ReadAudioFormatInfo(const std::filesystem::path& fileName) noex
 
     const auto file = TFileStream::Open(fileName);
     if (!file) return info;
-    const TAudioTagScan scan = ScanAudioTags(*file, HasWMATags(fileName));
+    std::unique_ptr<TTagSet> loaded;
+    if (!knownTags) {
+      loaded = LoadTagSet(*file);
+      if (!loaded) return info;
+    }
+    const TAudioTagScan scan = ScanAudioTags(knownTags ? *knownTags : *loaded, HasWMATags(fileName));
     info.DataSize = AudioDataSizeOf(scan);
     const TStatedBitRate stated = StatedBitRate(*file, BitRateSourceFor(fileName), &scan);
     info.BitRateText = stated.Kbps > 0 ? BitRateText(stated.Kbps, stated.Approximate)
@@ -29,6 +36,16 @@ TAudioFormatInfo ReadAudioFormatInfo(const std::filesystem::path& fileName) noex
     // What was found before the failure stands; the rest keeps its failure value.
   }
   return info;
+}
+
+}  // namespace
+
+TAudioFormatInfo ReadAudioFormatInfo(const std::filesystem::path& fileName) noexcept {
+  return ReadWith(fileName, nullptr);
+}
+
+TAudioFormatInfo ReadAudioFormatInfo(const std::filesystem::path& fileName, TTagSet& tags) noexcept {
+  return ReadWith(fileName, &tags);
 }
 
 }  // namespace sonalyne

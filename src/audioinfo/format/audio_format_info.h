@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tags/tag_set.h"
+
 namespace sonalyne {
 
 // Everything the results list shows about a file's audio, as
@@ -21,5 +23,9 @@ struct TAudioFormatInfo {
 // format name, an empty bit-rate text and size 0. Never throws; safe to call
 // from several threads at once.
 TAudioFormatInfo ReadAudioFormatInfo(const std::filesystem::path& fileName) noexcept;
+
+// The same with the file's tag set already loaded (LoadTagSet), for callers
+// that need the tags themselves too.
+TAudioFormatInfo ReadAudioFormatInfo(const std::filesystem::path& fileName, TTagSet& tags) noexcept;
 
 }  // namespace sonalyne

@@ -22,7 +22,8 @@ std::string AudioBitRateText(const std::filesystem::path& fileName, double playt
     const TStatedBitRate stated = StatedBitRate(*file, source, nullptr);
     if (stated.Kbps > 0) return BitRateText(stated.Kbps, stated.Approximate);
     // The tags are read only when the estimate needs the audio size.
-    const int64_t audioBytes = AudioDataSizeOf(ScanAudioTags(*file, HasWMATags(fileName)));
+    const auto tags = LoadTagSet(*file);
+    const int64_t audioBytes = tags ? AudioDataSizeOf(ScanAudioTags(*tags, HasWMATags(fileName))) : 0;
     return BitRateText(EstimateBitRate(audioBytes, playtime), true);
   } catch (...) {
     return {};

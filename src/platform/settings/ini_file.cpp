@@ -1,17 +1,11 @@
 #include "platform/settings/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-#include "platform/io/unique_fd.h"
+#include "platform/io/atomic_file.h"
 #include "platform/text/text_encoding.h"
 
 namespace sonalyne {
@@ -87,17 +81,6 @@ std::string EncodeText(const std::string& text, TIniFile::TEncoding encoding) {
     }
   }
   return out;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -241,33 +224,10 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 
 bool TIniFile::UpdateFile(std::string* error) {
   if (!FModified) return true;
-  // Write through a symbolic link to its target, so a linked settings file
-  // stays linked.
-  std::error_code ec;
-  std::filesystem::path target = FFileName;
-  if (std::filesystem::is_symlink(FFileName, ec)) {
-    const auto resolved = std::filesystem::canonical(FFileName, ec);
-    if (!ec) target = resolved;
-  }
   std::string text;
   for (const auto& line : FLines)
     text += line + "\r\n";
-  const std::string bytes = EncodeText(text, FEncoding);
-
-  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  TUniqueFd fd(::mkstemp(temporary.data()));
-  const auto fail = [&](const char* what) {
-    if (error) *error = std::string(what) + " " + target.string() + ": " + std::strerror(errno);
-    if (fd.Valid()) ::unlink(temporary.c_str());
-    return false;
-  };
-  if (!fd.Valid()) return fail("cannot create a temporary file beside");
-  struct stat info {};
-  const mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
-  ::fchmod(fd.Get(), mode);
-  if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0) return fail("cannot write");
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("cannot replace");
-  fd.Reset();
+  if (!WriteFileAtomically(FFileName, EncodeText(text, FEncoding), error)) return false;
   FModified = false;
   return true;
 }

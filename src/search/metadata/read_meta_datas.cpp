@@ -1,12 +1,6 @@
 #include "search/metadata/read_meta_datas.h"
 
-#include "tags/formats/apev2/apev2_tag.h"
-#include "tags/formats/flac/flac_tag.h"
-#include "tags/formats/mp4/mp4_tag.h"
-#include "tags/formats/ogg/opus_tag.h"
-#include "tags/formats/wma/wma_tag.h"
-#include "tags/id3/id3v1_tag.h"
-#include "tags/id3/id3v2_tag.h"
+#include "tags/tag_set.h"
 
 namespace sonalyne {
 namespace {
@@ -18,66 +12,39 @@ void TakeIfNotEmpty(std::string& target, std::string value) {
 }  // namespace
 
 void ReadMetaDatas(TMetaDatas& metaDatas) {
-  const std::filesystem::path& fileName = metaDatas.FileName;
+  const auto tags = LoadTagSet(metaDatas.FileName);
+  if (!tags) return;
   try {
-    {
-      TID3v1Tag tag;
-      tag.LoadFromFile(fileName);
-      if (tag.Loaded) {
-        metaDatas.Artist = tag.Artist;
-        metaDatas.Title = tag.Title;
-      }
+    if (tags->ID3v1.Loaded) {
+      metaDatas.Artist = tags->ID3v1.Artist;
+      metaDatas.Title = tags->ID3v1.Title;
     }
-    {
-      TID3v2Tag tag;
-      tag.LoadFromFile(fileName, true);
-      if (tag.Loaded) {
-        TakeIfNotEmpty(metaDatas.Artist, tag.GetUnicodeText("TPE1"));
-        TakeIfNotEmpty(metaDatas.Title, tag.GetUnicodeText("TIT2"));
-      }
+    if (tags->ID3v2.Loaded) {
+      TakeIfNotEmpty(metaDatas.Artist, tags->ID3v2.GetUnicodeText("TPE1"));
+      TakeIfNotEmpty(metaDatas.Title, tags->ID3v2.GetUnicodeText("TIT2"));
     }
-    {
-      TAPEv2Tag tag;
-      tag.LoadFromFile(fileName);
-      if (tag.Loaded) {
-        TakeIfNotEmpty(metaDatas.Artist, tag.ReadFrameByNameAsText("ARTIST"));
-        TakeIfNotEmpty(metaDatas.Title, tag.ReadFrameByNameAsText("TITLE"));
-      }
+    if (tags->APEv2.Loaded) {
+      TakeIfNotEmpty(metaDatas.Artist, tags->APEv2.ReadFrameByNameAsText("ARTIST"));
+      TakeIfNotEmpty(metaDatas.Title, tags->APEv2.ReadFrameByNameAsText("TITLE"));
     }
-    {
-      TFlacTag tag;
-      tag.LoadFromFile(fileName, true);
-      if (tag.Valid()) {
-        TakeIfNotEmpty(metaDatas.Artist, tag.ReadFrameByNameAsText("ARTIST"));
-        TakeIfNotEmpty(metaDatas.Title, tag.ReadFrameByNameAsText("TITLE"));
-      }
+    if (tags->Flac.Valid()) {
+      TakeIfNotEmpty(metaDatas.Artist, tags->Flac.ReadFrameByNameAsText("ARTIST"));
+      TakeIfNotEmpty(metaDatas.Title, tags->Flac.ReadFrameByNameAsText("TITLE"));
     }
-    {
-      TMP4Tag tag;
-      tag.LoadFromFile(fileName);
-      if (tag.Loaded()) {
-        TakeIfNotEmpty(metaDatas.Artist, tag.GetText("\u00A9ART"));
-        TakeIfNotEmpty(metaDatas.Title, tag.GetText("\u00A9nam"));
-      }
+    if (tags->MP4.Loaded()) {
+      TakeIfNotEmpty(metaDatas.Artist, tags->MP4.GetText("\u00A9ART"));
+      TakeIfNotEmpty(metaDatas.Title, tags->MP4.GetText("\u00A9nam"));
     }
-    {
-      TOpusTag tag;
-      tag.LoadFromFile(fileName);
-      if (tag.Loaded) {
-        TakeIfNotEmpty(metaDatas.Artist, tag.ReadFrameByNameAsText("ARTIST"));
-        TakeIfNotEmpty(metaDatas.Title, tag.ReadFrameByNameAsText("TITLE"));
-      }
+    if (tags->Ogg.Loaded) {
+      TakeIfNotEmpty(metaDatas.Artist, tags->Ogg.ReadFrameByNameAsText("ARTIST"));
+      TakeIfNotEmpty(metaDatas.Title, tags->Ogg.ReadFrameByNameAsText("TITLE"));
     }
-    {
-      TWMATag tag;
-      tag.LoadFromFile(fileName);
-      if (tag.Loaded) {
-        TakeIfNotEmpty(metaDatas.Artist, tag.ReadFrameByNameAsText("Author"));
-        TakeIfNotEmpty(metaDatas.Title, tag.ReadFrameByNameAsText("Title"));
-      }
+    if (tags->WMA.Loaded) {
+      TakeIfNotEmpty(metaDatas.Artist, tags->WMA.ReadFrameByNameAsText("Author"));
+      TakeIfNotEmpty(metaDatas.Title, tags->WMA.ReadFrameByNameAsText("Title"));
     }
   } catch (...) {
-    // What the readers before the failure found stays.
+    // What the readers before the failure gave stays.
   }
 }
 

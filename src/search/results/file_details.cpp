@@ -15,12 +15,15 @@ TFileDetails ReadFileDetails(const std::filesystem::path& fileName) {
   details.FileName = fileName;
   try {
     details.FileSize = FileSizeOf(fileName);
-    const TAudioFormatInfo format = ReadAudioFormatInfo(fileName);
+    // One load of the tags serves the audio size, the bit rate and the texts.
+    const auto tagSet = LoadTagSet(fileName);
+    const TAudioFormatInfo format =
+        tagSet ? ReadAudioFormatInfo(fileName, *tagSet) : ReadAudioFormatInfo(fileName);
     details.PlayTime = format.PlayTime;
     details.BitRate = format.BitRateText;
     details.Format = format.FormatName;
     details.AudioSize = format.DataSize;
-    const TFileTags tags = ReadFileTags(fileName);
+    const TFileTags tags = tagSet ? ReadFileTags(*tagSet) : TFileTags();
     details.Artist = tags.Artist;
     details.Title = tags.Title;
     details.Album = tags.Album;

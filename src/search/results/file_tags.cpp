@@ -3,14 +3,7 @@
 #include <array>
 
 #include "platform/text/text_encoding.h"
-#include "tags/formats/apev2/apev2_tag.h"
-#include "tags/formats/flac/flac_tag.h"
 #include "tags/formats/flac/vorbis_comment.h"
-#include "tags/formats/mp4/mp4_tag.h"
-#include "tags/formats/ogg/opus_tag.h"
-#include "tags/formats/wma/wma_tag.h"
-#include "tags/id3/id3v1_tag.h"
-#include "tags/id3/id3v2_tag.h"
 
 namespace sonalyne {
 namespace {
@@ -29,79 +22,58 @@ enum TSource { kId3v2, kApe, kOgg, kMp4, kWma, kId3v1 };
 
 }  // namespace
 
-TFileTags ReadFileTags(const std::filesystem::path& fileName) {
+TFileTags ReadFileTags(const TTagSet& tags) {
   TValueSources artist, title, album;
-  TFileTags tags;
+  TFileTags result;
   try {
-    {
-      TID3v2Tag tag;
-      tag.LoadFromFile(fileName, true);
-      if (tag.Loaded) {
-        artist.Candidates[kId3v2] = tag.GetUnicodeText("TPE1");
-        title.Candidates[kId3v2] = tag.GetUnicodeText("TIT2");
-        album.Candidates[kId3v2] = tag.GetUnicodeText("TALB");
-      }
+    if (tags.ID3v2.Loaded) {
+      artist.Candidates[kId3v2] = tags.ID3v2.GetUnicodeText("TPE1");
+      title.Candidates[kId3v2] = tags.ID3v2.GetUnicodeText("TIT2");
+      album.Candidates[kId3v2] = tags.ID3v2.GetUnicodeText("TALB");
     }
-    {
-      TAPEv2Tag tag;
-      tag.LoadFromFile(fileName);
-      if (tag.Loaded) {
-        artist.Candidates[kApe] = tag.ReadFrameByNameAsText("ARTIST");
-        title.Candidates[kApe] = tag.ReadFrameByNameAsText("TITLE");
-        album.Candidates[kApe] = tag.ReadFrameByNameAsText("ALBUM");
-      }
+    if (tags.APEv2.Loaded) {
+      artist.Candidates[kApe] = tags.APEv2.ReadFrameByNameAsText("ARTIST");
+      title.Candidates[kApe] = tags.APEv2.ReadFrameByNameAsText("TITLE");
+      album.Candidates[kApe] = tags.APEv2.ReadFrameByNameAsText("ALBUM");
     }
-    {
-      TOpusTag tag;
-      tag.LoadFromFile(fileName);
-      if (tag.Loaded) {
-        artist.Candidates[kOgg] = tag.ReadFrameByNameAsText("ARTIST");
-        title.Candidates[kOgg] = tag.ReadFrameByNameAsText("TITLE");
-        album.Candidates[kOgg] = tag.ReadFrameByNameAsText("ALBUM");
-      }
+    if (tags.Ogg.Loaded) {
+      artist.Candidates[kOgg] = tags.Ogg.ReadFrameByNameAsText("ARTIST");
+      title.Candidates[kOgg] = tags.Ogg.ReadFrameByNameAsText("TITLE");
+      album.Candidates[kOgg] = tags.Ogg.ReadFrameByNameAsText("ALBUM");
     }
-    {
-      TMP4Tag tag;
-      tag.LoadFromFile(fileName);
-      if (tag.Loaded()) {
-        artist.Candidates[kMp4] = tag.GetText("\u00A9ART");
-        title.Candidates[kMp4] = tag.GetText("\u00A9nam");
-        album.Candidates[kMp4] = tag.GetText("\u00A9alb");
-      }
+    if (tags.MP4.Loaded()) {
+      artist.Candidates[kMp4] = tags.MP4.GetText("\u00A9ART");
+      title.Candidates[kMp4] = tags.MP4.GetText("\u00A9nam");
+      album.Candidates[kMp4] = tags.MP4.GetText("\u00A9alb");
     }
-    {
-      TWMATag tag;
-      tag.LoadFromFile(fileName);
-      if (tag.Loaded) {
-        artist.Candidates[kWma] = tag.ReadFrameByNameAsText("Author");
-        title.Candidates[kWma] = tag.ReadFrameByNameAsText("Title");
-        album.Candidates[kWma] = tag.ReadFrameByNameAsText("WM/AlbumTitle");
-      }
+    if (tags.WMA.Loaded) {
+      artist.Candidates[kWma] = tags.WMA.ReadFrameByNameAsText("Author");
+      title.Candidates[kWma] = tags.WMA.ReadFrameByNameAsText("Title");
+      album.Candidates[kWma] = tags.WMA.ReadFrameByNameAsText("WM/AlbumTitle");
     }
-    {
-      TID3v1Tag tag;
-      tag.LoadFromFile(fileName);
-      if (tag.Loaded) {
-        artist.Candidates[kId3v1] = tag.Artist;
-        title.Candidates[kId3v1] = tag.Title;
-        album.Candidates[kId3v1] = tag.Album;
-      }
+    if (tags.ID3v1.Loaded) {
+      artist.Candidates[kId3v1] = tags.ID3v1.Artist;
+      title.Candidates[kId3v1] = tags.ID3v1.Title;
+      album.Candidates[kId3v1] = tags.ID3v1.Album;
     }
-    tags = {artist.First(), title.First(), album.First()};
-    TFlacTag flac;
-    flac.LoadFromFile(fileName, true);
-    if (flac.Loaded) {
-      for (const auto& comment : flac.Tags) {
+    result = {artist.First(), title.First(), album.First()};
+    if (tags.Flac.Loaded) {
+      for (const auto& comment : tags.Flac.Tags) {
         const std::string name = UpperCaseAscii(comment->Name);
-        if (name == "ARTIST") tags.Artist = comment->GetAsText();
-        if (name == "TITLE") tags.Title = comment->GetAsText();
-        if (name == "ALBUM") tags.Album = comment->GetAsText();
+        if (name == "ARTIST") result.Artist = comment->GetAsText();
+        if (name == "TITLE") result.Title = comment->GetAsText();
+        if (name == "ALBUM") result.Album = comment->GetAsText();
       }
     }
   } catch (...) {
-    tags = {artist.First(), title.First(), album.First()};
+    result = {artist.First(), title.First(), album.First()};
   }
-  return tags;
+  return result;
+}
+
+TFileTags ReadFileTags(const std::filesystem::path& fileName) {
+  const auto tags = LoadTagSet(fileName);
+  return tags ? ReadFileTags(*tags) : TFileTags();
 }
 
 }  // namespace sonalyne

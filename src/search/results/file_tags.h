@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tags/tag_set.h"
+
 namespace sonalyne {
 
 // Artist, title and album as the results list shows them.
@@ -18,5 +20,7 @@ struct TFileTags {
 // it, so a FLAC comment beats the other tags and the last of a name wins.
 // Never throws; a reader that fails counts as no tag.
 TFileTags ReadFileTags(const std::filesystem::path& fileName);
+// The same from a file's tag set that is already loaded.
+TFileTags ReadFileTags(const TTagSet& tags);
 
 }  // namespace sonalyne

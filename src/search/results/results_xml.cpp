@@ -1,15 +1,9 @@
 #include "search/results/results_xml.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "platform/io/unique_fd.h"
+#include "platform/io/atomic_file.h"
 #include "platform/text/text_encoding.h"
 #include "search/text/search_texts.h"
 
@@ -37,17 +31,6 @@ std::string XmlSafe(std::string_view text) {
 
 void AddText(pugi::xml_node parent, const char* name, std::string_view value) {
   parent.append_child(name).text().set(XmlSafe(value).c_str());
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -86,20 +69,7 @@ std::filesystem::path ResultsXmlFileName(const std::filesystem::path& chosen) {
 
 bool SaveResultsXml(const std::vector<TResultGroup>& groups, const std::filesystem::path& fileName,
                     std::string& error) {
-  const std::string text = ResultsXmlText(groups);
-  const std::filesystem::path folder = fileName.has_parent_path() ? fileName.parent_path() : ".";
-  std::string temporary = (folder / ("." + fileName.filename().string() + ".XXXXXX")).string();
-  TUniqueFd fd(::mkstemp(temporary.data()));
-  const auto fail = [&](const char* what) {
-    error = std::string(what) + " " + fileName.string() + ": " + std::strerror(errno);
-    if (fd.Valid()) ::unlink(temporary.c_str());
-    return false;
-  };
-  if (!fd.Valid()) return fail("Cannot write");
-  ::fchmod(fd.Get(), 0644);
-  if (!WriteAll(fd.Get(), text) || ::fsync(fd.Get()) != 0) return fail("Cannot write");
-  if (::rename(temporary.c_str(), fileName.c_str()) != 0) return fail("Cannot save");
-  return true;
+  return WriteFileAtomically(fileName, ResultsXmlText(groups), &error);
 }
 
 }  // namespace sonalyne

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "search/tag_pages/cover_picture.h"
+#include "search/tag_pages/tag_page.h"
+
+namespace sonalyne {
+
+// Everything the window shows about the tags of the selected file.
+struct TTagDisplay {
+  // Seven pages in page order: ID3v1, ID3v2, APEv2, FLAC, MP4, Ogg, WMA.
+  std::vector<TTagPage> Pages;
+  // The picture of the last kind in the order ID3v2, APEv2, FLAC, MP4, Ogg,
+  // WMA that has one; Found false when none has.
+  TCoverPicture Cover;
+};
+
+// Reads the file once with each of the seven tag readers and returns the pages'
+// rows and the cover picture. Never throws: a reader that fails counts as a
+// missing tag (its page shows its missing-tag row) and takes no part in the
+// cover choice. Safe to call on any thread; no state is shared between calls.
+TTagDisplay ReadTagDisplay(const std::filesystem::path& fileName);
+
+// The pages alone, or the cover alone (neither reads what it does not return).
+std::vector<TTagPage> ReadTagPages(const std::filesystem::path& fileName);
+TCoverPicture FindCoverPicture(const std::filesystem::path& fileName);
+
+}  // namespace sonalyne

@@ -1,0 +1,89 @@
+#include "search/tag_pages/tag_list_fillers.h"
+
+#include <string>
+
+#include "platform/text/text_encoding.h"
+#include "search/text/search_texts.h"
+#include "tags/formats/apev2/apev2_tag.h"
+#include "tags/formats/flac/flac_tag.h"
+#include "tags/formats/mp4/mp4_tag.h"
+#include "tags/formats/ogg/opus_tag.h"
+#include "tags/formats/wma/wma_tag.h"
+#include "tags/id3/id3v1_tag.h"
+
+namespace sonalyne {
+namespace {
+
+// The family fillers list every element; a tag without any shows a notice.
+std::vector<TTagRow> WithNoticeWhenEmpty(std::vector<TTagRow> rows, const char* notice) {
+  if (rows.empty()) rows.push_back({notice, "", 0, true});
+  return rows;
+}
+
+}  // namespace
+
+std::vector<TTagRow> FillID3v1TagList(const TID3v1Tag& tag) {
+  std::vector<TTagRow> rows;
+  const auto add = [&](const char* caption, const std::string& value) {
+    if (!value.empty()) rows.push_back({caption, value, 0, false});
+  };
+  add("Title", tag.Title);
+  add("Artist", tag.Artist);
+  add("Album", tag.Album);
+  add("Year", tag.Year);
+  add("Comment", tag.Comment);
+  if (tag.Track != 0) add("Track", std::to_string(tag.Track));
+  add("Genre", tag.Genre);
+  return rows;
+}
+
+std::vector<TTagRow> FillAPEv2TagList(const TAPEv2Tag& tag) {
+  std::vector<TTagRow> rows;
+  for (const auto& frame : tag.Frames) {
+    switch (frame->Format) {
+      case ffText:
+        rows.push_back({frame->Name, frame->GetAsText(), 0, false});
+        break;
+      case ffBinary:
+        rows.push_back(
+            {frame->Name, "BINARY " + FileSizeToText(static_cast<int64_t>(frame->Stream.Bytes().size())), 0, false});
+        break;
+      case ffUnknown:
+        // Kept as an empty row so the rows still stand for the tag's items one by one.
+        rows.push_back({});
+        break;
+    }
+  }
+  return rows;
+}
+
+std::vector<TTagRow> FillFlacTagList(const TFlacTag& tag) {
+  std::vector<TTagRow> rows;
+  for (const auto& comment : tag.Tags)
+    rows.push_back({comment->Name, comment->GetAsText(), 0, false});
+  return WithNoticeWhenEmpty(std::move(rows), "No Flac tag vorbis comments found.");
+}
+
+std::vector<TTagRow> FillMP4TagList(const TMP4Tag& tag) {
+  std::vector<TTagRow> rows;
+  // Item types are four bytes, each one Latin-1 character (0xA9 is "©").
+  for (const auto& atom : tag.Atoms)
+    rows.push_back({Latin1ToUtf8(atom->ID), atom->GetAsText(), 0, false});
+  return WithNoticeWhenEmpty(std::move(rows), "No MP4 tags found.");
+}
+
+std::vector<TTagRow> FillOggTagList(const TOpusTag& tag) {
+  std::vector<TTagRow> rows;
+  for (const auto& frame : tag.Frames)
+    rows.push_back({frame->Name, frame->GetAsText(), 0, false});
+  return WithNoticeWhenEmpty(std::move(rows), "No Ogg tag vorbis comments found.");
+}
+
+std::vector<TTagRow> FillWMATagList(const TWMATag& tag) {
+  std::vector<TTagRow> rows;
+  for (const auto& frame : tag.Frames)
+    rows.push_back({frame->Name, frame->GetAsText(), 0, false});
+  return WithNoticeWhenEmpty(std::move(rows), "No WMA tags found.");
+}
+
+}  // namespace sonalyne
