@@ -87,11 +87,12 @@ std::string CliUsageText() {
   for (const auto& type : kFileTypes)
     types += std::string(types.empty() ? "" : ",") + (type.Extension + 2);
   return "Usage: sonalyne-cli [OPTIONS] [FOLDER...]\n"
-         "       sonalyne-cli info FILE...\n"
+         "       sonalyne-cli info [--tags] FILE...\n"
          "Finds duplicate audio files in the folders given (default: your music folder) and prints\n"
          "them in groups on standard output, one file per line with tab-separated fields: path, size,\n"
          "playtime, format, bit rate, artist, title. Progress and errors go to standard error.\n"
-         "'info' prints what Sonalyne reads from each file given (see 'sonalyne-cli info --help').\n"
+         "'info' prints what Sonalyne reads from each file given, with --tags every tag and the cover\n"
+         "picture too (see 'sonalyne-cli info --help').\n"
          "\n"
          "Where to search:\n"
          "  FOLDER...                  folders to search, with their subfolders\n"

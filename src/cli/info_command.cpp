@@ -3,29 +3,94 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "cli/search_command.h"
 #include "platform/io/file_stream.h"
 #include "search/results/file_details.h"
+#include "search/tag_pages/tag_display.h"
 #include "search/text/search_texts.h"
 
 namespace sonalyne {
 namespace {
 
 constexpr const char* kInfoUsage =
-    "Usage: sonalyne-cli info FILE...\n"
+    "Usage: sonalyne-cli info [--tags] FILE...\n"
     "Prints what Sonalyne reads from each audio file: format, playtime, bit rate, audio size\n"
-    "(bytes that are not tags), artist, title and album.\n";
+    "(bytes that are not tags), artist, title and album.\n"
+    "\n"
+    "      --tags     also print every tag of the file as the window's tag pages show it: a\n"
+    "                 [heading] per tag kind (ID3v1, ID3v2, APE, Flac Vorbis comments, MP4, Ogg,\n"
+    "                 WMA), then one \"Field: value\" line per field, or the kind's \"No ... found.\"\n"
+    "                 line; last the cover picture the window would show\n";
+
+// Tag texts come from the file: control characters could drive the terminal,
+// so they become U+FFFD; line breaks inside a value continue on an indented line.
+std::string Printable(std::string_view text, const char* continuation) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += '\n';
+      out += continuation;
+    } else if (c < 0x20 && c != '\t') {
+      out += "\uFFFD";
+    } else if (c == 0x7F) {
+      out += "\uFFFD";
+    } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      // C1 control characters, which some terminals obey as well.
+      out += "\uFFFD";
+      ++i;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+void PrintTagDisplay(const TTagDisplay& display) {
+  for (const TTagPage& page : display.Pages) {
+    std::printf("[%s]\n", page.Caption.c_str());
+    for (const TTagRow& row : page.Rows) {
+      if (row.IsNotice)
+        std::printf("  %s\n", Printable(row.Caption, "  ").c_str());
+      else
+        std::printf("  %s: %s\n", Printable(row.Caption, "    ").c_str(),
+                    Printable(row.Value, "    ").c_str());
+    }
+  }
+  const TCoverPicture& cover = display.Cover;
+  std::printf("[Cover picture]\n");
+  if (!cover.Found) {
+    std::printf("  No picture\n");
+    return;
+  }
+  const std::string format = cover.Format == TCoverPictureFormat::Unknown
+                                 ? "no decoder for '" + Printable(cover.MimeType, "") + "'"
+                                 : CoverPictureFormatName(cover.Format);
+  std::printf("  From: %s\n  Format: %s\n  Size: %s\n  Description: %s\n", TagPageCaption(cover.Source),
+              format.c_str(), FileSizeToText(static_cast<int64_t>(cover.Bytes.size())).c_str(),
+              Printable(cover.Description, "    ").c_str());
+}
 
 }  // namespace
 
 int RunInfoCommand(const std::vector<std::string>& args) {
   std::vector<std::filesystem::path> files;
   bool onlyFiles = false;
+  bool tags = false;
   for (const auto& arg : args) {
     if (!onlyFiles && (arg == "--help" || arg == "-h")) {
       std::fputs(kInfoUsage, stdout);
       return kExitOk;
+    }
+    if (!onlyFiles && arg == "--tags") {
+      tags = true;
+      continue;
     }
     if (!onlyFiles && arg == "--") {
       onlyFiles = true;
@@ -56,7 +121,9 @@ int RunInfoCommand(const std::vector<std::string>& args) {
         "Album: %s\n",
         i == 0 ? "" : "\n", file.FileName.c_str(), file.Format.c_str(),
         SecondsToTimeText(file.PlayTime).c_str(), file.BitRate.c_str(),
-        static_cast<long long>(file.AudioSize), file.Artist.c_str(), file.Title.c_str(), file.Album.c_str());
+        static_cast<long long>(file.AudioSize), Printable(file.Artist, "  ").c_str(),
+        Printable(file.Title, "  ").c_str(), Printable(file.Album, "  ").c_str());
+    if (tags) PrintTagDisplay(ReadTagDisplay(file.FileName));
   }
   return status;
 }

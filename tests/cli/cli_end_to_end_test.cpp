@@ -108,6 +108,62 @@ TEST(CliEndToEndTest, InfoPrintsOneBlockPerFileAndFailsForAMissingOne) {
   EXPECT_NE(result.Output.find("cannot write"), std::string::npos) << result.Output;
 }
 
+TEST(CliEndToEndTest, InfoWithTagsPrintsThePagesAfterTheDetails) {
+  test::TTempDir dir;
+  const auto png =
+      test::EncodeFixture("cli-cover.png", {"-f", "lavfi", "-i", "color=c=red:s=16x16", "-frames:v", "1"});
+  ASSERT_FALSE(png.empty());
+  // The title carries a terminal escape, the comment a line break.
+  const auto mp3 = test::EncodeFixture("cli-tags.mp3", {"-f",
+                                                        "lavfi",
+                                                        "-i",
+                                                        "sine=duration=1",
+                                                        "-i",
+                                                        png.string(),
+                                                        "-map",
+                                                        "0",
+                                                        "-map",
+                                                        "1",
+                                                        "-c:v",
+                                                        "copy",
+                                                        "-disposition:v",
+                                                        "attached_pic",
+                                                        "-metadata:s:v:0",
+                                                        "title=Front",
+                                                        "-fflags",
+                                                        "+bitexact",
+                                                        "-write_id3v1",
+                                                        "1",
+                                                        "-metadata",
+                                                        "artist=Band",
+                                                        "-metadata",
+                                                        "title=Red\x1b[31mSong",
+                                                        "-metadata",
+                                                        "comment=first\nsecond"});
+  ASSERT_FALSE(mp3.empty());
+  const auto result = RunCli(dir, {"info", "--tags", mp3.string()});
+  EXPECT_EQ(result.ExitCode, 0) << result.Output;
+  const std::string expected =
+      "Artist: Band\nTitle: Red\uFFFD[31mSong\nAlbum: \n"
+      "[ID3v1 Tag]\n  Title: Red\uFFFD[31mSong\n  Artist: Band\n  Comment: first\n    second\n"
+      "[ID3v2 Tag]\n  Artist: Band\n  Title: Red\uFFFD[31mSong\n";
+  EXPECT_NE(result.Output.find(expected), std::string::npos) << result.Output;
+  EXPECT_NE(result.Output.find("[APE Tag]\n  No APE tags found.\n"
+                               "[Flac Tag Vorbis Comments]\n  No Flac tag vorbis comments found.\n"
+                               "[MP4 Tag]\n  No MP4 tags found.\n"
+                               "[Ogg Tag]\n  No Ogg tags found.\n"
+                               "[WMA Tag]\n  No WMA tags found.\n"
+                               "[Cover picture]\n  From: ID3v2 Tag\n  Format: PNG\n"),
+            std::string::npos)
+      << result.Output;
+  EXPECT_NE(result.Output.find("  Description: Front\n"), std::string::npos) << result.Output;
+
+  // Without the option the block ends with the album.
+  const auto plain = RunCli(dir, {"info", mp3.string()});
+  EXPECT_EQ(plain.ExitCode, 0);
+  EXPECT_EQ(plain.Output.find("[ID3v1 Tag]"), std::string::npos) << plain.Output;
+}
+
 TEST(CliEndToEndTest, EmptyFolderAndUsageErrors) {
   test::TTempDir dir;
   std::filesystem::create_directories(dir / "empty");

@@ -21,7 +21,7 @@ std::string LowerCaseAscii(std::string_view text) {
   return lower;
 }
 
-// The decoder of a lower-cased MIME type as the FLAC, Ogg and WMA loaders read it.
+// The decoder of a lower-cased MIME type.
 TCoverPictureFormat FormatOfMimeType(std::string_view mime) {
   if (mime == "image/jpeg" || mime == "image/jpg") return TCoverPictureFormat::JPEG;
   if (mime == "image/png") return TCoverPictureFormat::PNG;
@@ -81,6 +81,7 @@ bool Choose(TTagKind source, TCoverPictureFormat format, std::vector<uint8_t> by
 }  // namespace
 
 bool LoadID3v2Picture(const TID3v2Tag& tag, int32_t imageIndex, TCoverPicture& picture) {
+  if (imageIndex < 1) return false;
   int32_t seen = 0;
   for (int32_t i = 0; i < tag.GetFrameCount(); ++i) {
     const TID3v2Frame& frame = *tag.Frames[static_cast<size_t>(i)];
@@ -93,15 +94,10 @@ bool LoadID3v2Picture(const TID3v2Tag& tag, int32_t imageIndex, TCoverPicture& p
     mime = LowerCaseAscii(mime);
     // A MIME type without a decoder still counts as found: it replaces the
     // shown picture with an empty one and sets the hint.
-    TCoverPictureFormat format = TCoverPictureFormat::Unknown;
-    if (mime == "image/jpeg" || mime == "image/jpg") format = TCoverPictureFormat::JPEG;
-    if (mime == "image/bmp" || mime == "image/bitmap") format = TCoverPictureFormat::BMP;
-    if (mime == "image/png") format = TCoverPictureFormat::PNG;
-    if (mime == "image/gif") format = TCoverPictureFormat::GIF;
     picture = {};
     picture.Found = true;
     picture.Source = TTagKind::ID3v2;
-    picture.Format = format;
+    picture.Format = mime == "image/bitmap" ? TCoverPictureFormat::BMP : FormatOfMimeType(mime);
     picture.Bytes = stream.Bytes();
     picture.Description = std::move(description);
     picture.MimeType = std::move(mime);
@@ -111,6 +107,7 @@ bool LoadID3v2Picture(const TID3v2Tag& tag, int32_t imageIndex, TCoverPicture& p
 }
 
 bool LoadAPEv2Picture(const TAPEv2Tag& tag, int32_t index, TCoverPicture& picture) {
+  if (index < 1) return false;
   int32_t seen = 0;
   for (int i = 0; i < tag.Count(); ++i) {
     if (tag.Frames[static_cast<size_t>(i)]->Format != ffBinary) continue;
@@ -120,7 +117,8 @@ bool LoadAPEv2Picture(const TAPEv2Tag& tag, int32_t index, TCoverPicture& pictur
     // Items that are not readable pictures do not count.
     if (!tag.GetCoverArtFromFrame(i, stream, format, description) || format == pfUnknown) continue;
     if (++seen < index) continue;
-    return Choose(TTagKind::APEv2, FormatOfApePicture(format), stream.Bytes(), std::move(description), picture);
+    return Choose(TTagKind::APEv2, FormatOfApePicture(format), stream.Bytes(), std::move(description),
+                  picture);
   }
   return false;
 }
@@ -128,7 +126,8 @@ bool LoadAPEv2Picture(const TAPEv2Tag& tag, int32_t index, TCoverPicture& pictur
 bool LoadFlacTagPicture(const TFlacTag& tag, int32_t index, TCoverPicture& picture) {
   if (!tag.Valid() || index < 1 || index - 1 >= tag.CoverArtCount()) return false;
   TFlacTagCoverArtInfo info;
-  if (!tag.GetCoverArtInfoPointer(index - 1, info) || info.SizeOfPictureData > kMaxCoverPictureBytes) return false;
+  if (!tag.GetCoverArtInfoPointer(index - 1, info) || info.SizeOfPictureData > kMaxCoverPictureBytes)
+    return false;
   const TCoverPictureFormat format = FormatOfMimeType(LowerCaseAscii(info.MIMEType));
   // A picture without a decoder is passed over whole, hint included, so the hint
   // never describes a picture that is not shown.
@@ -150,11 +149,13 @@ bool LoadMP4TagPicture(const TMP4Tag& tag, uint32_t index, TCoverPicture& pictur
 }
 
 bool LoadOggTagPicture(const TOpusTag& tag, int32_t index, TCoverPicture& picture) {
+  if (index < 1) return false;
   int32_t seen = 0;
   for (int i = 0; i < tag.Count(); ++i) {
     if (tag.Frames[static_cast<size_t>(i)]->Format != otffCoverArt || ++seen < index) continue;
     // The Base64 text is a third larger than the picture it holds.
-    if (tag.Frames[static_cast<size_t>(i)]->Stream.Bytes().size() / 4 * 3 > kMaxCoverPictureBytes) return false;
+    if (tag.Frames[static_cast<size_t>(i)]->Stream.Bytes().size() / 4 * 3 > kMaxCoverPictureBytes)
+      return false;
     TMemoryStream stream;
     TOpusVorbisCoverArtInfo info;
     // When the chosen frame cannot be read, no later one is tried.
@@ -166,6 +167,7 @@ bool LoadOggTagPicture(const TOpusTag& tag, int32_t index, TCoverPicture& pictur
 }
 
 bool LoadWMATagPicture(const TWMATag& tag, int32_t index, TCoverPicture& picture) {
+  if (index < 1) return false;
   int32_t seen = 0;
   for (int i = 0; i < tag.Count(); ++i) {
     if (tag.Frames[static_cast<size_t>(i)]->Name != "WM/Picture" || ++seen < index) continue;
@@ -173,8 +175,8 @@ bool LoadWMATagPicture(const TWMATag& tag, int32_t index, TCoverPicture& picture
     std::string mime, description;
     uint8_t pictureType = 0;
     if (!tag.GetCoverArtFromFrame(i, stream, mime, pictureType, description)) return false;
-    return Choose(TTagKind::WMA, FormatOfMimeType(LowerCaseAscii(mime)), stream.Bytes(), std::move(description),
-                  picture);
+    return Choose(TTagKind::WMA, FormatOfMimeType(LowerCaseAscii(mime)), stream.Bytes(),
+                  std::move(description), picture);
   }
   return false;
 }

@@ -80,15 +80,15 @@ constexpr std::string_view kTempo = "MusicMatch_Tempo";
 
 // Comments with these descriptions have their own rows; the list of other
 // comments leaves them out.
-constexpr std::array<std::string_view, 5> kCommentsWithRows = {kCatalogNumber, kQuality, kSituation, kPreference,
-                                                               kTempo};
+constexpr std::array<std::string_view, 5> kCommentsWithRows = {kCatalogNumber, kQuality, kSituation,
+                                                               kPreference, kTempo};
 // User-defined texts with their own rows.
-constexpr std::array<std::string_view, 4> kTextsWithRows = {kReleaseTypeDescription, kPartOfSeriesDescription,
-                                                            kPopularityDescription, kAlbumArtistSortDescription};
+constexpr std::array<std::string_view, 4> kTextsWithRows = {
+    kReleaseTypeDescription, kPartOfSeriesDescription, kPopularityDescription, kAlbumArtistSortDescription};
 
 constexpr std::array<const char*, 14> kReleaseTypes = {
-    "Single/Maxi", "Album",         "Anthology", "Bootleg", "Sampler", "Soundtrack", "Live performance",
-    "Compilation", "Audio book",    "Sound effects", "Video", "DVD",     "Digital",    "EP"};
+    "Single/Maxi", "Album",      "Anthology",     "Bootleg", "Sampler", "Soundtrack", "Live performance",
+    "Compilation", "Audio book", "Sound effects", "Video",   "DVD",     "Digital",    "EP"};
 
 // "1" to "14" name a release type; any other value is shown as it is.
 std::string ReleaseTypeText(const std::string& value) {
@@ -104,8 +104,8 @@ bool IsOneOf(std::string_view text, const std::array<std::string_view, N>& list)
   return false;
 }
 
-class TID3v2Rows {
- public:
+// The rows found so far, with the lookups that add them.
+struct TID3v2Rows {
   explicit TID3v2Rows(const TID3v2Tag& tag) : FTag(tag) {}
 
   // Every lookup adds its row only when it found a text.

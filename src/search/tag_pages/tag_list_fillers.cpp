@@ -45,8 +45,9 @@ std::vector<TTagRow> FillAPEv2TagList(const TAPEv2Tag& tag) {
         rows.push_back({frame->Name, frame->GetAsText(), 0, false});
         break;
       case ffBinary:
-        rows.push_back(
-            {frame->Name, "BINARY " + FileSizeToText(static_cast<int64_t>(frame->Stream.Bytes().size())), 0, false});
+        rows.push_back({frame->Name,
+                        "BINARY " + FileSizeToText(static_cast<int64_t>(frame->Stream.Bytes().size())), 0,
+                        false});
         break;
       case ffUnknown:
         // Kept as an empty row so the rows still stand for the tag's items one by one.
