@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <memory>
-#include <vector>
 
 #include "platform/io/unique_fd.h"
 
@@ -27,14 +27,21 @@ std::string FileSha256(const std::filesystem::path& fileName, const std::atomic<
   if (!fd.Valid()) return {};
   std::unique_ptr<EVP_MD_CTX, TDigestContextDeleter> context(EVP_MD_CTX_new());
   if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) return {};
-  std::vector<unsigned char> block(kBlockSize);
+  // Sized by the file, and not zeroed: hashing many small files must not cost
+  // a large cleared allocation each.
+  struct stat info {};
+  const size_t blockSize =
+      ::fstat(fd.Get(), &info) == 0 && info.st_size >= 0 && static_cast<size_t>(info.st_size) < kBlockSize
+          ? static_cast<size_t>(info.st_size) + 1
+          : kBlockSize;
+  const auto block = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
   for (;;) {
     if (cancel && cancel->load(std::memory_order_relaxed)) return {};
-    const ssize_t got = ::read(fd.Get(), block.data(), block.size());
+    const ssize_t got = ::read(fd.Get(), block.get(), blockSize);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return {};
     if (got == 0) break;
-    if (EVP_DigestUpdate(context.get(), block.data(), static_cast<size_t>(got)) != 1) return {};
+    if (EVP_DigestUpdate(context.get(), block.get(), static_cast<size_t>(got)) != 1) return {};
   }
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
