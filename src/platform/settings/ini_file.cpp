@@ -208,7 +208,10 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     FLines.insert(FLines.begin() + insertAt, entry);
   } else {
     if (!FLines.empty() && !Trim(FLines.back()).empty()) FLines.emplace_back();
-    FLines.push_back("[" + std::string(section) + "]");
+    std::string header(1, '[');
+    header.append(section);
+    header.push_back(']');
+    FLines.push_back(std::move(header));
     FLines.push_back(entry);
   }
   FModified = true;
