@@ -9,7 +9,7 @@ SONALYNE_PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   libfftw3-dev libssl-dev zlib1g-dev libpugixml-dev
   qt6-base-dev qt6-multimedia-dev
-  libgtest-dev libgmock-dev ffmpeg musepack-tools xvfb xauth
+  libgtest-dev libgmock-dev ffmpeg musepack-tools xvfb xauth dbus-daemon
   clang libclang-rt-14-dev
 )
 

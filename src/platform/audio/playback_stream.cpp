@@ -22,7 +22,8 @@ int64_t ConvertFrames(int64_t frames, uint32_t fromRate, uint32_t toRate) {
 TPlaybackStream::TPlaybackStream(TPrivate) {}
 TPlaybackStream::~TPlaybackStream() = default;
 
-std::unique_ptr<TPlaybackStream> TPlaybackStream::Open(const std::filesystem::path& path, uint32_t outputRate) {
+std::unique_ptr<TPlaybackStream> TPlaybackStream::Open(const std::filesystem::path& path,
+                                                       uint32_t outputRate) {
   auto source = TDecodeStream::Open(path, kPlaybackFlags);
   if (!source) return nullptr;
   const uint32_t rate = outputRate != 0 ? outputRate : source->Info().SampleRate;
@@ -121,7 +122,8 @@ void TPlaybackStream::SetOutputDelay(int64_t frames) {
 }
 
 void TPlaybackStream::StopIfHeardAll() {
-  if (FDrained && FDelayFrames == 0 && FState == TChannelActivity::Playing) FState = TChannelActivity::Stopped;
+  if (FDrained && FDelayFrames == 0 && FState == TChannelActivity::Playing)
+    FState = TChannelActivity::Stopped;
 }
 
 int64_t TPlaybackStream::Render(float* out, int64_t frames) {

@@ -4,6 +4,7 @@
 #include <QMediaDevices>
 
 #include "platform/audio/library_versions.h"
+#include "ui/playback/audio_sink_output.h"
 
 namespace sonalyne {
 
@@ -15,8 +16,10 @@ QString AudioLibrariesMismatchText() {
   return QStringLiteral("An incorrect version of the audio decoding libraries was loaded");
 }
 
-bool OpenDefaultAudioOutput() {
-  return !QMediaDevices::defaultAudioOutput().isNull();
+std::unique_ptr<TPlaybackOutput> OpenDefaultAudioOutput() {
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  if (device.isNull()) return nullptr;
+  return std::make_unique<TAudioSinkOutput>(device);
 }
 
 }  // namespace sonalyne

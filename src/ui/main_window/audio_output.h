@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 namespace sonalyne {
+
+class TPlaybackOutput;
 
 // The start of the audio layer, run once when the main window is made.
 
@@ -12,7 +15,7 @@ bool AudioLibrariesMatch();
 // The text of the error box when they do not.
 QString AudioLibrariesMismatchText();
 
-// Opens the desktop's default audio output; false when there is none.
-bool OpenDefaultAudioOutput();
+// The desktop's default audio output; null when there is none.
+std::unique_ptr<TPlaybackOutput> OpenDefaultAudioOutput();
 
 }  // namespace sonalyne

@@ -37,6 +37,8 @@
 #include "ui/main_window/audio_output.h"
 #include "ui/main_window/privacy_statement.h"
 #include "ui/main_window/results_columns.h"
+#include "ui/playback/null_playback_output.h"
+#include "ui/playback/playback_channel.h"
 #include "ui/settings_dialog/form_settings.h"
 
 namespace sonalyne {
@@ -87,6 +89,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   setCentralWidget(central);
   BuildStatusBar();
   BuildMenus();
+  BuildPlaybackControls();
 
   // Creation steps; the column widths are read before the window scales itself.
   FStartup = true;
@@ -115,6 +118,8 @@ TFormMain::~TFormMain() {
   // The run's workers post to this window; none may outlive it.
   FSearchRun->Stop();
   FSearchRun->Wait();
+  // The stream goes before the output that plays it.
+  PlaybackChannel.reset();
 }
 
 void TFormMain::BuildToolBar() {
@@ -136,14 +141,11 @@ void TFormMain::BuildToolBar() {
   ToolBar1->addWidget(ToolButtonFind);
   ToolBar1->addSeparator();
   ToolBar1->addWidget(ToolButtonStop);
-  QAction* fileActionsSeparator = ToolBar1->addSeparator();
-  QAction* deleteAction = ToolBar1->addWidget(ToolButtonDelete);
-  QAction* openFolderAction = ToolBar1->addWidget(ToolButton1);
+  ToolBar1->addSeparator();
+  ToolBar1->addWidget(ToolButtonDelete);
+  ToolBar1->addWidget(ToolButton1);
   ToolBar1->addSeparator();
   ToolBar1->addWidget(ToolButtonSettings);
-  // The file actions are not wired yet: their places stay, hidden.
-  for (QAction* action : {fileActionsSeparator, deleteAction, openFolderAction})
-    action->setVisible(false);
   ToolButtonStop->setEnabled(false);
   addToolBar(Qt::TopToolBarArea, ToolBar1);
 }
@@ -346,6 +348,8 @@ void TFormMain::ConnectHandlers() {
           [this](const QItemSelection& selected) {
             GuardSlot(this, "ListViewMatchesSelectItem", [&] { ListViewMatchesSelectionChanged(selected); });
           });
+  ConnectFileActionHandlers();
+  ConnectPlaybackHandlers();
 }
 
 bool TFormMain::InitBASS() {
@@ -354,7 +358,12 @@ bool TFormMain::InitBASS() {
     return false;
   }
   // Playback opens its streams on this output; the search decodes on its own.
-  if (!OpenDefaultAudioOutput()) Error(QStringLiteral("Error initializing audio!"));
+  FPlaybackOutput = OpenDefaultAudioOutput();
+  if (!FPlaybackOutput) {
+    Error(QStringLiteral("Error initializing audio!"));
+    // Without a device playback still runs, silently, at its real pace.
+    FPlaybackOutput = std::make_unique<TNullPlaybackOutput>();
+  }
   return true;
 }
 

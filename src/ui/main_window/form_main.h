@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QItemSelection;
+class QPersistentModelIndex;
 class QVBoxLayout;
 
 namespace sonalyne {
@@ -32,6 +34,11 @@ class TFormSelectLocation;
 class TFormSettings;
 class TSearchRun;
 class TIniFile;
+class TMatchRow;
+class TPlaybackChannel;
+class TPlaybackOutput;
+class TPositionPanel;
+class TPositionTrackBar;
 
 // Where a search looks: one folder with its subfolders, or every fixed drive.
 struct TSearchLocation {
@@ -45,10 +52,10 @@ struct TSearchLocation {
 // from a 33 ms timer, so the window never waits for the workers.
 //
 // Places later steps fill: PageControlTags gets the tag pages, PanelAPIC the
-// cover picture, PlaybackArea the playback tool bar, position panel and track
-// bar; ToolButtonDelete and ToolButton1 (hidden until they act) the file
-// actions; MenuFile takes the XML export above "Exit"; ListViewMatchesSelectItem
-// ends where the file details, tag pages and picture join the selection.
+// cover picture; MenuFile takes the XML export above "Exit";
+// ListViewMatchesSelectItem ends where the file details, tag pages and picture
+// join the selection. PlaybackArea holds the playback controls
+// (form_main_playback.cpp); the file actions are in form_main_file_actions.cpp.
 class TFormMain : public QMainWindow {
   Q_OBJECT
 
@@ -95,6 +102,27 @@ class TFormMain : public QMainWindow {
   // Shows msg with the audio layer's last error code.
   void Error(const QString& msg);
 
+  // File actions.
+  void ToolButtonDeleteClick();
+  void ToolButton1Click();
+  // A mouse button went down over the list; x and y are in its viewport.
+  void ListViewMatchesMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  // Shows a row's context menu at a point of the screen and returns the
+  // chosen command, null for none. Tests choose without a menu on screen.
+  using TMenuChooser = std::function<QAction*(QMenu& menu, const QPoint& screenPoint)>;
+  void SetContextMenuChooser(TMenuChooser chooser);
+
+  // Playback.
+  void ToolButtonPlayClick();
+  void ToolButtonPauseClick();
+  void ToolButtonStopPlaybackClick();
+  void TimerPlaybackPositionTimer();
+  void TrackBarPlaybackPositionChange();
+  void PanelPlaybackPositionClick();
+  void ListViewMatchesDblClick(QTreeWidgetItem* item);
+  // Plays through `output` from now on; what was playing stops.
+  void UsePlaybackOutput(std::unique_ptr<TPlaybackOutput> output);
+
   // Controls, by their designed names.
   QToolBar* ToolBar1;
   QToolButton* ToolButtonFind;
@@ -131,8 +159,18 @@ class TFormMain : public QMainWindow {
   QAction* PrivacyPolicy1;
   QAction* Itemcount1;
   QAction* Playsize1;
+  QToolBar* ToolBarPlayControl;
+  QToolButton* ToolButtonPlay;
+  QToolButton* ToolButtonPause;
+  QToolButton* ToolButtonStopPlayback;
+  TPositionPanel* PanelPlaybackPosition;
+  TPositionTrackBar* TrackBarPlaybackPosition;
   QTimer TimerSplash;
   QTimer TimerSearchProgress;
+  QTimer TimerPlaybackPosition;
+  // The stream being played: null before the first play and after a file
+  // that could not be opened.
+  std::unique_ptr<TPlaybackChannel> PlaybackChannel;
 
  signals:
   // A search ended: completed with its groups in the list, found nothing,
@@ -174,6 +212,23 @@ class TFormMain : public QMainWindow {
   bool ResolveLocation(TSearchLocation& location);
   void WriteClosingSettings();
 
+  // The file actions' side of the window.
+  void ConnectFileActionHandlers();
+  void ListViewMatchesContextMenu(QPoint point, bool byKeyboard);
+  void RunRowCommand(const QString& command, const QPersistentModelIndex& index);
+  void MoveRowFileToTrash(const QPersistentModelIndex& index);
+  void RenameRowFile(const QPersistentModelIndex& index);
+  // Takes a row out of the list; its group stays.
+  void RemoveRow(TMatchRow* row);
+  // Takes out every row whose file is gone, from the last row up; returns
+  // the sizes they had.
+  int64_t RemoveRowsOfGoneFiles();
+
+  // The playback side.
+  void BuildPlaybackControls();
+  void ConnectPlaybackHandlers();
+  void PlayFile(const std::filesystem::path& fileName);
+
   std::unique_ptr<TSearchRun> FSearchRun;
   TFormSelectLocation* FFormSelectLocation = nullptr;  // owned by this window as its child
   TFormSettings* FFormSettings = nullptr;              // likewise
@@ -192,6 +247,11 @@ class TFormMain : public QMainWindow {
   size_t FNextGroup = 0;
   TSearchDisplay FFinalDisplay;  // what the run showed when it completed
   int64_t FRowCount = 0;
+
+  TMenuChooser FContextMenuChooser;
+  // Made when the audio layer starts (a silent one without a device);
+  // outlives PlaybackChannel.
+  std::unique_ptr<TPlaybackOutput> FPlaybackOutput;
 };
 
 }  // namespace sonalyne

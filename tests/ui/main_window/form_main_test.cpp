@@ -69,9 +69,22 @@ class TFormMainTest : public QObject {
     QCOMPARE(window.ToolButtonSettings->text(), QStringLiteral("Settings...   "));
     QVERIFY(window.ToolButtonFind->isVisible());
     QVERIFY(!window.ToolButtonStop->isEnabled());
-    // The file actions keep their places without showing anything that does not act.
-    QVERIFY(!window.ToolButtonDelete->isVisible());
-    QVERIFY(!window.ToolButton1->isVisible());
+    QCOMPARE(window.ToolButtonDelete->text(), QStringLiteral("Delete checkmarked audio files...   "));
+    QCOMPARE(window.ToolButtonDelete->toolTip(),
+             QStringLiteral("Delete selected checkmarked audio files from the computer..."));
+    QCOMPARE(window.ToolButton1->text(), QStringLiteral("Open selected audio file's folder   "));
+    QCOMPARE(window.ToolButton1->toolTip(), QStringLiteral("Open selected audio file's folder..."));
+    // Start, Stop, Delete, Open folder, Settings, with separators between the kinds.
+    QStringList order;
+    for (QAction* action : window.ToolBar1->actions()) {
+      if (!action->isVisible()) continue;
+      if (action->isSeparator())
+        order << "|";
+      else if (QWidget* button = window.ToolBar1->widgetForAction(action))
+        order << button->objectName();
+    }
+    QCOMPARE(order, (QStringList{"ToolButtonFind", "|", "ToolButtonStop", "|", "ToolButtonDelete",
+                                 "ToolButton1", "|", "ToolButtonSettings"}));
     QCOMPARE(window.GroupBoxMainContainer->title(), QStringLiteral(" Status information: "));
     QCOMPARE(window.LabelCurrentFileNameValue->text(), QStringLiteral("Ready."));
     QCOMPARE(window.LabelWorkLeftValue->text(), QStringLiteral("0"));

@@ -5,9 +5,12 @@
 
 namespace sonalyne::test {
 
-TUiTestEnvironment::TUiTestEnvironment() : FOldHome(qgetenv("HOME")), FOldConfig(qgetenv("XDG_CONFIG_HOME")) {
+TUiTestEnvironment::TUiTestEnvironment()
+    : FOldHome(qgetenv("HOME")), FOldConfig(qgetenv("XDG_CONFIG_HOME")), FOldData(qgetenv("XDG_DATA_HOME")) {
   qputenv("HOME", QFile::encodeName(FRoot.path() + QStringLiteral("/home")));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(FRoot.path() + QStringLiteral("/home/.config")));
+  // The trash is XDG_DATA_HOME/Trash: a test's trash is its own.
+  qputenv("XDG_DATA_HOME", QFile::encodeName(FRoot.path() + QStringLiteral("/home/.local/share")));
   std::filesystem::create_directories(Home());
   TMessageService::SetMode(TMessageService::TMode::Scripted);
   TMessageService::ClearScript();
@@ -17,10 +20,18 @@ TUiTestEnvironment::~TUiTestEnvironment() {
   TMessageService::ClearScript();
   qputenv("HOME", FOldHome);
   qputenv("XDG_CONFIG_HOME", FOldConfig);
+  if (FOldData.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", FOldData);
 }
 
 std::filesystem::path TUiTestEnvironment::Home() const {
   return std::filesystem::path(QFile::encodeName(FRoot.path()).toStdString()) / "home";
+}
+
+std::filesystem::path TUiTestEnvironment::DataHome() const {
+  return Home() / ".local" / "share";
 }
 
 std::filesystem::path TUiTestEnvironment::SettingsFolder() const {

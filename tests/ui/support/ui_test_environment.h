@@ -12,8 +12,8 @@
 namespace sonalyne::test {
 
 // A clean world for one test function: its own home folder, settings folder
-// and XDG folders (nothing of the real user's), and a scripted message
-// service with empty queues. Everything is put back when it goes.
+// and XDG folders with the trash (nothing of the real user's), and a scripted
+// message service with empty queues. Everything is put back when it goes.
 class TUiTestEnvironment {
  public:
   TUiTestEnvironment();
@@ -22,6 +22,8 @@ class TUiTestEnvironment {
   TUiTestEnvironment& operator=(const TUiTestEnvironment&) = delete;
 
   std::filesystem::path Home() const;
+  // XDG_DATA_HOME, which holds the trash; not made until something needs it.
+  std::filesystem::path DataHome() const;
   std::filesystem::path SettingsFolder() const;
   std::filesystem::path SettingsFile() const;
   // A folder under the home folder, created.
@@ -36,6 +38,7 @@ class TUiTestEnvironment {
   QTemporaryDir FRoot;
   QByteArray FOldHome;
   QByteArray FOldConfig;
+  QByteArray FOldData;
 };
 
 // The texts of the messages of one kind shown so far.

@@ -1,0 +1,51 @@
+#include "ui/file_actions/form_rename.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/file_actions/rename_file.h"
+
+namespace sonalyne {
+
+TFormRename::TFormRename(QWidget* parent, const QString& currentName) : QDialog(parent) {
+  setObjectName(QStringLiteral("FormRename"));
+  setWindowTitle(QStringLiteral("Rename"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("New name:"), this));
+  EditNewName = new QLineEdit(currentName, this);
+  EditNewName->setObjectName(QStringLiteral("EditNewName"));
+  layout->addWidget(EditNewName);
+  LabelProblem = new QLabel(this);
+  LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
+  LabelProblem->setTextFormat(Qt::PlainText);
+  layout->addWidget(LabelProblem);
+  Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(Buttons);
+  connect(EditNewName, &QLineEdit::textChanged, this, &TFormRename::EditNewNameChange);
+  resize(420, sizeHint().height());
+
+  // The name without its extension is what is usually changed.
+  const qsizetype dot = currentName.lastIndexOf(QLatin1Char('.'));
+  if (dot > 0)
+    EditNewName->setSelection(0, static_cast<int>(dot));
+  else
+    EditNewName->selectAll();
+  EditNewNameChange();
+}
+
+QString TFormRename::NewName() const {
+  return EditNewName->text();
+}
+
+void TFormRename::EditNewNameChange() {
+  const QString problem = NewNameProblem(EditNewName->text());
+  LabelProblem->setText(problem);
+  Buttons->button(QDialogButtonBox::Ok)->setEnabled(problem.isEmpty());
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,262 @@
+// The file actions of the main window: moving the checkmarked files to the
+// trash, showing a file in its folder, and the context menu of a row.
+#include <QAction>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPersistentModelIndex>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+#include <set>
+
+#include "search/workers/file_size.h"
+#include "ui/common/desktop_open.h"
+#include "ui/common/display_text.h"
+#include "ui/common/message_service.h"
+#include "ui/common/slot_guard.h"
+#include "ui/file_actions/context_menu_filter.h"
+#include "ui/file_actions/file_manager.h"
+#include "ui/file_actions/file_presence.h"
+#include "ui/file_actions/form_rename.h"
+#include "ui/file_actions/form_trash_progress.h"
+#include "ui/file_actions/rename_file.h"
+#include "ui/file_actions/trash_job.h"
+#include "ui/main_window/form_main.h"
+#include "ui/main_window/match_items.h"
+#include "ui/main_window/result_rows.h"
+#include "ui/main_window/results_columns.h"
+
+namespace sonalyne {
+namespace {
+
+// More files than this are moved under a progress dialog with Cancel.
+constexpr size_t kProgressDialogFiles = 20;
+// Files named in the list of those that could not be moved; the rest are counted.
+constexpr size_t kListedFailures = 20;
+
+const QString kCommandPlay = QStringLiteral("Play");
+const QString kCommandOpen = QStringLiteral("Open with default application");
+const QString kCommandFolder = QStringLiteral("Open containing folder");
+const QString kCommandCopyPath = QStringLiteral("Copy path");
+const QString kCommandRename = QStringLiteral("Rename...");
+const QString kCommandTrash = QStringLiteral("Move to trash");
+
+QString ConfirmTrashText(size_t files, int64_t bytes) {
+  const QString size = FileSizeText(bytes);
+  if (files == 1) return QStringLiteral("Move 1 checkmarked file (%1) to the trash?").arg(size);
+  return QStringLiteral("Move %1 checkmarked files (%2) to the trash?").arg(files).arg(size);
+}
+
+QString NotMovedText(const std::vector<TTrashFailure>& failures) {
+  QString text = QStringLiteral("These files could not be moved to the trash and stay where they are:");
+  for (size_t i = 0; i < failures.size() && i < kListedFailures; ++i)
+    text += QStringLiteral("\r\n") + PathToDisplay(failures[i].FileName) + QStringLiteral(" (") +
+            failures[i].Reason + QStringLiteral(")");
+  if (failures.size() > kListedFailures)
+    text += QStringLiteral("\r\n... and %1 more.").arg(failures.size() - kListedFailures);
+  return text;
+}
+
+// The path as text for pasting, and as a file URI made from its bytes for
+// programs that take dropped or pasted files.
+std::unique_ptr<QMimeData> PathMimeData(const std::filesystem::path& fileName) {
+  auto data = std::make_unique<QMimeData>();
+  data->setText(PathToDisplay(fileName));
+  data->setData(QStringLiteral("text/uri-list"), FileUri(fileName).toLatin1() + "\r\n");
+  return data;
+}
+
+}  // namespace
+
+void TFormMain::ConnectFileActionHandlers() {
+  connect(ToolButtonDelete, &QToolButton::clicked, this,
+          [this] { GuardSlot(this, "ToolButtonDeleteClick", [this] { ToolButtonDeleteClick(); }); });
+  connect(ToolButton1, &QToolButton::clicked, this,
+          [this] { GuardSlot(this, "ToolButton1Click", [this] { ToolButton1Click(); }); });
+  ListViewMatches->viewport()->installEventFilter(
+      new TContextMenuFilter(ListViewMatches, [this](QPoint point, bool byKeyboard) {
+        GuardSlot(this, "ListViewMatchesMouseDown", [&] { ListViewMatchesContextMenu(point, byKeyboard); });
+      }));
+}
+
+void TFormMain::SetContextMenuChooser(TMenuChooser chooser) {
+  FContextMenuChooser = std::move(chooser);
+}
+
+void TFormMain::ToolButtonDeleteClick() {
+  std::vector<std::filesystem::path> fileNames;
+  std::set<std::filesystem::path> counted;
+  int64_t bytes = 0;
+  for (const TMatchRow* row : MatchRowsInListOrder(*ListViewMatches)) {
+    if (row->checkState(0) != Qt::Checked) continue;
+    const std::filesystem::path& fileName = row->Data().FileName;
+    fileNames.push_back(fileName);
+    if (counted.insert(fileName).second) bytes += std::max<int64_t>(0, FileSizeOf(fileName));
+  }
+  if (fileNames.empty()) {
+    TMessageService::Information(this,
+                                 QStringLiteral("Please checkmark the files you want to delete first!"));
+    return;
+  }
+  // Nothing is touched without a Yes.
+  if (TMessageService::Question(this, ConfirmTrashText(counted.size(), bytes),
+                                QMessageBox::Yes | QMessageBox::Cancel,
+                                QMessageBox::Cancel) != QMessageBox::Yes)
+    return;
+
+  TTrashJob job(fileNames);
+  if (job.Count() > kProgressDialogFiles) {
+    TFormTrashProgress progress(this, job);
+    // Cancel leaves the rest where it is; a dialog closed otherwise lets the job end.
+    if (TMessageService::ExecModal(progress) == QDialog::Accepted) job.RunToEnd();
+  } else {
+    job.RunToEnd();
+  }
+  if (!job.Failures().empty()) TMessageService::Error(this, NotMovedText(job.Failures()));
+
+  const int64_t gained = RemoveRowsOfGoneFiles();
+  TMessageService::Information(
+      this, QStringLiteral("Gained ") + FileSizeText(gained) + QStringLiteral(" of disk space."));
+}
+
+int64_t TFormMain::RemoveRowsOfGoneFiles() {
+  int64_t total = 0;
+  std::set<std::filesystem::path> counted;
+  for (int g = ListViewMatches->topLevelItemCount() - 1; g >= 0; --g) {
+    QTreeWidgetItem* group = ListViewMatches->topLevelItem(g);
+    for (int r = group->childCount() - 1; r >= 0; --r) {
+      TMatchRow* row = AsMatchRow(group->child(r));
+      if (row == nullptr || !FileIsGone(row->Data().FileName)) continue;
+      // A file listed twice freed its space once; one already missing when
+      // its row was made has no size to count.
+      if (counted.insert(row->Data().FileName).second) total += std::max<int64_t>(0, row->Data().FileSize);
+      RemoveRow(row);
+    }
+  }
+  return total;
+}
+
+void TFormMain::RemoveRow(TMatchRow* row) {
+  QTreeWidgetItem* group = row->parent();
+  if (group == nullptr) return;
+  const std::unique_ptr<QTreeWidgetItem> taken(group->takeChild(group->indexOfChild(row)));
+  --FRowCount;
+}
+
+void TFormMain::ToolButton1Click() {
+  if (const TMatchRow* row = FirstSelectedRow(*ListViewMatches))
+    ShowInFileManager(row->Data().FileName, QDBusConnection::sessionBus(), this);
+}
+
+void TFormMain::ListViewMatchesContextMenu(QPoint point, bool byKeyboard) {
+  if (byKeyboard) {
+    // The menu key opens the menu of the current row, below its cell.
+    QTreeWidgetItem* current = ListViewMatches->currentItem();
+    if (AsMatchRow(current) == nullptr) return;
+    point = ListViewMatches->visualItemRect(current).center();
+  }
+  ListViewMatchesMouseDown(Qt::RightButton, QGuiApplication::keyboardModifiers(), point.x(), point.y());
+}
+
+void TFormMain::ListViewMatchesMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  if (button != Qt::RightButton) return;
+  TMatchRow* row = AsMatchRow(ListViewMatches->itemAt(x, y));
+  if (row == nullptr) return;
+  // Dialogs of a command run their own event loops: the row is found again
+  // after each of them, never kept as a pointer.
+  const QPersistentModelIndex index(ListViewMatches->indexFromItem(row));
+
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("MenuRow"));
+  for (const QString& command :
+       {kCommandPlay, kCommandOpen, kCommandFolder, kCommandCopyPath, kCommandRename, kCommandTrash})
+    menu.addAction(command);
+  const QPoint screenPoint = ListViewMatches->viewport()->mapToGlobal(QPoint(x, y));
+  const QAction* chosen =
+      FContextMenuChooser ? FContextMenuChooser(menu, screenPoint) : menu.exec(screenPoint);
+  if (chosen != nullptr) {
+    // A command that fails says so itself; nothing it throws stops the row check.
+    try {
+      RunRowCommand(chosen->text(), index);
+    } catch (...) {
+    }
+  }
+  if (TMatchRow* after = AsMatchRow(ListViewMatches->itemFromIndex(index)))
+    if (FileIsGone(after->Data().FileName)) RemoveRow(after);
+}
+
+void TFormMain::RunRowCommand(const QString& command, const QPersistentModelIndex& index) {
+  const TMatchRow* row = AsMatchRow(ListViewMatches->itemFromIndex(index));
+  if (row == nullptr) return;
+  const std::filesystem::path fileName = row->Data().FileName;
+  if (command == kCommandPlay) {
+    PlayFile(fileName);
+  } else if (command == kCommandOpen) {
+    if (!OpenWithDesktop(fileName))
+      TMessageService::Error(this,
+                             QStringLiteral("The file could not be opened:\r\n") + PathToDisplay(fileName));
+  } else if (command == kCommandFolder) {
+    ShowInFileManager(fileName, QDBusConnection::sessionBus(), this);
+  } else if (command == kCommandCopyPath) {
+    QGuiApplication::clipboard()->setMimeData(PathMimeData(fileName).release());
+  } else if (command == kCommandRename) {
+    RenameRowFile(index);
+  } else if (command == kCommandTrash) {
+    MoveRowFileToTrash(index);
+  }
+}
+
+void TFormMain::MoveRowFileToTrash(const QPersistentModelIndex& index) {
+  const TMatchRow* row = AsMatchRow(ListViewMatches->itemFromIndex(index));
+  if (row == nullptr) return;
+  const std::filesystem::path fileName = row->Data().FileName;
+  const QString question =
+      QStringLiteral("Move \"%1\" (%2) to the trash?")
+          .arg(PathToDisplay(NamePart(fileName)), FileSizeText(std::max<int64_t>(0, FileSizeOf(fileName))));
+  if (TMessageService::Question(this, question, QMessageBox::Yes | QMessageBox::Cancel,
+                                QMessageBox::Cancel) != QMessageBox::Yes)
+    return;
+  TTrashJob job({fileName});
+  job.RunToEnd();
+  if (!job.Failures().empty()) TMessageService::Error(this, NotMovedText(job.Failures()));
+}
+
+void TFormMain::RenameRowFile(const QPersistentModelIndex& index) {
+  const TMatchRow* row = AsMatchRow(ListViewMatches->itemFromIndex(index));
+  if (row == nullptr) return;
+  const std::filesystem::path oldName = row->Data().FileName;
+  TFormRename dialog(this, PathToDisplay(NamePart(oldName)));
+  if (TMessageService::ExecModal(dialog) != QDialog::Accepted) return;
+  const QString name = dialog.NewName();
+  if (const QString problem = NewNameProblem(name); !problem.isEmpty()) {
+    TMessageService::Error(this, problem);
+    return;
+  }
+  // The folder keeps its bytes; only the typed name is encoded.
+  const std::filesystem::path newName(FolderPart(oldName).native() + PathFromDisplay(name).native());
+  if (newName == oldName) return;
+  const TRenameOutcome outcome = RenameWithoutReplacing(oldName, newName);
+  if (outcome.Kind == TRenameOutcome::TKind::Exists) {
+    TMessageService::Error(
+        this,
+        QStringLiteral("A file named \"%1\" already exists in this folder. Nothing was renamed.").arg(name));
+    return;
+  }
+  if (outcome.Kind == TRenameOutcome::TKind::Failed) {
+    TMessageService::Error(this, QStringLiteral("\"%1\" could not be renamed:\r\n%2")
+                                     .arg(PathToDisplay(NamePart(oldName)), outcome.Reason));
+    return;
+  }
+  TMatchRow* renamed = AsMatchRow(ListViewMatches->itemFromIndex(index));
+  if (renamed == nullptr) return;
+  renamed->Data().FileName = newName;
+  renamed->setText(kCellFileName, PathToDisplay(NamePart(newName)));
+  // The information box shows the new name too.
+  if (renamed == ListViewMatches->currentItem() && renamed->isSelected())
+    ListViewMatchesSelectItem(renamed, true);
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+#include <QSlider>
+
+namespace sonalyne {
+
+// The time display of the playback panel: a sunken panel that can be
+// clicked. Tag 0 shows the elapsed time, 1 the remaining time.
+class TPositionPanel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TPositionPanel(QWidget* parent);
+  int Tag = 0;
+
+ signals:
+  void Clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The position bar. Tag is 1 while the program itself moves it, so that its
+// change handler can tell a move by the user from one by the program.
+class TPositionTrackBar : public QSlider {
+  Q_OBJECT
+
+ public:
+  explicit TPositionTrackBar(QWidget* parent);
+  int Tag = 0;
+};
+
+}  // namespace sonalyne
