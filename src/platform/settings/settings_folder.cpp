@@ -20,7 +20,7 @@ std::filesystem::path HomeFolder() {
 
 std::filesystem::path SettingsFolder(bool create) {
   std::filesystem::path base;
-  // The base directory specification ignores relative values.
+  // Relative values do not count as an XDG base folder.
   if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') {
     base = config;
   } else {

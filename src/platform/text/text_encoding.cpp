@@ -90,6 +90,24 @@ size_t DecodeUtf8At(std::span<const uint8_t> text, size_t i, char32_t& codePoint
   return length;
 }
 
+// Calls visit(codePoint) for every code point of UTF-8 bytes, U+FFFD for
+// each maximal invalid subpart.
+template <typename TVisit>
+void ForEachCodePoint(std::span<const uint8_t> bytes, TVisit&& visit) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    char32_t c = 0;
+    size_t bad = 1;
+    const size_t length = DecodeUtf8At(bytes, i, c, bad);
+    i += length == 0 ? bad : length;
+    visit(length == 0 ? kReplacement : c);
+  }
+}
+
+std::span<const uint8_t> BytesOf(std::string_view text) {
+  return std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
 locale_t Utf8Locale() {
   // Made once and kept for the life of the process: the C.UTF-8 locale carries
   // the Unicode case tables, independent of the user's own locale.
@@ -201,58 +219,35 @@ std::string SanitizeUtf8(std::span<const uint8_t> bytes) {
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
-  const std::span bytes(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size());
   std::u16string out;
   out.reserve(utf8.size());
-  size_t i = 0;
-  while (i < bytes.size()) {
-    char32_t c = 0;
-    size_t bad = 1;
-    const size_t length = DecodeUtf8At(bytes, i, c, bad);
-    if (length == 0) {
-      c = kReplacement;
-      i += bad;
-    } else {
-      i += length;
-    }
+  ForEachCodePoint(BytesOf(utf8), [&](char32_t c) {
     if (c >= 0x10000) {
       out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
       out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
     } else {
       out.push_back(static_cast<char16_t>(c));
     }
-  }
+  });
   return out;
 }
 
 std::string UpperCaseUtf8(std::string_view utf8) {
-  const std::span bytes(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size());
   const locale_t locale = Utf8Locale();
   std::string out;
   out.reserve(utf8.size());
-  size_t i = 0;
-  while (i < bytes.size()) {
-    char32_t c = 0;
-    size_t bad = 1;
-    const size_t length = DecodeUtf8At(bytes, i, c, bad);
-    i += length == 0 ? bad : length;
-    if (length == 0) {
-      AppendUtf8(out, kReplacement);
-      continue;
-    }
+  ForEachCodePoint(BytesOf(utf8), [&](char32_t c) {
     if (const auto special = SpecialUpper(c); !special.empty()) {
       for (char32_t s : special)
         AppendUtf8(out, s);
-      continue;
-    }
-    if (c < 0x80) {
+    } else if (c < 0x80) {
       out.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c));
     } else if (locale != static_cast<locale_t>(nullptr)) {
       AppendUtf8(out, static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), locale)));
     } else {
       AppendUtf8(out, c);
     }
-  }
+  });
   return out;
 }
 
