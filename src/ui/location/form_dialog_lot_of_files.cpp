@@ -18,13 +18,6 @@ namespace {
 constexpr int kDesignedWidth = 402;
 constexpr int kDesignedHeight = 238;
 
-// The designed text; {COUNT} becomes the number of files found.
-constexpr const char* kCountText =
-    "{COUNT} audio files found. Comparing the audio files is an exponentially growing time consuming process "
-    "as "
-    "file count increases. It's advised to group the audio files in 5000 count groups that might contain "
-    "duplicates and scan the groups separately.";
-
 QLabel* MakeText(const char* name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -48,9 +41,7 @@ TFormDialogLotOfFiles::TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount)
       QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
   Image1->setFixedSize(iconSize, iconSize);
   LabelDays = MakeText("LabelDays", QString::fromUtf8(kLotOfFilesHeading), this);
-  Label3 = MakeText(
-      "Label3", QString::fromUtf8(kCountText).replace(QLatin1String("{COUNT}"), QString::number(fileCount)),
-      this);
+  Label3 = MakeText("Label3", QString::fromStdString(LotOfFilesText(fileCount)), this);
   Label2 = MakeText("Label2", QString::fromUtf8(kLotOfFilesQuestion), this);
 
   auto* texts = new QVBoxLayout;
