@@ -35,7 +35,9 @@ bool WriteFileAtomically(const std::filesystem::path& fileName, std::string_view
     if (!ec) target = resolved;
   }
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string name(1, '.');
+  name.append(target.filename().string()).append(".XXXXXX");
+  std::string temporary = (folder / name).string();
   TUniqueFd fd(::mkstemp(temporary.data()));
   const auto fail = [&](const char* what) {
     if (error) *error = std::string(what) + " " + target.string() + ": " + std::strerror(errno);
