@@ -10,7 +10,9 @@ namespace sonalyne {
 
 std::string BitRateText(int64_t kbps, bool approximate) {
   if (kbps <= 0) return {};
-  return (approximate ? "~" : "") + std::to_string(kbps) + " kbps";
+  std::string text = approximate ? "~" : "";
+  text.append(std::to_string(kbps)).append(" kbps");
+  return text;
 }
 
 std::string AudioBitRateText(const std::filesystem::path& fileName, double playtime) noexcept {

@@ -17,6 +17,7 @@ struct TScript {
   QQueue<QMessageBox::StandardButton> Answers;
   QQueue<std::function<int(QDialog&)>> DialogHandlers;
   QQueue<QString> Folders;
+  QQueue<std::function<QString(const TSaveFileRequest&)>> SaveFileHandlers;
   QList<TShownMessage> Shown;
 };
 
@@ -49,7 +50,7 @@ void TMessageService::Information(QWidget* parent, const QString& text) {
   TScript& script = Script();
   switch (script.Mode) {
     case TMode::Scripted:
-      script.Shown.append({TMessageKind::Information, text});
+      script.Shown.append({TMessageKind::Information, text, QMessageBox::Ok});
       return;
     case TMode::Unattended:
       PrintUnattended("Information", text);
@@ -60,28 +61,29 @@ void TMessageService::Information(QWidget* parent, const QString& text) {
   }
 }
 
-void TMessageService::Error(QWidget* parent, const QString& text) {
+void TMessageService::Error(QWidget* parent, const QString& text, QMessageBox::StandardButton button) {
   TScript& script = Script();
   switch (script.Mode) {
     case TMode::Scripted:
-      script.Shown.append({TMessageKind::Error, text});
+      script.Shown.append({TMessageKind::Error, text, button});
       return;
     case TMode::Unattended:
       PrintUnattended("Error", text);
       return;
     case TMode::Interactive:
-      ShowBox(parent, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
+      ShowBox(parent, QMessageBox::Critical, text, button, button);
       return;
   }
 }
 
 QMessageBox::StandardButton TMessageService::Question(QWidget* parent, const QString& text,
                                                       QMessageBox::StandardButtons buttons,
-                                                      QMessageBox::StandardButton escape) {
+                                                      QMessageBox::StandardButton escape,
+                                                      QMessageBox::Icon icon) {
   TScript& script = Script();
   switch (script.Mode) {
     case TMode::Scripted:
-      script.Shown.append({TMessageKind::Question, text});
+      script.Shown.append({TMessageKind::Question, text, buttons});
       return script.Answers.isEmpty() ? escape : script.Answers.dequeue();
     case TMode::Unattended:
       PrintUnattended("Question (answered Yes)", text);
@@ -89,7 +91,7 @@ QMessageBox::StandardButton TMessageService::Question(QWidget* parent, const QSt
     case TMode::Interactive:
       break;
   }
-  const QMessageBox::StandardButton answer = ShowBox(parent, QMessageBox::Question, text, buttons, escape);
+  const QMessageBox::StandardButton answer = ShowBox(parent, icon, text, buttons, escape);
   return buttons.testFlag(answer) ? answer : escape;
 }
 
@@ -97,7 +99,7 @@ int TMessageService::ExecModal(QDialog& dialog) {
   TScript& script = Script();
   switch (script.Mode) {
     case TMode::Scripted:
-      script.Shown.append({TMessageKind::Dialog, dialog.objectName()});
+      script.Shown.append({TMessageKind::Dialog, dialog.objectName(), QMessageBox::NoButton});
       if (script.DialogHandlers.isEmpty()) return QDialog::Rejected;
       return script.DialogHandlers.dequeue()(dialog);
     case TMode::Unattended:
@@ -112,7 +114,7 @@ QString TMessageService::ChooseFolder(QWidget* parent, const QString& start) {
   TScript& script = Script();
   switch (script.Mode) {
     case TMode::Scripted:
-      script.Shown.append({TMessageKind::Folder, start});
+      script.Shown.append({TMessageKind::Folder, start, QMessageBox::NoButton});
       return script.Folders.isEmpty() ? QString() : script.Folders.dequeue();
     case TMode::Unattended:
       return QString();
@@ -120,6 +122,29 @@ QString TMessageService::ChooseFolder(QWidget* parent, const QString& start) {
       break;
   }
   return QFileDialog::getExistingDirectory(parent, QString(), start);
+}
+
+QString TMessageService::ChooseSaveFile(QWidget* parent, const TSaveFileRequest& request) {
+  TScript& script = Script();
+  switch (script.Mode) {
+    case TMode::Scripted:
+      script.Shown.append({TMessageKind::SaveFile, request.FileName, QMessageBox::NoButton});
+      return script.SaveFileHandlers.isEmpty() ? QString() : script.SaveFileHandlers.dequeue()(request);
+    case TMode::Unattended:
+      return QString();
+    case TMode::Interactive:
+      break;
+  }
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDirectory(request.Folder);
+  dialog.setNameFilter(request.Filter);
+  dialog.setDefaultSuffix(request.DefaultSuffix);
+  dialog.selectFile(request.FileName);
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  const QStringList files = dialog.selectedFiles();
+  return files.isEmpty() ? QString() : files.front();
 }
 
 void TMessageService::SetMode(TMode mode) {
@@ -142,6 +167,10 @@ void TMessageService::SetNextFolder(const QString& folder) {
   Script().Folders.enqueue(folder);
 }
 
+void TMessageService::SetNextSaveFileHandler(std::function<QString(const TSaveFileRequest&)> handler) {
+  Script().SaveFileHandlers.enqueue(std::move(handler));
+}
+
 const QList<TShownMessage>& TMessageService::Shown() {
   return Script().Shown;
 }
@@ -151,6 +180,7 @@ void TMessageService::ClearScript() {
   script.Answers.clear();
   script.DialogHandlers.clear();
   script.Folders.clear();
+  script.SaveFileHandlers.clear();
   script.Shown.clear();
 }
 

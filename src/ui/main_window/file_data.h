@@ -2,14 +2,21 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace sonalyne {
 
 // What a row of the results list knows about its file. The path is kept as
-// the file system's bytes; the cells only show it.
+// the file system's bytes; the cells only show it. Texts are UTF-8.
 struct TFileData {
   std::filesystem::path FileName;
   int64_t FileSize = -1;  // when the row was made; -1 when the file was missing
+  double PlayTime = 0;    // seconds
+  std::string BitRate;
+  std::string Artist;
+  std::string Title;
+  std::string Album;
+  std::string Format;
 };
 
 }  // namespace sonalyne

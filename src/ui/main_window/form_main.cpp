@@ -32,14 +32,17 @@
 #include "ui/common/icons.h"
 #include "ui/common/message_service.h"
 #include "ui/common/slot_guard.h"
+#include "ui/cover/cover_view.h"
 #include "ui/location/form_dialog_debug_load.h"
 #include "ui/location/form_select_location.h"
 #include "ui/main_window/audio_output.h"
+#include "ui/main_window/file_details_job.h"
 #include "ui/main_window/privacy_statement.h"
 #include "ui/main_window/results_columns.h"
 #include "ui/playback/null_playback_output.h"
 #include "ui/playback/playback_channel.h"
 #include "ui/settings_dialog/form_settings.h"
+#include "ui/update/version_update.h"
 
 namespace sonalyne {
 namespace {
@@ -104,8 +107,11 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   TimerSplash.setSingleShot(true);
   TimerSplash.setInterval(kSplashMilliseconds);
   TimerSplash.start();
+  StartVersionCheck();
+  LoadNoAlbumCoverPicture();
   FAudioLibrariesOk = InitBASS();
   if (!FAudioLibrariesOk) return;
+  PageControlTags->setCurrentIndex(0);
   StatusBarPanel0->setText(QStringLiteral("Ready."));
 
   ConfigureSearchRun();
@@ -118,6 +124,7 @@ TFormMain::~TFormMain() {
   // The run's workers post to this window; none may outlive it.
   FSearchRun->Stop();
   FSearchRun->Wait();
+  FDetailsJob.reset();
   // The stream goes before the output that plays it.
   PlaybackChannel.reset();
 }
@@ -211,6 +218,7 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   rightLayout->setContentsMargins(0, 0, 0, 0);
   PageControlTags = new QTabWidget(right);
   PageControlTags->setObjectName(QStringLiteral("PageControlTags"));
+  BuildTagPages();
   rightLayout->addWidget(PageControlTags, 1);
 
   LabelFileNameValue = MakeValueLabel("LabelFileNameValue", "...", right);
@@ -241,6 +249,7 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   QPalette panelPalette = PanelAPIC->palette();
   panelPalette.setColor(QPalette::Window, QColor(216, 216, 216));
   PanelAPIC->setPalette(panelPalette);
+  BuildCoverView();
 
   auto* details = new QHBoxLayout;
   details->addWidget(GroupBoxPictureInformation, 1);
@@ -284,6 +293,9 @@ void TFormMain::BuildStatusBar() {
 void TFormMain::BuildMenus() {
   MenuFile = menuBar()->addMenu(QStringLiteral("File"));
   MenuFile->setObjectName(QStringLiteral("MenuFile"));
+  SaveResultsAsXMLFile1 = MenuFile->addAction(QStringLiteral("Save Results As XML File..."));
+  SaveResultsAsXMLFile1->setObjectName(QStringLiteral("SaveResultsAsXMLFile1"));
+  MenuFile->addSeparator();
   Exit1 = MenuFile->addAction(QStringLiteral("Exit"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
 
@@ -325,6 +337,8 @@ void TFormMain::ConnectHandlers() {
           guarded("ToolButtonStopClick", &TFormMain::ToolButtonStopClick));
   connect(ToolButtonSettings, &QToolButton::clicked, this,
           guarded("ToolButtonSettingsClick", &TFormMain::ToolButtonSettingsClick));
+  connect(SaveResultsAsXMLFile1, &QAction::triggered, this,
+          guarded("SaveResultsAsXMLFile1Click", &TFormMain::SaveResultsAsXMLFile1Click));
   connect(Exit1, &QAction::triggered, this, guarded("Exit1Click", &TFormMain::Exit1Click));
   connect(Settings1, &QAction::triggered, this,
           guarded("ToolButtonSettingsClick", &TFormMain::ToolButtonSettingsClick));
@@ -394,9 +408,11 @@ void TFormMain::FormClose() {
     FSearchRun->Stop();
     FSearchRun->Wait();
   }
+  CancelReadingDetails();
   TimerSearchProgress.stop();
   FFillingList = false;
   FPendingGroups.clear();
+  FPendingDetails.clear();
   FSearching = false;
   FAbortProcessing = true;
   WriteClosingSettings();
@@ -420,6 +436,19 @@ void TFormMain::resizeEvent(QResizeEvent* event) {
 
 void TFormMain::FormResize() {
   StatusBarPanel0->setMaximumWidth(std::max(0, width() - DesignedToLogical(kStatusPanelReserve)));
+}
+
+void TFormMain::StartVersionCheck() {
+  // Without a person nobody could answer the offer.
+  if (TMessageService::Mode() == TMessageService::TMode::Unattended) return;
+  VersionUpdate = new TVersionUpdate(this);
+  VersionUpdate->LoadSettings(TIniFile(SettingsFileName()));
+  VersionUpdate->IsNewerVersionAvailable([this](bool newer, const QString& offered) {
+    // A window closed meanwhile offers nothing.
+    if (!newer || !isVisible()) return;
+    GuardSlot(this, "IsNewerVersionAvailableDialog",
+              [&] { VersionUpdate->IsNewerVersionAvailableDialog(offered); });
+  });
 }
 
 void TFormMain::Exit1Click() {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "search/model/search_records.h"
+#include "search/results/file_details.h"
 #include "search/run/search_display.h"
 
 class QAction;
@@ -30,6 +32,8 @@ class QVBoxLayout;
 
 namespace sonalyne {
 
+class TCoverView;
+class TFileDetailsJob;
 class TFormSelectLocation;
 class TFormSettings;
 class TSearchRun;
@@ -39,6 +43,8 @@ class TPlaybackChannel;
 class TPlaybackOutput;
 class TPositionPanel;
 class TPositionTrackBar;
+class TVersionUpdate;
+struct TCoverPicture;
 
 // Where a search looks: one folder with its subfolders, or every fixed drive.
 struct TSearchLocation {
@@ -51,11 +57,13 @@ struct TSearchLocation {
 // playback controls. Runs a search on the engine's own thread and follows it
 // from a 33 ms timer, so the window never waits for the workers.
 //
-// Places later steps fill: PageControlTags gets the tag pages, PanelAPIC the
-// cover picture; MenuFile takes the XML export above "Exit";
-// ListViewMatchesSelectItem ends where the file details, tag pages and picture
-// join the selection. PlaybackArea holds the playback controls
-// (form_main_playback.cpp); the file actions are in form_main_file_actions.cpp.
+// When a search completes, the details of its files (playtime, format, bit
+// rate, tag texts) are read on worker threads before the rows are added.
+// Selecting a row shows the file's details, its seven tag pages and its cover
+// picture (form_main_tags.cpp). PlaybackArea holds the playback controls
+// (form_main_playback.cpp); the file actions are in form_main_file_actions.cpp,
+// the XML export in form_main_export.cpp. At start an update check may run in
+// the background (VersionUpdate).
 class TFormMain : public QMainWindow {
   Q_OBJECT
 
@@ -90,8 +98,12 @@ class TFormMain : public QMainWindow {
 
   // Starts a search of `location`; false (with a message) when it cannot start.
   bool StartSearch(const TSearchLocation& location);
+  // Adds a group, reading its files' details here.
   void AddMatchGroupToList(const TMatchGroup& matchGroup);
-  void AddFileItem(const std::filesystem::path& fileName, int groupId);
+  // Adds a group whose files' details were read before (details[i] belongs to
+  // matchGroup[i]).
+  void AddMatchGroupToList(const TMatchGroup& matchGroup, const std::vector<TFileDetails>& details);
+  void AddFileItem(const TFileDetails& details, int groupId);
 
   // The location choice ("Options" keys) and the column widths.
   void LoadSettings();
@@ -111,6 +123,19 @@ class TFormMain : public QMainWindow {
   // chosen command, null for none. Tests choose without a menu on screen.
   using TMenuChooser = std::function<QAction*(QMenu& menu, const QPoint& screenPoint)>;
   void SetContextMenuChooser(TMenuChooser chooser);
+
+  // Tag pages and the cover picture of the selected file.
+  void DisplayTaggingInformation(const std::filesystem::path& fileName);
+  // Shows the placeholder picture with no hint.
+  bool LoadNoAlbumCoverPicture();
+  // Shows a file's picture; false (and the placeholder stays) when it cannot
+  // be decoded.
+  bool ShowCoverPicture(const TCoverPicture& picture);
+  // The tag pages' lists in page order.
+  std::array<QTreeWidget*, 7> TagPageLists() const;
+
+  // "File" / "Save Results As XML File...".
+  void SaveResultsAsXMLFile1Click();
 
   // Playback.
   void ToolButtonPlayClick();
@@ -139,6 +164,20 @@ class TFormMain : public QMainWindow {
   QProgressBar* ProgressBar;
   QTreeWidget* ListViewMatches;
   QTabWidget* PageControlTags;
+  QWidget* TabSheetID3v1;
+  QWidget* TabSheetID3v2;
+  QWidget* TabSheetAPE;
+  QWidget* TabSheetVorbisComments;
+  QWidget* TabSheetMP4Tags;
+  QWidget* TabSheetOggTags;
+  QWidget* TabSheetWMATags;
+  QTreeWidget* ListViewID3v1Tags;
+  QTreeWidget* ListViewID3v2Tags;
+  QTreeWidget* ListViewAPETags;
+  QTreeWidget* ListViewFlacVorbisComments;
+  QTreeWidget* ListViewMP4Tags;
+  QTreeWidget* ListViewOggTags;
+  QTreeWidget* ListViewWMATags;
   QGroupBox* GroupBoxPictureInformation;
   QLabel* LabelFileNameValue;
   QLabel* LabelFileFolderValue;
@@ -146,6 +185,7 @@ class TFormMain : public QMainWindow {
   QLabel* LabelFormatValue;
   QLabel* LabelPlaytimeValue;
   QFrame* PanelAPIC;
+  TCoverView* ImgView32APIC;
   QWidget* PlaybackArea;
   QStatusBar* StatusBar1;
   QLabel* StatusBarPanel0;
@@ -154,6 +194,7 @@ class TFormMain : public QMainWindow {
   QMenu* MenuOptions;
   QMenu* MenuHelp;
   QMenu* MenuDebug;
+  QAction* SaveResultsAsXMLFile1;
   QAction* Exit1;
   QAction* Settings1;
   QAction* PrivacyPolicy1;
@@ -168,6 +209,9 @@ class TFormMain : public QMainWindow {
   QTimer TimerSplash;
   QTimer TimerSearchProgress;
   QTimer TimerPlaybackPosition;
+  // The update check, a child of the window; null when nobody could answer
+  // its offer (unattended runs).
+  TVersionUpdate* VersionUpdate = nullptr;
   // The stream being played: null before the first play and after a file
   // that could not be opened.
   std::unique_ptr<TPlaybackChannel> PlaybackChannel;
@@ -188,6 +232,10 @@ class TFormMain : public QMainWindow {
   void BuildResultsArea(QWidget* parent, QVBoxLayout* layout);
   void BuildStatusBar();
   void BuildMenus();
+  void BuildTagPages();
+  void BuildCoverView();
+  // Starts the update check when its addresses are set.
+  void StartVersionCheck();
   void LoadIcons();
   void ConnectHandlers();
   bool InitBASS();
@@ -203,7 +251,12 @@ class TFormMain : public QMainWindow {
   void ShowSearchDisplay(const TSearchDisplay& display);
   void MessageLoadProgress(const std::filesystem::path& fileName);
   bool AskLotOfFiles(int64_t fileCount);
+  // The run completed: read its files' details, then fill the list.
+  void StartReadingDetails();
+  void ReadDetailsStep();
   void FillListStep();
+  // Ends the reading of details, waiting for its workers.
+  void CancelReadingDetails();
   void EndSearch();
   // Ends the search after a failure in the window's part of it.
   void AbandonSearch();
@@ -244,6 +297,8 @@ class TFormMain : public QMainWindow {
   bool FStopRequested = false;  // Stop was answered with Yes
   bool FFillingList = false;    // groups are being added, a few per tick
   std::vector<TMatchGroup> FPendingGroups;
+  std::vector<std::vector<TFileDetails>> FPendingDetails;  // per pending group
+  std::unique_ptr<TFileDetailsJob> FDetailsJob;            // while details are read
   size_t FNextGroup = 0;
   TSearchDisplay FFinalDisplay;  // what the run showed when it completed
   int64_t FRowCount = 0;

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audioinfo/format/format_name.h"
 #include "platform/settings/ini_file.h"
 #include "platform/settings/settings_folder.h"
+#include "search/text/search_texts.h"
 #include "search/workers/file_size.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/display_scaling.h"
@@ -37,6 +39,10 @@ double ScreenRatio() {
 }  // namespace
 
 void TFormMain::AddMatchGroupToList(const TMatchGroup& matchGroup) {
+  AddMatchGroupToList(matchGroup, ReadFileDetails(matchGroup));
+}
+
+void TFormMain::AddMatchGroupToList(const TMatchGroup& matchGroup, const std::vector<TFileDetails>& details) {
   // Groups are only ever removed all together, so the smallest free
   // identifier is the number of groups.
   const int groupId = ListViewMatches->topLevelItemCount();
@@ -49,18 +55,34 @@ void TFormMain::AddMatchGroupToList(const TMatchGroup& matchGroup) {
   ListViewMatches->addTopLevelItem(group);
   group->setFirstColumnSpanned(true);
   group->setExpanded(true);
-  for (const auto& fileName : matchGroup)
-    AddFileItem(fileName, groupId);
+  for (size_t i = 0; i < matchGroup.size(); ++i) {
+    if (i < details.size() && details[i].FileName == matchGroup[i]) {
+      AddFileItem(details[i], groupId);
+    } else {
+      TFileDetails unread;
+      unread.FileName = matchGroup[i];
+      AddFileItem(unread, groupId);
+    }
+  }
   LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
 }
 
-void TFormMain::AddFileItem(const std::filesystem::path& fileName, int groupId) {
+void TFormMain::AddFileItem(const TFileDetails& details, int groupId) {
   QTreeWidgetItem* group = ListViewMatches->topLevelItem(groupId);
   if (group == nullptr) return;
-  auto* row = new TMatchRow(TFileData{fileName, FileSizeOf(fileName)});
+  const std::filesystem::path& fileName = details.FileName;
+  auto* row = new TMatchRow(TFileData{fileName, FileSizeOf(fileName), details.PlayTime, details.BitRate,
+                                      details.Artist, details.Title, details.Album, details.Format});
+  const TFileData& fileData = row->Data();
   row->setText(kCellFolder, PathToDisplay(FolderPart(fileName)));
   row->setText(kCellFileName, PathToDisplay(NamePart(fileName)));
   row->setText(kCellFileSize, FileSizeText(FileSizeOf(fileName)));
+  row->setText(kCellPlaytime, ToQString(SecondsToTimeText(fileData.PlayTime)));
+  row->setText(kCellArtist, ToQString(fileData.Artist));
+  row->setText(kCellTitle, ToQString(fileData.Title));
+  row->setText(kCellAlbum, ToQString(fileData.Album));
+  row->setText(kCellFormat, ToQString(fileData.Format));
+  row->setText(kCellBitRate, ToQString(fileData.BitRate));
   row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
   row->setCheckState(0, Qt::Unchecked);
   group->addChild(row);
@@ -90,13 +112,17 @@ void TFormMain::ListViewMatchesSelectItem(QTreeWidgetItem* item, bool selected) 
   const TMatchRow* row = AsMatchRow(item);
   if (!selected || row == nullptr) return;
   const TBusyCursor busy;
-  const std::filesystem::path& fileName = row->Data().FileName;
+  const TFileData& fileData = row->Data();
+  const std::filesystem::path& fileName = fileData.FileName;
   const int64_t size = FileSizeOf(fileName);
   // A file that vanished since the search changes nothing on screen.
   if (size < 0) return;
   LabelFileNameValue->setText(PathToDisplay(NamePart(fileName)));
   LabelFileFolderValue->setText(PathToDisplay(FolderPart(fileName)));
   LabelFileSizeValue->setText(FileSizeText(size));
+  LabelFormatValue->setText(ToQString(AudioFormatName(fileName)));
+  LabelPlaytimeValue->setText(ToQString(SecondsToTimeText(fileData.PlayTime)));
+  DisplayTaggingInformation(fileName);
 }
 
 void TFormMain::LoadListViewSettings() {

@@ -15,6 +15,7 @@
 #include "ui/common/slot_guard.h"
 #include "ui/location/form_dialog_lot_of_files.h"
 #include "ui/location/form_select_location.h"
+#include "ui/main_window/file_details_job.h"
 #include "ui/main_window/form_main.h"
 #include "ui/settings_dialog/form_settings.h"
 
@@ -94,6 +95,7 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
   FLotOfFilesAnswered = false;
   FFillingList = false;
   FPendingGroups.clear();
+  FPendingDetails.clear();
   FNextGroup = 0;
   ToolButtonFind->setEnabled(false);
   ToolButtonStop->setEnabled(true);
@@ -108,6 +110,10 @@ void TFormMain::TimerSearchProgressTimer() {
   const TFlagScope tick(FInSearchTick);
   if (FFillingList) {
     FillListStep();
+    return;
+  }
+  if (FDetailsJob) {
+    ReadDetailsStep();
     return;
   }
   // Running is cleared last, so a finished run's phase and results are final.
@@ -125,13 +131,9 @@ void TFormMain::TimerSearchProgressTimer() {
   if (phase == TSearchPhase::Completed) {
     FFinalDisplay = FSearchRun->Display();
     FPendingGroups = FSearchRun->TakeGroups();
-    FNextGroup = 0;
-    FFillingList = true;
     LabelWorkLeftValue->setText(QStringLiteral("0"));
     SetStatus(QStringLiteral("Loading matching pictures..."), false);
-    // The list fills as fast as the event loop allows, between input and paints.
-    TimerSearchProgress.setInterval(0);
-    FillListStep();
+    StartReadingDetails();
     return;
   }
   ShowSearchDisplay(FSearchRun->Display());
@@ -140,13 +142,58 @@ void TFormMain::TimerSearchProgressTimer() {
   if (phase == TSearchPhase::Failed) TMessageService::Error(this, ToQString(failure));
 }
 
+void TFormMain::StartReadingDetails() {
+  std::vector<std::filesystem::path> fileNames;
+  for (const TMatchGroup& group : FPendingGroups)
+    fileNames.insert(fileNames.end(), group.begin(), group.end());
+  FDetailsJob = std::make_unique<TFileDetailsJob>(std::move(fileNames));
+  ReadDetailsStep();
+}
+
+void TFormMain::ReadDetailsStep() {
+  if (!FDetailsJob->Done()) {
+    LabelWorkLeftValue->setText(QString::number(FDetailsJob->FileCount() - FDetailsJob->FilesRead()));
+    return;
+  }
+  std::vector<TFileDetails> details = FDetailsJob->Take();
+  FDetailsJob.reset();
+  FPendingDetails.clear();
+  FPendingDetails.reserve(FPendingGroups.size());
+  size_t next = 0;
+  for (const TMatchGroup& group : FPendingGroups) {
+    std::vector<TFileDetails>& groupDetails = FPendingDetails.emplace_back();
+    for (size_t i = 0; i < group.size() && next < details.size(); ++i)
+      groupDetails.push_back(std::move(details[next++]));
+  }
+  LabelWorkLeftValue->setText(QStringLiteral("0"));
+  FNextGroup = 0;
+  FFillingList = true;
+  // The list fills as fast as the event loop allows, between input and paints.
+  TimerSearchProgress.setInterval(0);
+  FillListStep();
+}
+
+void TFormMain::CancelReadingDetails() {
+  if (FDetailsJob) {
+    const TBusyCursor busy;
+    FDetailsJob->Cancel();
+    FDetailsJob.reset();
+  }
+  FPendingDetails.clear();
+}
+
 void TFormMain::FillListStep() {
   const size_t end = std::min(FPendingGroups.size(), FNextGroup + kGroupsPerStep);
-  for (; FNextGroup < end; ++FNextGroup)
-    AddMatchGroupToList(FPendingGroups[FNextGroup]);
+  for (; FNextGroup < end; ++FNextGroup) {
+    if (FNextGroup < FPendingDetails.size())
+      AddMatchGroupToList(FPendingGroups[FNextGroup], FPendingDetails[FNextGroup]);
+    else
+      AddMatchGroupToList(FPendingGroups[FNextGroup], {});
+  }
   if (FNextGroup < FPendingGroups.size()) return;
   FFillingList = false;
   FPendingGroups.clear();
+  FPendingDetails.clear();
   LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
   ShowSearchDisplay(FFinalDisplay);
   EndSearch();
@@ -169,6 +216,7 @@ void TFormMain::AbandonSearch() {
     FSearchRun->Stop();
     FSearchRun->Wait();
   }
+  CancelReadingDetails();
   FPendingGroups.clear();
   SetStatus(QStringLiteral("Search aborted."), true);
   EndSearch();
@@ -211,8 +259,9 @@ void TFormMain::ToolButtonStopClick() {
   if (!FSearching) return;
   FAbortProcessing = true;
   FStopRequested = true;
-  if (FFillingList) {
+  if (FFillingList || FDetailsJob) {
     // The groups added so far stay.
+    CancelReadingDetails();
     FPendingGroups.clear();
     FFillingList = false;
     LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));

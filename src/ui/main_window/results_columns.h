@@ -23,6 +23,16 @@ constexpr std::array<TResultColumn, 9> kResultColumns = {{
     {"Bit rate", 70},
 }};
 
-enum TResultCell { kCellFolder = 0, kCellFileName = 1, kCellFileSize = 2 };
+enum TResultCell {
+  kCellFolder = 0,
+  kCellFileName = 1,
+  kCellFileSize = 2,
+  kCellPlaytime = 3,
+  kCellArtist = 4,
+  kCellTitle = 5,
+  kCellAlbum = 6,
+  kCellFormat = 7,
+  kCellBitRate = 8,
+};
 
 }  // namespace sonalyne

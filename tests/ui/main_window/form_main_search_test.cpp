@@ -69,8 +69,10 @@ class TFormMainSearchTest : public QObject {
     // Two sets of duplicates in other formats, and one file like no other.
     const std::filesystem::path tone = test::EncodeFixture(
         "ui_tone_440_16s.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=16", "-ac", "1"});
-    const std::filesystem::path toneMp3 = test::EncodeFixture(
-        "ui_tone_440_16s.mp3", {"-f", "lavfi", "-i", "sine=frequency=440:duration=16", "-ac", "1"});
+    const std::filesystem::path toneMp3 =
+        test::EncodeFixture("ui_tone_440_16s_tagged.mp3",
+                            {"-f", "lavfi", "-i", "sine=frequency=440:duration=16", "-ac", "1", "-metadata",
+                             "artist=Tone & Co", "-metadata", "title=<A>", "-metadata", "album=Tests"});
     const std::filesystem::path chirp = test::EncodeFixture(
         "ui_chirp_16s.ogg", {"-f", "lavfi", "-i", "aevalsrc=sin(2*PI*(300+40*t)*t):d=16", "-ac", "1"});
     const std::filesystem::path chirpFlac = test::EncodeFixture(
@@ -117,6 +119,31 @@ class TFormMainSearchTest : public QObject {
     QCOMPARE(window->ProgressBar->value(), 100);
     QVERIFY(window->ToolButtonFind->isEnabled());
     QVERIFY(!window->ToolButtonStop->isEnabled());
+
+    // Every row has its file's details, read before the rows were added.
+    const auto row = [&](const std::filesystem::path& file) -> QTreeWidgetItem* {
+      for (int g = 0; g < window->ListViewMatches->topLevelItemCount(); ++g)
+        for (int r = 0; r < window->ListViewMatches->topLevelItem(g)->childCount(); ++r)
+          if (AsMatchRow(window->ListViewMatches->topLevelItem(g)->child(r))->Data().FileName == file)
+            return window->ListViewMatches->topLevelItem(g)->child(r);
+      return nullptr;
+    };
+    const QTreeWidgetItem* mp3 = row(files[1]);
+    QVERIFY(mp3 != nullptr);
+    QVERIFY2(mp3->text(3).startsWith(QStringLiteral("00:00:16.")), qPrintable(mp3->text(3)));
+    QCOMPARE(mp3->text(4), QStringLiteral("Tone & Co"));
+    QCOMPARE(mp3->text(5), QStringLiteral("<A>"));
+    QCOMPARE(mp3->text(6), QStringLiteral("Tests"));
+    QCOMPARE(mp3->text(7), QStringLiteral("MPEG I Layer 3"));
+    QVERIFY2(mp3->text(8).endsWith(QStringLiteral(" kbps")), qPrintable(mp3->text(8)));
+    for (const std::filesystem::path& file : {files[0], files[2], files[3]}) {
+      const QTreeWidgetItem* item = row(file);
+      QVERIFY(item != nullptr);
+      QVERIFY2(item->text(3).startsWith(QStringLiteral("00:00:16.")), qPrintable(item->text(3)));
+      QVERIFY(!item->text(7).isEmpty());
+      QVERIFY(!item->text(8).isEmpty());
+      QVERIFY(item->text(4).isEmpty());
+    }
 
     // A second search asks before the list is emptied; Cancel keeps it.
     AnswerLocationWithFolder(library);

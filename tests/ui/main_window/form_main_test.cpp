@@ -18,7 +18,9 @@
 #include <QUrl>
 #include <fstream>
 
+#include "platform/audio/audio_error.h"
 #include "ui/common/display_text.h"
+#include "ui/cover/cover_view.h"
 #include "ui/main_window/match_items.h"
 #include "ui/support/ui_test_environment.h"
 
@@ -98,8 +100,20 @@ class TFormMainTest : public QObject {
          {window.LabelFileNameValue, window.LabelFileFolderValue, window.LabelFileSizeValue,
           window.LabelFormatValue, window.LabelPlaytimeValue})
       QCOMPARE(value->text(), QStringLiteral("..."));
-    QCOMPARE(window.PageControlTags->count(), 0);
+    QStringList pages;
+    for (int i = 0; i < window.PageControlTags->count(); ++i)
+      pages << window.PageControlTags->tabText(i);
+    QCOMPARE(pages, (QStringList{"ID3v1 Tag", "ID3v2 Tag", "APE Tag", "Flac Tag Vorbis Comments", "MP4 Tag",
+                                 "Ogg Tag", "WMA Tag"}));
+    QCOMPARE(window.PageControlTags->currentWidget(), window.TabSheetID3v1);
+    QCOMPARE(window.ListViewID3v2Tags->headerItem()->text(0), QStringLiteral("Field"));
+    QCOMPARE(window.ListViewID3v2Tags->headerItem()->text(1), QStringLiteral("Value"));
+    QCOMPARE(window.ListViewID3v2Tags->header()->sectionSize(0), 150);
+    QCOMPARE(window.ListViewID3v2Tags->header()->sectionSize(1), 350);
     QCOMPARE(window.PanelAPIC->size(), QSize(140, 125));
+    // The placeholder from the start, without a hint.
+    QCOMPARE(window.ImgView32APIC->Picture().size(), QSize(103, 83));
+    QVERIFY(window.ImgView32APIC->Hint().isEmpty());
 
     const QStringList captions = {"Folder", "File name", "File size", "Playtime", "Artist",
                                   "Title",  "Album",     "Format",    "Bit rate"};
@@ -114,7 +128,10 @@ class TFormMainTest : public QObject {
     for (const QAction* menu : window.menuBar()->actions())
       if (menu->isVisible()) menus << menu->text();
     QCOMPARE(menus, (QStringList{"File", "Options", "Help"}));
-    QCOMPARE(window.Exit1->text(), QStringLiteral("Exit"));
+    QStringList fileMenu;
+    for (const QAction* entry : window.MenuFile->actions())
+      fileMenu << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    QCOMPARE(fileMenu, (QStringList{"Save Results As XML File...", "-", "Exit"}));
     QCOMPARE(window.Settings1->text(), QStringLiteral("Settings..."));
     QCOMPARE(window.PrivacyPolicy1->text(), QStringLiteral("Privacy Policy..."));
   }
@@ -220,9 +237,13 @@ class TFormMainTest : public QObject {
   void ErrorAddsTheAudioErrorCode() {
     const test::TUiTestEnvironment environment;
     TFormMain window;
+    // The code of the audio layer's last call on this thread, whatever an
+    // earlier selection read.
+    SetAudioError(TAudioError::Codec, "no decoder");
     window.Error(QStringLiteral("Something failed"));
     QCOMPARE(test::ShownTexts(TMessageKind::Error).last(),
-             QStringLiteral("Something failed\r\n(Error code: 0)"));
+             QStringLiteral("Something failed\r\n(Error code: 4)"));
+    ClearAudioError();
   }
 
   void SettingsOpensTheSettingsDialog() {

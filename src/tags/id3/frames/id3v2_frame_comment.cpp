@@ -13,7 +13,10 @@ std::string TID3v2Frames::GetUnicodeContent(int32_t frameIndex, TLanguageID& lan
   const TID3v2TextEncoding encoding = reader.ReadEncoding();
   std::span<const uint8_t> language;
   if (!reader.ReadBytes(languageID.size(), language)) return {};
-  std::copy(language.begin(), language.end(), languageID.begin());
+  // Exactly the ID's size was read; copying element by element keeps the
+  // optimiser from seeing a copy of unknown length.
+  for (size_t i = 0; i < languageID.size(); ++i)
+    languageID[i] = language[i];
   TUtf16Order order = TUtf16Order::LittleEndian;
   description = reader.ReadString(encoding, order, decoding);
   return reader.ReadString(encoding, order, decoding);

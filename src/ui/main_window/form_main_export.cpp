@@ -1,0 +1,52 @@
+// "File" / "Save Results As XML File...": the results list as an XML document.
+#include <QTreeWidget>
+#include <string>
+#include <system_error>
+
+#include "platform/fs/user_folders.h"
+#include "platform/settings/settings_folder.h"
+#include "search/results/results_xml.h"
+#include "ui/common/display_text.h"
+#include "ui/common/message_service.h"
+#include "ui/export/results_export.h"
+#include "ui/main_window/form_main.h"
+
+namespace sonalyne {
+namespace {
+
+// Where the save dialog opens: the documents folder, else the home folder.
+QString ExportFolder() {
+  std::filesystem::path folder = UserDocumentsFolder();
+  std::error_code error;
+  if (folder.empty() || !std::filesystem::is_directory(folder, error)) folder = HomeFolder();
+  return PathToDisplay(folder);
+}
+
+}  // namespace
+
+void TFormMain::SaveResultsAsXMLFile1Click() {
+  if (FRowCount <= 0) {
+    TMessageService::Error(this, QStringLiteral("The match list is empty."), QMessageBox::Cancel);
+    return;
+  }
+  const QString chosen =
+      TMessageService::ChooseSaveFile(this, {ExportFolder(), QStringLiteral("Sonalyne Matches.xml"),
+                                             QStringLiteral("XML Files (*.xml)"), QStringLiteral("xml")});
+  if (chosen.isEmpty()) return;
+  const std::filesystem::path chosenName = PathFromDisplay(chosen);
+  const std::filesystem::path fileName = ResultsXmlFileName(chosenName);
+  // The dialog asked about the name it was given, not about the one the
+  // extension makes of it.
+  std::error_code error;
+  if (fileName != chosenName && std::filesystem::exists(fileName, error)) {
+    if (TMessageService::Question(
+            this, PathToDisplay(fileName) + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+      return;
+  }
+  std::string reason;
+  if (!SaveResultsXml(ResultGroupsOfList(*ListViewMatches), fileName, reason))
+    TMessageService::Error(this, ToQString(reason));
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,107 @@
+// The selected file's tag pages and cover picture.
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "search/tag_pages/tag_display.h"
+#include "search/text/search_texts.h"
+#include "ui/common/display_text.h"
+#include "ui/cover/cover_decoder.h"
+#include "ui/cover/cover_view.h"
+#include "ui/main_window/form_main.h"
+#include "ui/tag_pages/tag_page_list.h"
+
+namespace sonalyne {
+namespace {
+
+const QString kPlaceholderPicture = QStringLiteral(":/sonalyne/pictures/no_cover.png");
+
+// The hint with the picture's size in the user's locale, as the window shows
+// every size.
+QString CoverHint(const TCoverPicture& picture, int width, int height) {
+  QString hint = ToQString(CoverHintText(picture, width, height));
+  if (!picture.HintWithDetails) return hint;
+  const auto bytes = static_cast<int64_t>(picture.Bytes.size());
+  const QString size = ToQString(FileSizeToText(bytes, '.'));
+  if (hint.endsWith(size)) hint.replace(hint.size() - size.size(), size.size(), FileSizeText(bytes));
+  return hint;
+}
+
+}  // namespace
+
+void TFormMain::BuildTagPages() {
+  struct TPageDesign {
+    QWidget*& Sheet;
+    const char* SheetName;
+    QTreeWidget*& List;
+    const char* ListName;
+    TTagKind Kind;
+  };
+  const TPageDesign pages[] = {
+      {TabSheetID3v1, "TabSheetID3v1", ListViewID3v1Tags, "ListViewID3v1Tags", TTagKind::ID3v1},
+      {TabSheetID3v2, "TabSheetID3v2", ListViewID3v2Tags, "ListViewID3v2Tags", TTagKind::ID3v2},
+      {TabSheetAPE, "TabSheetAPE", ListViewAPETags, "ListViewAPETags", TTagKind::APEv2},
+      {TabSheetVorbisComments, "TabSheetVorbisComments", ListViewFlacVorbisComments,
+       "ListViewFlacVorbisComments", TTagKind::Flac},
+      {TabSheetMP4Tags, "TabSheetMP4Tags", ListViewMP4Tags, "ListViewMP4Tags", TTagKind::MP4},
+      {TabSheetOggTags, "TabSheetOggTags", ListViewOggTags, "ListViewOggTags", TTagKind::Ogg},
+      {TabSheetWMATags, "TabSheetWMATags", ListViewWMATags, "ListViewWMATags", TTagKind::WMA},
+  };
+  for (const TPageDesign& page : pages) {
+    page.Sheet = new QWidget(PageControlTags);
+    page.Sheet->setObjectName(QString::fromLatin1(page.SheetName));
+    auto* layout = new QVBoxLayout(page.Sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    page.List = MakeTagPageList(page.ListName, page.Sheet);
+    layout->addWidget(page.List);
+    PageControlTags->addTab(page.Sheet, QString::fromUtf8(TagPageCaption(page.Kind)));
+  }
+}
+
+std::array<QTreeWidget*, 7> TFormMain::TagPageLists() const {
+  return {ListViewID3v1Tags, ListViewID3v2Tags, ListViewAPETags, ListViewFlacVorbisComments,
+          ListViewMP4Tags,   ListViewOggTags,   ListViewWMATags};
+}
+
+void TFormMain::BuildCoverView() {
+  ImgView32APIC = new TCoverView(PanelAPIC);
+  ImgView32APIC->setObjectName(QStringLiteral("ImgView32APIC"));
+  auto* layout = new QVBoxLayout(PanelAPIC);
+  layout->setContentsMargins(PanelAPIC->frameWidth(), PanelAPIC->frameWidth(), PanelAPIC->frameWidth(),
+                             PanelAPIC->frameWidth());
+  layout->addWidget(ImgView32APIC);
+}
+
+void TFormMain::DisplayTaggingInformation(const std::filesystem::path& fileName) {
+  LoadNoAlbumCoverPicture();
+  const TTagDisplay display = ReadTagDisplay(fileName);
+  const std::array<QTreeWidget*, 7> lists = TagPageLists();
+  for (size_t i = 0; i < lists.size(); ++i) {
+    if (i < display.Pages.size())
+      FillTagPageList(*lists[i], display.Pages[i]);
+    else
+      lists[i]->clear();
+  }
+  if (display.Cover.Found) ShowCoverPicture(display.Cover);
+}
+
+bool TFormMain::LoadNoAlbumCoverPicture() {
+  ImgView32APIC->SetPicture(QImage(kPlaceholderPicture), QString());
+  return true;
+}
+
+bool TFormMain::ShowCoverPicture(const TCoverPicture& picture) {
+  if (!picture.Found) return false;
+  // A picture type without a decoder shows as an empty picture with its hint.
+  if (picture.Format == TCoverPictureFormat::Unknown) {
+    ImgView32APIC->SetPicture(QImage(), CoverHint(picture, 0, 0));
+    return true;
+  }
+  const QImage image = DecodeCoverPicture(picture);
+  // Bytes the decoder rejects leave the placeholder; the pages are filled.
+  if (image.isNull()) return false;
+  ImgView32APIC->SetPicture(image, CoverHint(picture, image.width(), image.height()));
+  return true;
+}
+
+}  // namespace sonalyne
