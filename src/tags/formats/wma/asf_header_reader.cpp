@@ -86,7 +86,34 @@ void ReadStreamBitrates(std::span<const uint8_t> body, THeaderFacts& facts) {
   }
 }
 
-// The objects inside the header extension: only the metadata ones matter.
+// Streams added after the file was first written (a cover image stream, say)
+// are declared only here: the stream properties object comes last, after the
+// stream names and the payload extension systems.
+void ReadExtendedStreamProperties(std::span<const uint8_t> body, THeaderFacts& facts) {
+  constexpr uint64_t kFixedFieldsSize = 60;  // times, rates, buffers, flags, numbers, frame time
+  TAsfByteCursor cursor(body);
+  uint16_t nameCount = 0, extensionCount = 0;
+  if (!cursor.Skip(kFixedFieldsSize) || !cursor.Word(nameCount) || !cursor.Word(extensionCount)) return;
+  for (uint16_t i = 0; i < nameCount; ++i) {
+    uint16_t language = 0, length = 0;
+    if (!cursor.Word(language) || !cursor.Word(length) || !cursor.Skip(length)) return;
+  }
+  for (uint16_t i = 0; i < extensionCount; ++i) {
+    uint16_t dataSize = 0;
+    uint32_t infoLength = 0;
+    if (!cursor.Skip(16) || !cursor.Word(dataSize) || !cursor.DWord(infoLength) || !cursor.Skip(infoLength))
+      return;
+  }
+  TGuid id;
+  uint64_t size = 0;
+  std::span<const uint8_t> streamBody;
+  if (cursor.Guid(id) && id == asf::kStreamPropertiesObject && cursor.QWord(size) &&
+      size >= kObjectHeaderSize && cursor.Take(size - kObjectHeaderSize, streamBody))
+    ReadStreamProperties(streamBody, facts);
+}
+
+// The objects inside the header extension: the metadata ones and the streams
+// declared there.
 void ReadHeaderExtension(std::span<const uint8_t> body, THeaderFacts& facts) {
   TAsfByteCursor cursor(body);
   uint16_t reserved = 0;
@@ -104,6 +131,8 @@ void ReadHeaderExtension(std::span<const uint8_t> body, THeaderFacts& facts) {
     if (size < kObjectHeaderSize || !objects.Take(size - kObjectHeaderSize, objectBody)) return;
     if (id == asf::kMetadataObject || id == asf::kMetadataLibraryObject)
       ReadMetadataRecords(objectBody, facts.Metadata);
+    else if (id == asf::kExtendedStreamPropertiesObject)
+      ReadExtendedStreamProperties(objectBody, facts);
   }
 }
 

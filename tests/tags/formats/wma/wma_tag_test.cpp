@@ -259,6 +259,34 @@ TEST(WMATagTest, NotAsfAndMissingFiles) {
   EXPECT_EQ(tag.FileSize(), static_cast<int64_t>(file.Size()));
 }
 
+// A stream declared only in the header extension, after one stream name and
+// one payload extension system; `nameLength` past the object is damage.
+TBytes ExtensionStream(const TGuid& mediaType, uint16_t nameLength = 4) {
+  const TBytes stream = Object(asf::kStreamPropertiesObject,
+                               GuidBytes(mediaType).Zeros(16).LE64(0).LE32(0).LE32(0).LE16(2).LE32(0));
+  TBytes body;
+  body.Zeros(60).LE16(1).LE16(1);
+  body.LE16(0).LE16(nameLength).Utf16(u"ab", false);
+  body.Zeros(16).LE16(2).LE32(3).Zeros(3);
+  const TBytes inner = Object(asf::kExtendedStreamPropertiesObject, body.Raw(stream));
+  return Object(asf::kHeaderExtensionObject,
+                TBytes().Zeros(16).LE16(6).LE32(static_cast<uint32_t>(inner.Size())).Raw(inner));
+}
+
+TEST(WMATagTest, StreamsDeclaredInTheHeaderExtension) {
+  TWMATag tag;
+  ASSERT_EQ(Load(tag, AsfFile({FileProperties(0, 0), AudioStream(16000), ExtensionStream(asf::kJfifMedia)})),
+            0);
+  EXPECT_TRUE(tag.HasAudio());
+  EXPECT_TRUE(tag.HasImage());
+  EXPECT_FALSE(tag.HasVideo());
+  ASSERT_EQ(Load(tag, AsfFile({FileProperties(0, 0), ExtensionStream(asf::kVideoMedia)})), 0);
+  EXPECT_TRUE(tag.HasVideo());
+  // A stream name running past the object hides the stream behind it.
+  ASSERT_EQ(Load(tag, AsfFile({FileProperties(0, 0), ExtensionStream(asf::kVideoMedia, 500)})), 0);
+  EXPECT_FALSE(tag.HasVideo());
+}
+
 TEST(WMATagTest, DamagedObjectsKeepWhatWasRead) {
   TBytes broken = GuidBytes(asf::kExtendedContentDescriptionObject).LE64(5);
   TWMATag tag;
