@@ -11,8 +11,13 @@ constexpr size_t kBatchFiles = 64;
 
 }  // namespace
 
-TFileDetailsJob::TFileDetailsJob(std::vector<std::filesystem::path> fileNames)
-    : FFileNames(std::move(fileNames)), FThread([this] { Run(); }) {}
+std::vector<TFileDetails> TFileDetailsJob::ReadWithEngine(const std::vector<std::filesystem::path>& fileNames,
+                                                          const std::atomic<bool>* cancel) {
+  return ReadFileDetails(fileNames, 0, cancel);
+}
+
+TFileDetailsJob::TFileDetailsJob(std::vector<std::filesystem::path> fileNames, TReader reader)
+    : FFileNames(std::move(fileNames)), FReader(std::move(reader)), FThread([this] { Run(); }) {}
 
 TFileDetailsJob::~TFileDetailsJob() {
   Cancel();
@@ -25,7 +30,9 @@ void TFileDetailsJob::Run() noexcept {
       const size_t end = std::min(FFileNames.size(), first + kBatchFiles);
       const std::vector<std::filesystem::path> batch(FFileNames.begin() + static_cast<ptrdiff_t>(first),
                                                      FFileNames.begin() + static_cast<ptrdiff_t>(end));
-      std::vector<TFileDetails> read = ReadFileDetails(batch, 0, &FCancel);
+      std::vector<TFileDetails> read = FReader(batch, &FCancel);
+      // One entry per file keeps every later file at its own index.
+      read.resize(batch.size());
       for (TFileDetails& details : read)
         FDetails.push_back(std::move(details));
       FFilesRead = end;

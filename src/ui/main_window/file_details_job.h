@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -15,7 +16,14 @@ namespace sonalyne {
 // asks the workers to end and waits for them.
 class TFileDetailsJob {
  public:
-  explicit TFileDetailsJob(std::vector<std::filesystem::path> fileNames);
+  // Reads one batch of files; ends early when the flag is set.
+  using TReader = std::function<std::vector<TFileDetails>(const std::vector<std::filesystem::path>&,
+                                                          const std::atomic<bool>* cancel)>;
+  // The engine's reader, on all processors.
+  static std::vector<TFileDetails> ReadWithEngine(const std::vector<std::filesystem::path>& fileNames,
+                                                  const std::atomic<bool>* cancel);
+
+  TFileDetailsJob(std::vector<std::filesystem::path> fileNames, TReader reader = ReadWithEngine);
   ~TFileDetailsJob();
   TFileDetailsJob(const TFileDetailsJob&) = delete;
   TFileDetailsJob& operator=(const TFileDetailsJob&) = delete;
@@ -33,6 +41,7 @@ class TFileDetailsJob {
   void Run() noexcept;
 
   const std::vector<std::filesystem::path> FFileNames;
+  const TReader FReader;
   // Written by the job's thread, read by the window after Done or a join.
   std::vector<TFileDetails> FDetails;
   std::atomic<bool> FCancel{false};

@@ -12,6 +12,7 @@
 #include "search/model/search_records.h"
 #include "search/results/file_details.h"
 #include "search/run/search_display.h"
+#include "ui/main_window/file_details_job.h"
 
 class QAction;
 class QFrame;
@@ -33,7 +34,6 @@ class QVBoxLayout;
 namespace sonalyne {
 
 class TCoverView;
-class TFileDetailsJob;
 class TFormSelectLocation;
 class TFormSettings;
 class TSearchRun;
@@ -78,6 +78,9 @@ class TFormMain : public QMainWindow {
   // The search engine of this window. Its steps may be replaced before a
   // search starts (tests use simpler ones).
   TSearchRun& SearchRun() { return *FSearchRun; }
+  // Reads the details of a completed search's files before the list fills;
+  // may be replaced before a search starts (tests use a slower one).
+  TFileDetailsJob::TReader DetailsReader = TFileDetailsJob::ReadWithEngine;
   bool Searching() const { return FSearching; }
   TFormSelectLocation& FormSelectLocation() { return *FFormSelectLocation; }
   TFormSettings& FormSettings() { return *FFormSettings; }

@@ -146,7 +146,7 @@ void TFormMain::StartReadingDetails() {
   std::vector<std::filesystem::path> fileNames;
   for (const TMatchGroup& group : FPendingGroups)
     fileNames.insert(fileNames.end(), group.begin(), group.end());
-  FDetailsJob = std::make_unique<TFileDetailsJob>(std::move(fileNames));
+  FDetailsJob = std::make_unique<TFileDetailsJob>(std::move(fileNames), DetailsReader);
   ReadDetailsStep();
 }
 

@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "search/run/search_run.h"
 #include "support/audio_fixtures.h"
@@ -57,6 +59,40 @@ std::vector<std::set<std::filesystem::path>> ListedGroups(const TFormMain& windo
 void CopyFixture(const std::filesystem::path& fixture, const std::filesystem::path& target) {
   std::filesystem::create_directories(target.parent_path());
   std::filesystem::copy_file(fixture, target);
+}
+
+// A details reader that holds every batch until the job is cancelled.
+struct THeldDetailsReader {
+  std::shared_ptr<std::atomic<int>> Calls = std::make_shared<std::atomic<int>>(0);
+  std::shared_ptr<std::atomic<bool>> Cancelled = std::make_shared<std::atomic<bool>>(false);
+
+  void InstallIn(TFormMain& window) const {
+    window.DetailsReader = [calls = Calls, cancelled = Cancelled](const std::vector<std::filesystem::path>&,
+                                                                  const std::atomic<bool>* cancel) {
+      ++*calls;
+      while (!cancel->load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      *cancelled = true;
+      return std::vector<TFileDetails>{};
+    };
+  }
+};
+
+// Two files of equal content: one group, found by their hashes.
+std::unique_ptr<TFormMain> WindowReadingDetails(const test::TUiTestEnvironment& environment,
+                                                const THeldDetailsReader& reader) {
+  const std::filesystem::path library = environment.MakeFolder("library");
+  test::WriteFile(library / "one.mp3", "same");
+  test::WriteFile(library / "two.mp3", "same");
+  auto window = ShownWindow();
+  test::TStandInDecoder decoder;
+  decoder.HoldAll = false;
+  decoder.InstallIn(window->SearchRun());
+  reader.InstallIn(*window);
+  AnswerLocationWithFolder(library);
+  window->ToolButtonFind->click();
+  if (!QTest::qWaitFor([&] { return reader.Calls->load() > 0; }, kSearchTimeout)) return nullptr;
+  return window;
 }
 
 }  // namespace
@@ -239,6 +275,41 @@ class TFormMainSearchTest : public QObject {
     QVERIFY(paths.contains(window->LabelCurrentFileNameValue->text().mid(prefix.size())));
     QCOMPARE(window->LabelCurrentFileNameValue->textFormat(), Qt::PlainText);
     window->close();
+  }
+
+  void StopWhileTheDetailsAreReadEndsTheSearch() {
+    const test::TUiTestEnvironment environment;
+    const THeldDetailsReader reader;
+    const auto window = WindowReadingDetails(environment, reader);
+    QVERIFY(window != nullptr);
+    QVERIFY(window->Searching());
+    QSignalSpy finished(window.get(), &TFormMain::SearchFinished);
+    TMessageService::SetNextAnswer(QMessageBox::Yes);
+    window->ToolButtonStop->click();
+    QVERIFY(reader.Cancelled->load());
+    QVERIFY(finished.count() == 1 || finished.wait(kSearchTimeout));
+    QVERIFY(!window->Searching());
+    QCOMPARE(window->LabelCurrentFileNameValue->text(), QStringLiteral("Search aborted."));
+    QCOMPARE(window->RowCount(), 0);
+    QVERIFY(window->ToolButtonFind->isEnabled());
+    QVERIFY(!window->ToolButtonStop->isEnabled());
+  }
+
+  void ClosingWhileTheDetailsAreReadEndsTheReading() {
+    const test::TUiTestEnvironment environment;
+    const THeldDetailsReader reader;
+    auto window = WindowReadingDetails(environment, reader);
+    QVERIFY(window != nullptr);
+    QVERIFY(window->close());
+    QVERIFY(reader.Cancelled->load());
+    QVERIFY(!window->Searching());
+    QCOMPARE(window->RowCount(), 0);
+    // A window destroyed without closing waits for the reading as well.
+    const THeldDetailsReader second;
+    window = WindowReadingDetails(environment, second);
+    QVERIFY(window != nullptr);
+    window.reset();
+    QVERIFY(second.Cancelled->load());
   }
 
   void ClosingDuringASearchStopsItBeforeTheSettingsAreWritten() {
