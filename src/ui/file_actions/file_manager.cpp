@@ -1,6 +1,5 @@
 #include "ui/file_actions/file_manager.h"
 
-#include <QByteArray>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -17,13 +16,6 @@ namespace {
 constexpr int kShowItemsTimeoutMs = 5000;
 
 }  // namespace
-
-QString FileUri(const std::filesystem::path& fileName) {
-  const std::string& bytes = fileName.native();
-  const QByteArray encoded = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))
-                                 .toPercentEncoding(QByteArrayLiteral("/"));
-  return QStringLiteral("file://") + QString::fromLatin1(encoded);
-}
 
 void OpenContainingFolder(const std::filesystem::path& fileName, QWidget* parent) {
   const std::filesystem::path folder = FolderPart(fileName);

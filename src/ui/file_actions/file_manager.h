@@ -8,9 +8,6 @@ class QWidget;
 
 namespace sonalyne {
 
-// A file: URI of a path made from its bytes, so any name survives.
-QString FileUri(const std::filesystem::path& fileName);
-
 // Asks the desktop's file manager to show the file selected in its folder
 // (org.freedesktop.FileManager1.ShowItems on `bus`). When no file manager
 // answers, the folder is opened with the desktop's default application

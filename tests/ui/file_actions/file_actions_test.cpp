@@ -442,6 +442,15 @@ class TFileActionsTest : public QObject {
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
     QCoreApplication::sendEvent(window.ListViewMatches->viewport(), &key);
     QCOMPARE(script.Menus, 4);
+
+    // A name that is not UTF-8 reaches the desktop byte for byte.
+    const path odd = folder / "odd \xE9.mp3";
+    WriteBytes(odd, 5);
+    window.AddMatchGroupToList({odd});
+    script.Command = QStringLiteral("Open with default application");
+    RightClick(window, RowOf(window, odd));
+    QCOMPARE(FCatcher.Urls.size(), 3);
+    QVERIFY(FCatcher.Urls.last().toEncoded().endsWith("/music/odd%20%E9.mp3"));
   }
 
   void CopyPathAndTheRowCheckAfterACommand() {
