@@ -23,7 +23,7 @@ class TFileDetailsJob {
   static std::vector<TFileDetails> ReadWithEngine(const std::vector<std::filesystem::path>& fileNames,
                                                   const std::atomic<bool>* cancel);
 
-  TFileDetailsJob(std::vector<std::filesystem::path> fileNames, TReader reader = ReadWithEngine);
+  explicit TFileDetailsJob(std::vector<std::filesystem::path> fileNames, TReader reader = ReadWithEngine);
   ~TFileDetailsJob();
   TFileDetailsJob(const TFileDetailsJob&) = delete;
   TFileDetailsJob& operator=(const TFileDetailsJob&) = delete;
