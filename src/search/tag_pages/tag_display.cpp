@@ -29,7 +29,7 @@ void AddKind(TTagKind kind, const TReader& reader, bool loaded, TFill fill, TLoa
         page.Rows = fill(reader);
         page.Present = true;
       }
-      if (wanted.Cover) pictureFound = loadPicture(reader, picture);
+      if (wanted.Cover) pictureFound = loadPicture(reader, kPictureNumber, picture);
     } catch (...) {
       // The readers report damage through result codes; only a failed
       // allocation gets here, and the kind then counts as missing.
@@ -44,44 +44,16 @@ void AddKind(TTagKind kind, const TReader& reader, bool loaded, TFill fill, TLoa
 TTagDisplay Display(const TTagSet& tags, const TWanted& wanted) {
   TTagDisplay display;
   if (wanted.Pages) display.Pages.reserve(kTagKindCount);
-  const auto noPicture = [](const TID3v1Tag&, TCoverPicture&) { return false; };
+  const auto noPicture = [](const TID3v1Tag&, int32_t, TCoverPicture&) { return false; };
   AddKind(TTagKind::ID3v1, tags.ID3v1, tags.ID3v1.Loaded, FillID3v1TagList, noPicture, wanted, display);
-  AddKind(
-      TTagKind::ID3v2, tags.ID3v2, tags.ID3v2.Loaded, FillID3v2TagList,
-      [](const TID3v2Tag& tag, TCoverPicture& picture) {
-        return LoadID3v2Picture(tag, kPictureNumber, picture);
-      },
-      wanted, display);
-  AddKind(
-      TTagKind::APEv2, tags.APEv2, tags.APEv2.Loaded, FillAPEv2TagList,
-      [](const TAPEv2Tag& tag, TCoverPicture& picture) {
-        return LoadAPEv2Picture(tag, kPictureNumber, picture);
-      },
-      wanted, display);
-  AddKind(
-      TTagKind::Flac, tags.Flac, tags.Flac.Valid(), FillFlacTagList,
-      [](const TFlacTag& tag, TCoverPicture& picture) {
-        return LoadFlacTagPicture(tag, kPictureNumber, picture);
-      },
-      wanted, display);
-  AddKind(
-      TTagKind::MP4, tags.MP4, tags.MP4.Loaded(), FillMP4TagList,
-      [](const TMP4Tag& tag, TCoverPicture& picture) {
-        return LoadMP4TagPicture(tag, kPictureNumber, picture);
-      },
-      wanted, display);
-  AddKind(
-      TTagKind::Ogg, tags.Ogg, tags.Ogg.Loaded, FillOggTagList,
-      [](const TOpusTag& tag, TCoverPicture& picture) {
-        return LoadOggTagPicture(tag, kPictureNumber, picture);
-      },
-      wanted, display);
-  AddKind(
-      TTagKind::WMA, tags.WMA, tags.WMA.Loaded, FillWMATagList,
-      [](const TWMATag& tag, TCoverPicture& picture) {
-        return LoadWMATagPicture(tag, kPictureNumber, picture);
-      },
-      wanted, display);
+  AddKind(TTagKind::ID3v2, tags.ID3v2, tags.ID3v2.Loaded, FillID3v2TagList, LoadID3v2Picture, wanted,
+          display);
+  AddKind(TTagKind::APEv2, tags.APEv2, tags.APEv2.Loaded, FillAPEv2TagList, LoadAPEv2Picture, wanted,
+          display);
+  AddKind(TTagKind::Flac, tags.Flac, tags.Flac.Valid(), FillFlacTagList, LoadFlacTagPicture, wanted, display);
+  AddKind(TTagKind::MP4, tags.MP4, tags.MP4.Loaded(), FillMP4TagList, LoadMP4TagPicture, wanted, display);
+  AddKind(TTagKind::Ogg, tags.Ogg, tags.Ogg.Loaded, FillOggTagList, LoadOggTagPicture, wanted, display);
+  AddKind(TTagKind::WMA, tags.WMA, tags.WMA.Loaded, FillWMATagList, LoadWMATagPicture, wanted, display);
   return display;
 }
 

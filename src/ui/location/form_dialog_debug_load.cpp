@@ -17,20 +17,13 @@
 #include "ui/common/link_label.h"
 #include "ui/common/message_service.h"
 #include "ui/common/slot_guard.h"
+#include "ui/common/text_label.h"
 
 namespace sonalyne {
 namespace {
 
 constexpr int kDesignedWidth = 402;
 constexpr int kDesignedHeight = 324;
-
-QLabel* MakeText(const char* name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
 
 }  // namespace
 
@@ -48,13 +41,13 @@ TFormDialogDebugLoad::TFormDialogDebugLoad(QWidget* parent, std::filesystem::pat
   Image1->setPixmap(
       QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
   Image1->setFixedSize(iconSize, iconSize);
-  LabelDays = MakeText(
+  LabelDays = MakeTextLabel(
       "LabelDays",
       QStringLiteral(
           "  Last time debug mode was used and the application crashed when processing the following file:"),
       this);
-  LabelFileName = MakeText("LabelFileName", PathToDisplay(FFileName), this);
-  Label2 = MakeText(
+  LabelFileName = MakeTextLabel("LabelFileName", PathToDisplay(FFileName), this);
+  Label2 = MakeTextLabel(
       "Label2",
       QStringLiteral("  Please remove this file from the folder structure where searching for duplicate "
                      "audio files and run the scan again!"),

@@ -11,20 +11,13 @@
 #include "search/run/search_notices.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/group_box.h"
+#include "ui/common/text_label.h"
 
 namespace sonalyne {
 namespace {
 
 constexpr int kDesignedWidth = 402;
 constexpr int kDesignedHeight = 238;
-
-QLabel* MakeText(const char* name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
 
 }  // namespace
 
@@ -40,9 +33,9 @@ TFormDialogLotOfFiles::TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount)
   Image1->setPixmap(
       QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
   Image1->setFixedSize(iconSize, iconSize);
-  LabelDays = MakeText("LabelDays", QString::fromUtf8(kLotOfFilesHeading), this);
-  Label3 = MakeText("Label3", QString::fromStdString(LotOfFilesText(fileCount)), this);
-  Label2 = MakeText("Label2", QString::fromUtf8(kLotOfFilesQuestion), this);
+  LabelDays = MakeTextLabel("LabelDays", QString::fromUtf8(kLotOfFilesHeading), this);
+  Label3 = MakeTextLabel("Label3", QString::fromStdString(LotOfFilesText(fileCount)), this);
+  Label2 = MakeTextLabel("Label2", QString::fromUtf8(kLotOfFilesQuestion), this);
 
   auto* texts = new QVBoxLayout;
   texts->addWidget(LabelDays);
