@@ -94,6 +94,7 @@ bool TSearchRun::Start(const TSearchRequest& request) {
   {
     const std::lock_guard lock(FDisplayLock);
     FDisplay = TSearchDisplay();
+    FFinished = false;
   }
   FPhase = TSearchPhase::Counting;
   FThread = std::thread([this, request] { Execute(request); });
@@ -103,9 +104,15 @@ bool TSearchRun::Start(const TSearchRequest& request) {
 void TSearchRun::Stop() {
   if (!FRunning) return;
   FAbortProcessing = true;
-  const TSearchPhase phase = FPhase;
-  if (phase == TSearchPhase::Loading || phase == TSearchPhase::Comparing)
-    SetStatus("Stopping processing threads, please wait...", false);
+  {
+    // Under the display lock, so a search that finishes meanwhile either
+    // still sees the stop (and ends as aborted) or has already written its
+    // last status, which this must not overwrite.
+    const std::lock_guard lock(FDisplayLock);
+    const TSearchPhase phase = FPhase;
+    if (!FFinished && (phase == TSearchPhase::Loading || phase == TSearchPhase::Comparing))
+      FDisplay.Status = "Stopping processing threads, please wait...";
+  }
   const std::lock_guard lock(FWakeLock);
   FWake.notify_all();
 }
@@ -147,15 +154,18 @@ bool TSearchRun::WaitTick() {
 }
 
 void TSearchRun::Finish(TSearchPhase phase) {
-  if (FAbortProcessing && phase != TSearchPhase::Failed) {
-    const std::lock_guard lock(FDisplayLock);
-    FDisplay.Status = FDisplay.StatusPanel = "Search aborted.";
-    FDisplay.ProgressBar = 0;
-    FDisplay.Stage = 0;
-    phase = TSearchPhase::Aborted;
-  }
   FDurationSeconds = SecondsBetween(FTotalProcessingStart, MonotonicNow());
-  FPhase = phase;
+  {
+    const std::lock_guard lock(FDisplayLock);
+    if (FAbortProcessing && phase != TSearchPhase::Failed) {
+      FDisplay.Status = FDisplay.StatusPanel = "Search aborted.";
+      FDisplay.ProgressBar = 0;
+      FDisplay.Stage = 0;
+      phase = TSearchPhase::Aborted;
+    }
+    FFinished = true;
+    FPhase = phase;
+  }
   FRunning = false;
 }
 
