@@ -30,6 +30,9 @@ check() {
 }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# The shells and the programs keep their state here, not in the user's home.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+mkdir -p "$HOME"
 
 # The programs, and what the window needs beside it.
 for program in sonalyne sonalyne-cli; do
