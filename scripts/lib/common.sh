@@ -71,16 +71,22 @@ apt_get() {
 # once, and only when something is missing.
 ensure_packages() {
   [ "$#" -eq 0 ] && return 0
+  # A start with nothing to install stays quick: a set found complete is not
+  # asked about again until the package database changes.
+  local stamp
+  stamp="$SONALYNE_ROOT/build/.packages-$(printf '%s\n' "$@" | cksum | cut -d ' ' -f 1)"
+  [ "$stamp" -nt /var/lib/dpkg/status ] && return 0
   local missing
-  # One query for all packages keeps a start with nothing to install quick.
   missing=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "$@" 2>/dev/null |
     awk '$2 == "installed" { print $1 }' | sort -u | comm -13 - <(printf '%s\n' "$@" | sort -u))
-  [ -z "$missing" ] && return 0
-  # shellcheck disable=SC2086 # one package name per word
-  echo "Installing missing packages:" $missing >&2
-  apt_get update -q
-  # shellcheck disable=SC2086
-  apt_get install -y -q --no-install-recommends $missing
+  if [ -n "$missing" ]; then
+    # shellcheck disable=SC2086 # one package name per word
+    echo "Installing missing packages:" $missing >&2
+    apt_get update -q
+    # shellcheck disable=SC2086
+    apt_get install -y -q --no-install-recommends $missing
+  fi
+  mkdir -p "$SONALYNE_ROOT/build" && touch "$stamp"
 }
 
 # Configures (when needed) and builds one build folder.
