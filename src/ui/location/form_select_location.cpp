@@ -49,7 +49,7 @@ TFormSelectLocation::TFormSelectLocation(QWidget* parent)
   RadioButtonMyMusic = MakeRadioButton("RadioButtonMyMusic", "My Music", this);
   RadioButtonMyDocuments = MakeRadioButton("RadioButtonMyDocuments", "My Documents", this);
   RadioButtonWholeComputer = MakeRadioButton("RadioButtonWholeComputer", "Whole computer", this);
-  RadioButtonFolder = MakeRadioButton("RadioButtonFolder", "Specified folder and it's subfolders:", this);
+  RadioButtonFolder = MakeRadioButton("RadioButtonFolder", "Specified folder and its subfolders:", this);
   RadioButtonMyMusic->setChecked(true);
   auto* group = new QButtonGroup(this);
   for (QRadioButton* button :

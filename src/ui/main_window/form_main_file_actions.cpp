@@ -228,9 +228,13 @@ void TFormMain::RenameRowFile(const QPersistentModelIndex& index) {
   const TMatchRow* row = AsMatchRow(ListViewMatches->itemFromIndex(index));
   if (row == nullptr) return;
   const std::filesystem::path oldName = row->Data().FileName;
-  TFormRename dialog(this, PathToDisplay(NamePart(oldName)));
+  const QString shownName = PathToDisplay(NamePart(oldName));
+  TFormRename dialog(this, shownName, PathFromDisplay(shownName) == NamePart(oldName));
   if (TMessageService::ExecModal(dialog) != QDialog::Accepted) return;
   const QString name = dialog.NewName();
+  // A name that is not valid UTF-8 is shown with stand-ins for its bytes; the
+  // text left as it was means the name left as it was, not that text.
+  if (name == shownName) return;
   if (const QString problem = NewNameProblem(name); !problem.isEmpty()) {
     TMessageService::Error(this, problem);
     return;

@@ -578,6 +578,49 @@ class TFileActionsTest : public QObject {
     QCOMPARE(window.LabelFileNameValue->text(), QStringLiteral("r\u00e9nam\u00e9.mp3"));
   }
 
+  void RenamingANameThatIsNotUtf8RenamesNothingUntilItIsChanged() {
+    const test::TUiTestEnvironment environment;
+    const path folder = environment.MakeFolder("music");
+    const path odd = folder / "caf\xE9 \xFF.mp3";
+    WriteBytes(odd, 5);
+    TTestWindow window;
+    window.show();
+    window.AddMatchGroupToList({odd});
+    TMenuScript script;
+    script.Command = QStringLiteral("Rename...");
+    window.SetContextMenuChooser(script.Chooser());
+    QString offered;
+    bool noted = false;
+    const auto answer = [&](const QString* typed) {
+      TMessageService::SetNextDialogHandler([&, typed](QDialog& dialog) {
+        auto& rename = dynamic_cast<TFormRename&>(dialog);
+        offered = rename.EditNewName->text();
+        noted = !rename.LabelInexactName->isHidden();
+        if (typed != nullptr) rename.EditNewName->setText(*typed);
+        return static_cast<int>(QDialog::Accepted);
+      });
+    };
+
+    // OK on the name as offered: the file keeps its bytes.
+    answer(nullptr);
+    RightClick(window, RowOf(window, odd));
+    QVERIFY(offered.contains(QChar(0xFFFD)));
+    QVERIFY(noted);
+    QVERIFY(test::ShownTexts(TMessageKind::Error).isEmpty());
+    QCOMPARE(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    QVERIFY(std::filesystem::exists(odd));
+    QVERIFY(RowOf(window, odd) != nullptr);
+
+    // A name the user typed is used as typed.
+    const QString typed = QStringLiteral("cafe.mp3");
+    answer(&typed);
+    RightClick(window, RowOf(window, odd));
+    QVERIFY(!std::filesystem::exists(odd));
+    QCOMPARE(test::ReadFile(folder / "cafe.mp3"), std::string(5, 'x'));
+    QVERIFY(RowOf(window, folder / "cafe.mp3") != nullptr);
+  }
+
  private:
   TUrlCatcher FCatcher;
 };

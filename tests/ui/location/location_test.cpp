@@ -14,6 +14,7 @@
 #include "search/run/search_notices.h"
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
+#include "support/temp_dir.h"
 #include "ui/common/link_label.h"
 #include "ui/location/form_dialog_debug_load.h"
 #include "ui/location/form_dialog_lot_of_files.h"
@@ -213,7 +214,7 @@ class TLocationTest : public QObject {
     QVERIFY(finished.wait(60000));
   }
 
-  void TheCrashReportNamesTheFileAndDeletesIt() {
+  void TheCrashReportNamesTheFileAndMovesItToTheTrash() {
     const test::TUiTestEnvironment environment;
     const std::filesystem::path library = environment.MakeFolder("library");
     const std::filesystem::path crashed = library / "crashed <b>a & b<i>.mp3";
@@ -241,18 +242,23 @@ class TLocationTest : public QObject {
     });
     const auto window = ShownWindow();
     QTRY_VERIFY_WITH_TIMEOUT(reported, 10000);
-    QCOMPARE(
-        test::ShownTexts(TMessageKind::Question).last(),
-        "Are you sure you want to delete the following file?\r\n" + QString::fromStdString(crashed.native()));
+    QCOMPARE(test::ShownTexts(TMessageKind::Question).last(),
+             "Are you sure you want to move the following file to the trash?\r\n" +
+                 QString::fromStdString(crashed.native()));
     QVERIFY(!std::filesystem::exists(crashed));
     QVERIFY(!std::filesystem::exists(debugFile));
+    // In the trash, where it can be restored from, never deleted for good.
+    const std::filesystem::path trashed = environment.DataHome() / "Trash" / "files" / crashed.filename();
+    QCOMPARE(test::ReadFile(trashed), std::string("x"));
   }
 
-  void AFailedDeleteSaysSoAndKeepsTheReminder() {
+  void AFileTheTrashCannotTakeStaysAndKeepsTheReminder() {
     const test::TUiTestEnvironment environment;
-    // A folder that is not empty cannot be removed like a file.
-    const std::filesystem::path crashed = environment.MakeFolder("library/stuck.mp3");
-    std::ofstream(crashed / "inside") << "x";
+    const std::filesystem::path crashed = environment.MakeFolder("library") / "stuck.mp3";
+    std::ofstream(crashed) << "x";
+    // A file where the trash's folder should be: nothing can be moved there.
+    std::filesystem::create_directories(environment.DataHome());
+    std::ofstream(environment.DataHome() / "Trash") << "not a folder";
     std::filesystem::create_directories(environment.SettingsFolder());
     const std::filesystem::path debugFile = environment.SettingsFolder() / kDebugFileBaseName;
     AppendDebugFileName(debugFile, crashed);
@@ -261,8 +267,9 @@ class TLocationTest : public QObject {
     report.LabelDeleteClick();
     const QStringList errors = test::ShownTexts(TMessageKind::Error);
     QCOMPARE(errors.size(), 1);
-    QVERIFY(errors.front().startsWith("The file could not be deleted:\r\n" +
+    QVERIFY(errors.front().startsWith("The file could not be moved to the trash:\r\n" +
                                       QString::fromStdString(crashed.native())));
+    QVERIFY(std::filesystem::exists(crashed));
     QVERIFY(std::filesystem::exists(debugFile));
   }
 
