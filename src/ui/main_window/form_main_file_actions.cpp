@@ -4,9 +4,11 @@
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPersistentModelIndex>
+#include <QShortcut>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
@@ -80,6 +82,42 @@ void TFormMain::ConnectFileActionHandlers() {
       new TContextMenuFilter(ListViewMatches, [this](QPoint point, bool byKeyboard) {
         GuardSlot(this, "ListViewMatchesMouseDown", [&] { ListViewMatchesContextMenu(point, byKeyboard); });
       }));
+  // Keys of the list: Space marks or unmarks the selected rows, Delete offers
+  // to move the selected file to the trash.
+  auto* space =
+      new QShortcut(QKeySequence(Qt::Key_Space), ListViewMatches, nullptr, nullptr, Qt::WidgetShortcut);
+  space->setObjectName(QStringLiteral("ShortcutToggleCheckmarks"));
+  connect(space, &QShortcut::activated, this,
+          [this] { GuardSlot(this, "ListViewMatchesKeySpace", [this] { ToggleCheckmarksOfSelection(); }); });
+  auto* remove = new QShortcut(QKeySequence::Delete, ListViewMatches, nullptr, nullptr, Qt::WidgetShortcut);
+  remove->setObjectName(QStringLiteral("ShortcutMoveToTrash"));
+  connect(remove, &QShortcut::activated, this,
+          [this] { GuardSlot(this, "ListViewMatchesKeyDelete", [this] { MoveSelectedFileToTrash(); }); });
+}
+
+void TFormMain::ToggleCheckmarksOfSelection() {
+  std::vector<TMatchRow*> selected;
+  for (TMatchRow* row : MatchRowsInListOrder(*ListViewMatches))
+    if (row->isSelected()) selected.push_back(row);
+  if (selected.empty()) return;
+  // All the selected rows follow the current one (else the first), so a
+  // mixed selection ends up all marked or all unmarked.
+  const TMatchRow* current = AsMatchRow(ListViewMatches->currentItem());
+  const TMatchRow* lead = current != nullptr && current->isSelected() ? current : selected.front();
+  const Qt::CheckState state = lead->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+  for (TMatchRow* row : selected)
+    row->setCheckState(0, state);
+}
+
+void TFormMain::MoveSelectedFileToTrash() {
+  TMatchRow* row = AsMatchRow(ListViewMatches->currentItem());
+  if (row == nullptr || !row->isSelected()) row = FirstSelectedRow(*ListViewMatches);
+  if (row == nullptr) return;
+  const QPersistentModelIndex index(ListViewMatches->indexFromItem(row));
+  MoveRowFileToTrash(index);
+  if (TMatchRow* after = AsMatchRow(ListViewMatches->itemFromIndex(index)))
+    if (FileIsGone(after->Data().FileName)) RemoveRow(after);
+  TidyGroups();
 }
 
 void TFormMain::SetContextMenuChooser(TMenuChooser chooser) {
@@ -118,6 +156,7 @@ void TFormMain::ToolButtonDeleteClick() {
   if (!job.Failures().empty()) TMessageService::Error(this, NotMovedText(job.Failures()));
 
   const int64_t gained = RemoveRowsOfGoneFiles();
+  TidyGroups();
   TMessageService::Information(
       this, QStringLiteral("Gained ") + FileSizeText(gained) + QStringLiteral(" of disk space."));
 }
@@ -146,9 +185,21 @@ void TFormMain::RemoveRow(TMatchRow* row) {
   --FRowCount;
 }
 
+void TFormMain::TidyGroups() {
+  FRowCount -= RemoveGroupsWithoutDuplicates(*ListViewMatches);
+  LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+  // The rows that went may have been the selected ones.
+  ShowDetailsOfSelection();
+}
+
 void TFormMain::ToolButton1Click() {
-  if (const TMatchRow* row = FirstSelectedRow(*ListViewMatches))
-    ShowInFileManager(row->Data().FileName, QDBusConnection::sessionBus(), this);
+  const TMatchRow* row = FirstSelectedRow(*ListViewMatches);
+  if (row == nullptr) {
+    TMessageService::Information(
+        this, QStringLiteral("Please select the audio file whose folder you want to open first!"));
+    return;
+  }
+  ShowInFileManager(row->Data().FileName, QDBusConnection::sessionBus(), this);
 }
 
 void TFormMain::ListViewMatchesContextMenu(QPoint point, bool byKeyboard) {
@@ -186,6 +237,7 @@ void TFormMain::ListViewMatchesMouseDown(Qt::MouseButton button, Qt::KeyboardMod
   }
   if (TMatchRow* after = AsMatchRow(ListViewMatches->itemFromIndex(index)))
     if (FileIsGone(after->Data().FileName)) RemoveRow(after);
+  TidyGroups();
 }
 
 void TFormMain::RunRowCommand(const QString& command, const QPersistentModelIndex& index) {
@@ -258,9 +310,10 @@ void TFormMain::RenameRowFile(const QPersistentModelIndex& index) {
   if (renamed == nullptr) return;
   renamed->Data().FileName = newName;
   renamed->setText(kCellFileName, PathToDisplay(NamePart(newName)));
+  renamed->setToolTip(kCellFileName, PathToDisplay(newName));
+  renamed->setToolTip(kCellFolder, PathToDisplay(newName));
   // The information box shows the new name too.
-  if (renamed == ListViewMatches->currentItem() && renamed->isSelected())
-    ListViewMatchesSelectItem(renamed, true);
+  ShowDetailsOfSelection(true);
 }
 
 }  // namespace sonalyne

@@ -57,7 +57,7 @@ void WriteEmptyWav(const path& file) {
 // A shown window with one group of `files`, playing through the silent output.
 std::unique_ptr<TFormMain> PlayerWith(const std::vector<path>& files) {
   auto window = std::make_unique<TFormMain>();
-  window->UsePlaybackOutput(std::make_unique<TNullPlaybackOutput>());
+  window->UsePlaybackOutput([] { return std::make_unique<TNullPlaybackOutput>(); });
   // A machine without an audio device says so when the window is made.
   TMessageService::ClearScript();
   window->show();
