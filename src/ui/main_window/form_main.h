@@ -360,7 +360,8 @@ class TFormMain : public QMainWindow {
 
   TMenuChooser FContextMenuChooser;
   TRowOrder FRowOrder;
-  TNoticeQueue* FNotices = nullptr;                     // child of this window
+  bool FRowsLeft = false;            // rows left the list since the groups were last tidied
+  TNoticeQueue* FNotices = nullptr;  // child of this window
   TSelectionDetailsReader* FSelectionReader = nullptr;  // likewise
   std::filesystem::path FShownFile;                     // whose details are on screen
   bool FAudioFailureReported = false;

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPersistentModelIndex>
-#include <QShortcut>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "ui/file_actions/file_presence.h"
 #include "ui/file_actions/form_rename.h"
 #include "ui/file_actions/form_trash_progress.h"
+#include "ui/file_actions/key_filter.h"
 #include "ui/file_actions/rename_file.h"
 #include "ui/file_actions/trash_job.h"
 #include "ui/main_window/form_main.h"
@@ -84,15 +84,14 @@ void TFormMain::ConnectFileActionHandlers() {
       }));
   // Keys of the list: Space marks or unmarks the selected rows, Delete offers
   // to move the selected file to the trash.
-  auto* space =
-      new QShortcut(QKeySequence(Qt::Key_Space), ListViewMatches, nullptr, nullptr, Qt::WidgetShortcut);
-  space->setObjectName(QStringLiteral("ShortcutToggleCheckmarks"));
-  connect(space, &QShortcut::activated, this,
-          [this] { GuardSlot(this, "ListViewMatchesKeySpace", [this] { ToggleCheckmarksOfSelection(); }); });
-  auto* remove = new QShortcut(QKeySequence::Delete, ListViewMatches, nullptr, nullptr, Qt::WidgetShortcut);
-  remove->setObjectName(QStringLiteral("ShortcutMoveToTrash"));
-  connect(remove, &QShortcut::activated, this,
-          [this] { GuardSlot(this, "ListViewMatchesKeyDelete", [this] { MoveSelectedFileToTrash(); }); });
+  auto* keys = new TKeyFilter(ListViewMatches);
+  keys->Handle(Qt::Key_Space, [this] {
+    GuardSlot(this, "ListViewMatchesKeySpace", [this] { ToggleCheckmarksOfSelection(); });
+  });
+  keys->Handle(Qt::Key_Delete, [this] {
+    GuardSlot(this, "ListViewMatchesKeyDelete", [this] { MoveSelectedFileToTrash(); });
+  });
+  ListViewMatches->installEventFilter(keys);
 }
 
 void TFormMain::ToggleCheckmarksOfSelection() {
@@ -183,11 +182,15 @@ void TFormMain::RemoveRow(TMatchRow* row) {
   if (group == nullptr) return;
   const std::unique_ptr<QTreeWidgetItem> taken(group->takeChild(group->indexOfChild(row)));
   --FRowCount;
+  FRowsLeft = true;
 }
 
 void TFormMain::TidyGroups() {
-  FRowCount -= RemoveGroupsWithoutDuplicates(*ListViewMatches);
-  LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+  if (FRowsLeft) {
+    FRowsLeft = false;
+    FRowCount -= RemoveGroupsWithoutDuplicates(*ListViewMatches);
+    LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+  }
   // The rows that went may have been the selected ones.
   ShowDetailsOfSelection();
 }

@@ -15,6 +15,7 @@
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
 #include "support/temp_dir.h"
+#include "ui/common/display_text.h"
 #include "ui/common/link_label.h"
 #include "ui/location/form_dialog_debug_load.h"
 #include "ui/location/form_dialog_lot_of_files.h"
@@ -71,17 +72,25 @@ class TLocationTest : public QObject {
     }
   }
 
-  void TheFolderPickerReplacesTheFolderWhenConfirmed() {
+  void TheFolderPickerOpensWhereTheUserLastWas() {
     const test::TUiTestEnvironment environment;
+    const QString start = PathToDisplay(environment.MakeFolder("start"));
+    const QString chosen = PathToDisplay(environment.MakeFolder("chosen/deeper"));
     TFormSelectLocation location(nullptr);
     location.RadioButtonFolder->click();
-    location.EditFolder->setText(QStringLiteral("/start"));
-    TMessageService::SetNextFolder(QStringLiteral("/chosen"));
+    location.EditFolder->setText(start);
+    TMessageService::SetNextFolder(chosen);
     location.ButtonSelectFolder->click();
-    QCOMPARE(location.EditFolder->text(), QStringLiteral("/chosen"));
+    QCOMPARE(location.EditFolder->text(), chosen);
     location.ButtonSelectFolder->click();  // cancelled
-    QCOMPARE(location.EditFolder->text(), QStringLiteral("/chosen"));
-    QCOMPARE(TMessageService::Shown().front().Text, QStringLiteral("/start"));
+    QCOMPARE(location.EditFolder->text(), chosen);
+    // A typed folder that is not there: the nearest folder above it.
+    location.EditFolder->setText(chosen + QStringLiteral("/typo/more"));
+    location.ButtonSelectFolder->click();
+    // Nothing of it left: the folder picked last.
+    location.EditFolder->setText(QStringLiteral("nowhere"));
+    location.ButtonSelectFolder->click();
+    QCOMPARE(test::ShownTexts(TMessageKind::Folder), (QStringList{start, chosen, chosen, chosen}));
   }
 
   void TheStoredChoiceIsLoadedAtTheFirstShowing_data() {
