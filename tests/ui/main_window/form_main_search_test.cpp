@@ -221,18 +221,21 @@ class TFormMainSearchTest : public QObject {
   }
 
   void StopDuringStageOneAsksAndEndsTheSearch() {
+    if (std::thread::hardware_concurrency() < 2) QSKIP("needs one worker free while another holds its file");
     const test::TUiTestEnvironment environment;
     const std::filesystem::path library = environment.MakeFolder("library");
     test::WriteFile(library / "one.mp3", "1");
-    test::WriteFile(library / "three.mp3", "3");
+    test::WriteFile(library / "z hold.mp3", "3");
     const auto window = ShownWindow();
-    const test::TStandInDecoder decoder;
+    test::TStandInDecoder decoder;
+    decoder.HoldAll = false;
     decoder.InstallIn(window->SearchRun());
     QSignalSpy finished(window.get(), &TFormMain::SearchFinished);
     AnswerLocationWithFolder(library);
     window->ToolButtonFind->click();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        window->SearchRun().Phase() == TSearchPhase::Loading && decoder.Calls->load() > 0, kSearchTimeout);
+    // One file done, the other held: the bar and the work left say the same.
+    QTRY_VERIFY_WITH_TIMEOUT(window->LabelWorkLeftValue->text() == QStringLiteral("1"), kSearchTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(window->ProgressBar->value(), 50, kSearchTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(
         window->LabelCurrentFileNameValue->text().startsWith(QStringLiteral("Stage 1 of 2")), kSearchTimeout);
 
@@ -249,9 +252,37 @@ class TFormMainSearchTest : public QObject {
     QVERIFY(!window->SearchRun().Running());
     QCOMPARE(window->LabelCurrentFileNameValue->text(), QStringLiteral("Search aborted."));
     QCOMPARE(window->StatusBarPanel0->text(), QStringLiteral("Search aborted."));
-    QCOMPARE(window->ProgressBar->value(), 0);
+    // Both show where the search stopped.
+    QCOMPARE(window->ProgressBar->value(), 50);
+    QCOMPARE(window->LabelWorkLeftValue->text(), QStringLiteral("1"));
     QCOMPARE(window->RowCount(), 0);
     QVERIFY(window->ToolButtonFind->isEnabled());
+  }
+
+  void TheStopQuestionClosesItselfWhenTheSearchEndsMeanwhile() {
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path library = environment.MakeFolder("library");
+    test::WriteFile(library / "one.mp3", "same");
+    test::WriteFile(library / "two.mp3", "same");
+    const auto window = ShownWindow();
+    test::TStandInDecoder decoder;
+    decoder.HoldAll = false;
+    decoder.InstallIn(window->SearchRun());
+    AnswerLocationWithFolder(library);
+    window->ToolButtonFind->click();
+    QVERIFY(window->Searching());
+    bool endedWhileOpen = false;
+    // The user reads the question; meanwhile the search completes. The Yes
+    // that comes too late stops nothing.
+    TMessageService::SetNextQuestionHandler([&] {
+      endedWhileOpen = QTest::qWaitFor([&] { return !window->Searching(); }, kSearchTimeout);
+      return QMessageBox::Yes;
+    });
+    window->ToolButtonStop->click();
+    QVERIFY(endedWhileOpen);
+    QVERIFY2(window->LabelCurrentFileNameValue->text().startsWith(QStringLiteral("Search completed in ")),
+             qPrintable(window->LabelCurrentFileNameValue->text()));
+    QCOMPARE(window->RowCount(), 2);
   }
 
   void TheLoadingNoticeShowsThePathAsItIs() {

@@ -4,12 +4,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "platform/audio/playback_stream.h"
 #include "support/audio_fixtures.h"
@@ -117,10 +121,12 @@ class TPlaybackTest : public QObject {
     QCOMPARE(window.TimerPlaybackPosition.interval(), 100);
     QVERIFY(window.TimerPlaybackPosition.isActive());
     QVERIFY(!window.PlaybackChannel);
-    // Play with nothing selected and nothing paused does nothing.
+    // Play with nothing selected and nothing paused plays nothing, and says why.
     window.ToolButtonPlay->click();
     QVERIFY(!window.PlaybackChannel);
     QVERIFY(!window.TrackBarPlaybackPosition->isEnabled());
+    QCOMPARE(test::ShownTexts(TMessageKind::Information),
+             QStringList{QStringLiteral("Please select the audio file you want to play first!")});
   }
 
   void PauseAndPlayResumeWherePlaybackWas() {
@@ -150,14 +156,16 @@ class TPlaybackTest : public QObject {
     QCOMPARE(window->PlaybackChannel->GetPosition(), again);
     QTRY_VERIFY(window->PlaybackChannel->GetPosition() > again);
 
-    // Stop stays where it stopped; Pause then has nothing to pause.
+    // Stop goes back to the start, where Play starts, and the display says
+    // so; Pause then has nothing to pause.
     window->ToolButtonStopPlayback->click();
     QCOMPARE(window->PlaybackChannel->IsActive(), TChannelActivity::Stopped);
-    const int64_t stopped = window->PlaybackChannel->GetPosition();
     window->ToolButtonPause->click();
     QCOMPARE(window->PlaybackChannel->IsActive(), TChannelActivity::Stopped);
     WaitForTicks(*window, 2);
-    QCOMPARE(window->PlaybackChannel->GetPosition(), stopped);
+    QCOMPARE(window->PlaybackChannel->GetPosition(), 0);
+    QCOMPARE(window->PanelPlaybackPosition->text(), QStringLiteral("00:00:00.00"));
+    QCOMPARE(window->TrackBarPlaybackPosition->value(), 0);
   }
 
   void DraggingTheBarSeeksButTheProgramMovingItDoesNot() {
@@ -182,6 +190,48 @@ class TPlaybackTest : public QObject {
     QCOMPARE(window->PlaybackChannel->GetPosition(), 1000000);
     QCOMPARE(window->TrackBarPlaybackPosition->Tag, 0);
     QCOMPARE(window->PanelPlaybackPosition->text(), QStringLiteral("00:00:02.83"));
+  }
+
+  void PlaybackGoesOnWhileTheWindowsThreadIsBlocked() {
+    const test::TUiTestEnvironment environment;
+    auto window = PlayerWith({ThreeMinutes()});
+    DoubleClick(*window, Row(*window, 0));
+    QVERIFY(window->PlaybackChannel);
+    QTRY_VERIFY(window->PlaybackChannel->GetPosition() > 0);
+    const double before = window->PlaybackChannel->BytesToSeconds(window->PlaybackChannel->GetPosition());
+    // As a large cover picture or a slow disk would: the window's thread does
+    // nothing else for a second.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double after = window->PlaybackChannel->BytesToSeconds(window->PlaybackChannel->GetPosition());
+    // The output went on taking samples in real time all the while.
+    QVERIFY2(after - before > 0.8, qPrintable(QString::number(after - before)));
+    QVERIFY2(after - before < 1.5, qPrintable(QString::number(after - before)));
+  }
+
+  void AClickOnTheBarJumpsToThePointClicked() {
+    const test::TUiTestEnvironment environment;
+    auto window = PlayerWith({FourMillionBytes()});
+    window->ListViewMatches->setCurrentItem(Row(*window, 0));
+    window->ToolButtonPlay->click();
+    window->ToolButtonPause->click();
+    TPositionTrackBar& bar = *window->TrackBarPlaybackPosition;
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    const QRect groove =
+        bar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &bar);
+    const QRect handle =
+        bar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar);
+    // The point of 750, far from the handle at the start: the handle's
+    // middle goes there, not a page step towards it.
+    const int x = groove.x() + handle.width() / 2 +
+                  QStyle::sliderPositionFromValue(0, 1000, 750, groove.width() - handle.width());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(x, bar.height() / 2));
+    QVERIFY2(std::abs(bar.value() - 750) <= 5, qPrintable(QString::number(bar.value())));
+    // Moved to that point of the stream, to a whole frame (stereo floats).
+    QTRY_COMPARE(window->PlaybackChannel->GetPosition(), 4000000 * int64_t{bar.value()} / 1000 / 8 * 8);
   }
 
   void TheTimeDisplayTogglesToTheRemainingTime() {

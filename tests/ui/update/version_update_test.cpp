@@ -6,7 +6,9 @@
 #include <QTest>
 #include <map>
 
+#include "search/workers/debug_file.h"
 #include "ui/main_window/form_main.h"
+#include "ui/main_window/notice_queue.h"
 #include "ui/support/ui_test_environment.h"
 
 namespace sonalyne {
@@ -91,6 +93,44 @@ class TVersionUpdateTest : public QObject {
     QVERIFY(request.startsWith("GET /version.txt HTTP/1.1\r\n"));
     QVERIFY(request.contains("User-Agent: Sonalyne\r\n"));
     QVERIFY(request.contains("Accept-Language: *\r\n"));
+  }
+
+  void AnOfferThatArrivesWhileABoxIsOpenWaitsForIt() {
+    const test::TUiTestEnvironment environment;
+    TVersionServer server;
+    server.Answers["/version.txt"] = TVersionServer::Ok("99.0.0.0");
+    WriteUpdateSettings(environment, server.Url("/version.txt"));
+    {
+      // Answered before the window is on screen: kept, not dropped.
+      TFormMain window;
+      TMessageService::ClearScript();
+      QTRY_VERIFY_WITH_TIMEOUT(!window.VersionUpdate->Checking(), kWaitMs);
+      QVERIFY(TMessageService::Shown().isEmpty());
+      QCOMPARE(window.Notices().Waiting(), size_t{1});
+      window.show();
+      QTRY_COMPARE_WITH_TIMEOUT(test::ShownTexts(TMessageKind::Question).size(), 1, kWaitMs);
+    }
+    // Answered while the crash report is open: shown once it has closed.
+    std::filesystem::create_directories(environment.SettingsFolder());
+    AppendDebugFileName(environment.SettingsFolder() / kDebugFileBaseName,
+                        environment.Home() / "crashed.mp3");
+    TFormMain window;
+    TMessageService::ClearScript();
+    bool answeredWhileOpen = false;
+    bool offeredWhileOpen = true;
+    TMessageService::SetNextDialogHandler([&](QDialog&) {
+      answeredWhileOpen = QTest::qWaitFor([&] { return !window.VersionUpdate->Checking(); }, kWaitMs);
+      offeredWhileOpen = !test::ShownTexts(TMessageKind::Question).isEmpty();
+      return static_cast<int>(QDialog::Accepted);
+    });
+    window.show();
+    window.TimerSplashTimer();
+    QVERIFY(answeredWhileOpen);
+    QVERIFY(!offeredWhileOpen);
+    QTRY_COMPARE_WITH_TIMEOUT(test::ShownTexts(TMessageKind::Question).size(), 1, kWaitMs);
+    QCOMPARE(TMessageService::Shown().front().Text, QStringLiteral("FormDialogDebugLoad"));
+    QVERIFY(
+        test::ShownTexts(TMessageKind::Question).front().contains(QStringLiteral("Newer version: 99.0.0.0")));
   }
 
   void ARedirectIsFollowed() {
