@@ -2,6 +2,8 @@
 // that consumes samples at the pace of a real device.
 #include <QAudioFormat>
 #include <QLabel>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
@@ -23,6 +25,7 @@
 #include "ui/playback/null_playback_output.h"
 #include "ui/playback/playback_channel.h"
 #include "ui/playback/playback_controls.h"
+#include "ui/playback/playback_output.h"
 #include "ui/playback/sample_format.h"
 #include "ui/support/ui_test_environment.h"
 
@@ -90,6 +93,16 @@ void WaitForTicks(TFormMain& window, int ticks) {
   while (spy.count() < ticks)
     QVERIFY(spy.wait(2000));
 }
+
+// An audio device that is there but refuses to play.
+class TFailingOutput : public TPlaybackOutput {
+ public:
+  uint32_t SampleRate() const override { return 0; }
+  void Attach(TPlaybackSource*) override {}
+  void StateChanged() override {}
+  void PositionChanged() override {}
+  QString Failure() const override { return QStringLiteral("the device refused"); }
+};
 
 }  // namespace
 
@@ -232,6 +245,35 @@ class TPlaybackTest : public QObject {
     QVERIFY2(std::abs(bar.value() - 750) <= 5, qPrintable(QString::number(bar.value())));
     // Moved to that point of the stream, to a whole frame (stereo floats).
     QTRY_COMPARE(window->PlaybackChannel->GetPosition(), 4000000 * int64_t{bar.value()} / 1000 / 8 * 8);
+  }
+
+  void WithoutADeviceTheStatusBarSaysSoOnceAndNoBoxIsShown() {
+    const test::TUiTestEnvironment environment;
+    TFormMain window;
+    window.show();
+    const bool device = !QMediaDevices::defaultAudioOutput().isNull();
+    QCOMPARE(window.StatusBarAudioNote->isVisible(), !device);
+    if (!device)
+      QCOMPARE(window.StatusBarAudioNote->text(), QStringLiteral("No audio device: playback is silent"));
+    QVERIFY(test::ShownTexts(TMessageKind::Error).isEmpty());
+    QCOMPARE(window.StatusBarPanel0->text(), QStringLiteral("Ready."));
+  }
+
+  void ADeviceThatFailsIsReportedOnceAndPlaybackGoesOnSilently() {
+    const test::TUiTestEnvironment environment;
+    auto window = PlayerWith({ThreeMinutes(), ShortTone()});
+    window->UsePlaybackOutput([] { return std::make_unique<TFailingOutput>(); });
+    DoubleClick(*window, Row(*window, 0));
+    QVERIFY(window->PlaybackChannel);
+    // At its real pace, without sound.
+    QTRY_VERIFY(window->PlaybackChannel->GetPosition() > 0);
+    QTRY_COMPARE(test::ShownTexts(TMessageKind::Error),
+                 QStringList{QStringLiteral("Error initializing audio!\r\n(the device refused)")});
+    QCOMPARE(window->StatusBarAudioNote->text(),
+             QStringLiteral("The audio device failed: playback is silent"));
+    DoubleClick(*window, Row(*window, 1));
+    QTRY_COMPARE(window->PlaybackChannel->IsActive(), TChannelActivity::Stopped);
+    QCOMPARE(test::ShownTexts(TMessageKind::Error).size(), 1);
   }
 
   void TheTimeDisplayTogglesToTheRemainingTime() {
