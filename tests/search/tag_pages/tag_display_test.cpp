@@ -446,6 +446,16 @@ TEST(CoverPictureLoaderTest, Mp4PictureByItsFirstTwoBytes) {
   }
 }
 
+TEST(TagDisplayTest, M4aTrackAndDiscNumbersAsAPersonReadsThem) {
+  const auto m4a =
+      Encode("tagpages-numbers.m4a", {"-c:a", "aac", "-metadata", "track=5/12", "-metadata", "disc=1"});
+  ASSERT_FALSE(m4a.empty());
+  const TTagDisplay display = ReadTagDisplay(m4a);
+  const TRows& rows = PageOf(display.Pages, TTagKind::MP4).Rows;
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row("trkn", "5/12")), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row("disk", "1")), rows.end());
+}
+
 TEST(TagListFillerTest, Mp4TrackAndDiscNumbersReadAsNumbers) {
   struct TCase {
     const char* Item;
