@@ -26,7 +26,6 @@
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
 #include "ui/about/form_about.h"
-#include "ui/common/busy_cursor.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
 #include "ui/common/elided_label.h"
@@ -39,10 +38,8 @@
 #include "ui/location/form_select_location.h"
 #include "ui/main_window/audio_output.h"
 #include "ui/main_window/file_details_job.h"
-#include "ui/main_window/match_items.h"
 #include "ui/main_window/notice_queue.h"
 #include "ui/main_window/privacy_statement.h"
-#include "ui/main_window/result_rows.h"
 #include "ui/main_window/results_columns.h"
 #include "ui/playback/null_playback_output.h"
 #include "ui/playback/playback_channel.h"
@@ -87,6 +84,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(QStringLiteral("Sonalyne"));
   FNotices = new TNoticeQueue(this);
+  FNotices->WaitWhile([this] { return FSearching; });
   FSelectionReader = new TSelectionDetailsReader(this, [this](TSelectionDetails details) {
     GuardSlot(this, "ListViewMatchesSelectItem", [&] { ShowSelectionDetails(std::move(details)); });
   });
@@ -110,10 +108,11 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   resize(kDesignedWidth, kDesignedHeight);
   if (DisplayScaling() != kDesignedPpi)
     SetDisplayScaling(ScaleFormForDisplay(*this, QSize(kDesignedWidth, kDesignedHeight), DisplayScaling()));
-  // The designed size cuts off the tool bar; the first start opens large
-  // enough for every button, and later starts as the window was left.
-  resize(DefaultWindowSize());
   LoadIcons();
+  // The designed size cuts off the tool bar (measured with its icons): the
+  // window is made large enough for every button; ShowAsLastTime then shows
+  // it as it was left.
+  resize(DefaultWindowSize());
   CreateSettingsFileIfMissing();
   FDebugFileName = SettingsFolder() / kDebugFileBaseName;
   TimerSplash.setObjectName(QStringLiteral("TimerSplash"));

@@ -31,7 +31,6 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QItemSelection;
 class QPersistentModelIndex;
 class QVBoxLayout;
 

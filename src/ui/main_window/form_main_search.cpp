@@ -17,6 +17,7 @@
 #include "ui/location/form_select_location.h"
 #include "ui/main_window/file_details_job.h"
 #include "ui/main_window/form_main.h"
+#include "ui/main_window/notice_queue.h"
 #include "ui/settings_dialog/form_settings.h"
 
 namespace sonalyne {
@@ -205,6 +206,8 @@ void TFormMain::EndSearch() {
   ToolButtonStop->setEnabled(false);
   // A Stop question still open has nothing left to stop.
   TMessageService::Dismiss(AbortQuestion());
+  // Notices that came during the search may show now.
+  QMetaObject::invokeMethod(FNotices, &TNoticeQueue::ShowWaiting, Qt::QueuedConnection);
   emit SearchFinished();
 }
 

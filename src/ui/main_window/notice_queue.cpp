@@ -19,7 +19,7 @@ void TNoticeQueue::Post(std::function<void()> notice) {
 }
 
 bool TNoticeQueue::MayShow() const {
-  return !FShowing && FOwner->isVisible() && TMessageService::OpenBoxes() == 0;
+  return !FShowing && FOwner->isVisible() && TMessageService::OpenBoxes() == 0 && !(FBusy && FBusy());
 }
 
 void TNoticeQueue::ShowWaiting() {

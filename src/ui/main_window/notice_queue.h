@@ -10,9 +10,11 @@ namespace sonalyne {
 
 // Notices that arrive on their own (the crash report, the update offer, a
 // failed audio device) wait here until nothing else is on screen: the owner
-// window is shown and no box or dialog of the message service is open. One
-// shown over another box would be lost behind it or never appear at all.
-// Notices run in the order they were posted, one at a time.
+// window is shown, no box or dialog of the message service is open, and the
+// owner is not busy (a search runs). One shown over another box would be
+// lost behind it or never appear at all, and a box that opens by itself
+// during a search would block the window when the user closes it. Notices
+// run in the order they were posted, one at a time.
 class TNoticeQueue : public QObject {
   Q_OBJECT
 
@@ -25,6 +27,8 @@ class TNoticeQueue : public QObject {
   // it is shown.
   void ShowWaiting();
   size_t Waiting() const { return FNotices.size(); }
+  // While `busy` is true notices wait; the owner calls ShowWaiting when it ends.
+  void WaitWhile(std::function<bool()> busy) { FBusy = std::move(busy); }
 
  private:
   bool MayShow() const;
@@ -32,6 +36,7 @@ class TNoticeQueue : public QObject {
   QWidget* FOwner;
   std::deque<std::function<void()>> FNotices;
   bool FShowing = false;
+  std::function<bool()> FBusy;
 };
 
 }  // namespace sonalyne
