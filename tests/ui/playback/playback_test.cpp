@@ -1,8 +1,8 @@
 // The playback panel of the main window, playing through the silent output
 // that consumes samples at the pace of a real device.
+#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QLabel>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMenu>
 #include <QSignalSpy>
