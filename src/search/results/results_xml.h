@@ -8,6 +8,9 @@
 
 namespace sonalyne {
 
+// The XML library the document is written with and its version ("pugixml 1.13").
+std::string XmlLibraryVersionText();
+
 // One group of the results list: its files in list order (empty when every
 // row of the group was deleted; the group still takes its number).
 using TResultGroup = std::vector<TFileDetails>;

@@ -158,8 +158,8 @@ void TSearchRun::Finish(TSearchPhase phase) {
   {
     const std::lock_guard lock(FDisplayLock);
     if (FAbortProcessing && phase != TSearchPhase::Failed) {
+      // The progress bar and the work left stay where the search stopped.
       FDisplay.Status = FDisplay.StatusPanel = "Search aborted.";
-      FDisplay.ProgressBar = 0;
       FDisplay.Stage = 0;
       phase = TSearchPhase::Aborted;
     }
@@ -343,6 +343,8 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   while (FState.RunningLoadThreads != 0) {
     if (WaitTick()) {
       TerminateLoadThreads();
+      // The files finished before the workers ended count as done.
+      UpdateLoadProgressInfo();
       FreeAudioObjects();
       return false;
     }
@@ -388,6 +390,7 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
   while (FState.RunningCompareThreads != 0) {
     if (WaitTick()) {
       TerminateCompareThreads();
+      UpdateCompareProgressInfo();
       FreeAudioObjects();
       return false;
     }
@@ -433,19 +436,25 @@ void TSearchRun::MessageLoadProgress(const TWorkLoadMessage& message) {
 
 void TSearchRun::UpdateLoadProgressInfo() {
   const double elapsed = MonotonicNow() - FProcessingStart;
-  const int64_t done = FState.BytesDone;
-  const int64_t total = FState.TotalBytes;
+  const int64_t bytesDone = FState.BytesDone;
+  const int64_t totalBytes = FState.TotalBytes;
+  // One count for the bar and the work left, so the two always agree; the
+  // bytes only estimate the time, which large files take more of.
+  const int64_t filesDone = FState.ProcessedCount;
+  const int64_t totalFiles = FState.TotalFiles;
   const std::lock_guard lock(FDisplayLock);
+  if (totalFiles > 0) {
+    const double percent = static_cast<double>(filesDone) / static_cast<double>(totalFiles) * 100;
+    const auto p = static_cast<int32_t>(std::clamp(std::trunc(percent), 0.0, 100.0));
+    if (p != 100) FDisplay.ProgressBar = p;
+    FDisplay.WorkLeft = std::to_string(totalFiles - filesDone);
+  }
   // A total of 0 or a count that went below zero (files that vanished count
-  // -1) says nothing; the display stays as it was.
-  if (total <= 0 || done + 1 <= 0) return;
-  const double estimate = elapsed * static_cast<double>(total) / static_cast<double>(done + 1);
+  // -1) says nothing; the estimate stays as it was.
+  if (totalBytes <= 0 || bytesDone + 1 <= 0) return;
+  const double estimate = elapsed * static_cast<double>(totalBytes) / static_cast<double>(bytesDone + 1);
   const int64_t remaining = SecondsBetween(estimate, elapsed);
   FDisplay.EstimatedTime = remaining < 0 ? kCalculating : DurationText(remaining);
-  const double percent = static_cast<double>(done) / static_cast<double>(total) * 100;
-  const auto p = static_cast<int32_t>(std::clamp(std::trunc(percent), 0.0, 100.0));
-  if (p != 100) FDisplay.ProgressBar = p;
-  FDisplay.WorkLeft = std::to_string(FState.TotalFiles - FState.ProcessedCount);
 }
 
 void TSearchRun::UpdateCompareProgressInfo() {

@@ -76,7 +76,7 @@ int RunApplication(int argc, char** argv) {
     std::unique_ptr<TAutoSearch> autoSearch = TAutoSearch::FromEnvironment();
     TFormMain window;
     if (!window.AudioLibrariesOk()) return 1;
-    window.showMaximized();
+    window.ShowAsLastTime();
     ApplyWindowArguments(arguments, window);
     if (autoSearch) autoSearch->Start(window);
     return QApplication::exec();
