@@ -1,11 +1,13 @@
 #include "platform/settings/ini_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "platform/io/atomic_file.h"
+#include "platform/io/open_file.h"
 #include "platform/text/text_encoding.h"
 
 namespace sonalyne {
@@ -83,7 +85,35 @@ std::string EncodeText(const std::string& text, TIniFile::TEncoding encoding) {
   return out;
 }
 
+// The file's bytes, up to kMaxIniFileSize; false when there are more. A file
+// that cannot be read gives no bytes.
+bool ReadSettingsBytes(const std::filesystem::path& fileName, std::string& bytes) {
+  const TUniqueFd fd = OpenRegularFile(fileName);
+  if (!fd.Valid()) return true;
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0) return true;
+  if (info.st_size > kMaxIniFileSize) return false;
+  // Read up to one byte beyond the limit: the file may have grown since.
+  bytes.resize(static_cast<size_t>(kMaxIniFileSize) + 1);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  bytes.resize(done);
+  return done <= static_cast<size_t>(kMaxIniFileSize);
+}
+
 }  // namespace
+
+std::string IniFileTooLargeText(const std::filesystem::path& fileName) {
+  return "The settings file " + fileName.string() + " is larger than " +
+         std::to_string(kMaxIniFileSize >> 20) +
+         " MB, so it was ignored: the default settings are used and nothing is saved to it. Move it away "
+         "or make it smaller to keep settings again.";
+}
 
 bool ParseIniInteger(std::string_view text, int32_t& value) {
   text = Trim(text);
@@ -109,15 +139,10 @@ bool ParseIniInteger(std::string_view text, int32_t& value) {
 
 TIniFile::TIniFile(std::filesystem::path fileName) : FFileName(std::move(fileName)) {
   std::string bytes;
-  try {
-    // Reading a folder as a file throws in the standard library; such a path
-    // reads as an empty file, and writing to it reports the failure.
-    std::error_code error;
-    if (std::filesystem::is_regular_file(FFileName, error)) {
-      std::ifstream in(FFileName, std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-  } catch (...) {
+  // A folder or anything but a regular file reads as an empty file, and
+  // writing to it reports the failure.
+  if (!ReadSettingsBytes(FFileName, bytes)) {
+    FTooLarge = true;
     bytes.clear();
   }
   const std::string text = DecodeFile(bytes, FEncoding);
@@ -226,6 +251,12 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 bool TIniFile::UpdateFile(std::string* error) {
+  if (FTooLarge) {
+    if (error)
+      *error = "the settings file is larger than " + std::to_string(kMaxIniFileSize >> 20) +
+               " MB and is left as it is";
+    return false;
+  }
   if (!FModified) return true;
   std::string text;
   for (const auto& line : FLines)

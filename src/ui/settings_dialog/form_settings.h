@@ -17,7 +17,8 @@ class QTreeWidget;
 
 namespace sonalyne {
 
-// The settings dialog: the compare options and the file types a search uses.
+// The settings dialog: the compare options, the file types and the walk
+// options a search uses.
 // Created hidden at start and kept for the whole run; a search reads it each
 // time it starts, so values changed and closed with the close box are used
 // without being stored.
@@ -64,6 +65,7 @@ class TFormSettings : public QDialog {
   QCheckBox* CheckBoxTrimSilence;
   QPushButton* Button1;
   QTreeWidget* ListViewFileTypes;
+  QCheckBox* CheckBoxFollowSymbolicLinks;
   QPushButton* ButtonOK;
   QPushButton* ButtonCancel;
 
