@@ -168,7 +168,7 @@ TEST_F(HostileFilesTest, DeepTreesAreSearchedAndWhatCannotBeReadIsReported) {
 }
 
 TEST_F(HostileFilesTest, AStoppedSearchSaysSoOnce) {
-  // Decoding fifty gigabytes would take minutes; Ctrl-C comes after a second.
+  // Decoding fifty gigabytes would take minutes; Ctrl-C comes once it has begun.
   test::WriteSparseFile(
       Dir / "music/huge.wav",
       std::string("RIFF\xFF\xFF\xFF\xFFWAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xAC\0\0\x10\xB1\x02\0\x04\0\x10\0"
@@ -176,7 +176,7 @@ TEST_F(HostileFilesTest, AStoppedSearchSaysSoOnce) {
                   44),
       uint64_t{50} << 30);
   test::TBounds bounds;
-  bounds.InterruptAfter = std::chrono::seconds(1);
+  bounds.InterruptWhenShown = "Stage 1 of 2";
   const auto result = RunCli({(Dir / "music").string()}, bounds);
   EXPECT_FALSE(result.TimedOut || result.OverMemory);
   EXPECT_EQ(result.ExitCode, 130) << result.Output;

@@ -115,8 +115,8 @@ TBoundedResult RunBounded(const std::vector<std::string>& argv, const TBounds& b
     }
     const pid_t ended = ::wait4(pid, &status, WNOHANG, &usage);
     if (ended == pid) break;
-    if (!interrupted && bounds.InterruptAfter.count() > 0 &&
-        std::chrono::steady_clock::now() - start >= bounds.InterruptAfter) {
+    if (!interrupted && !bounds.InterruptWhenShown.empty() &&
+        result.Output.find(bounds.InterruptWhenShown) != std::string::npos) {
       interrupted = true;
       ::kill(pid, SIGINT);
     }

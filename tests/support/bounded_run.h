@@ -18,8 +18,8 @@ struct TBounds {
   // When run as root, the child gets no capabilities, so file permissions
   // apply to it as to anyone (tests of unreadable folders).
   bool WithoutRootPowers = false;
-  // When not zero, Ctrl-C (SIGINT) is sent once this long after the start.
-  std::chrono::milliseconds InterruptAfter{0};
+  // When not empty, Ctrl-C (SIGINT) is sent once the output holds this text.
+  std::string InterruptWhenShown;
 };
 
 struct TBoundedResult {

@@ -18,6 +18,7 @@ std::unique_ptr<TFileStream> TFileStream::Open(const std::filesystem::path& path
 }
 
 TFileStream::TFileStream(TUniqueFd fd) : FFd(std::move(fd)) {
+  SetReadBudget(kFileReadBudget);
   struct stat info {};
   if (::fstat(FFd.Get(), &info) == 0 && info.st_size > 0) FSize = static_cast<int64_t>(info.st_size);
 }

@@ -8,6 +8,10 @@
 
 namespace sonalyne {
 
+// What all the readers of one opened file may take into memory together
+// (tags, pictures, comment packets); see TStream::Reserve.
+inline constexpr int64_t kFileReadBudget = int64_t{64} << 20;
+
 // A regular file opened read-only. Reads use pread at the stream's own
 // position, so a seek costs no system call. The stream is the file as it was
 // when opened: one that grows meanwhile is read no further than its size then,

@@ -8,7 +8,7 @@ namespace sonalyne {
 
 int64_t FileSizeOf(const std::filesystem::path& fileName) {
   struct stat info {};
-  if (fileName.empty() || StatPath(fileName, info, false) != 0 || S_ISDIR(info.st_mode)) return -1;
+  if (fileName.empty() || StatPath(fileName, info) != 0 || S_ISDIR(info.st_mode)) return -1;
   return static_cast<int64_t>(info.st_size);
 }
 

@@ -1,7 +1,10 @@
 #include "tags/id3/id3v2_tag.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <fstream>
 
 #include "id3v2_test_load.h"
 #include "support/temp_dir.h"
@@ -362,6 +365,27 @@ TEST(ID3v2TagTest, CompressedFramesShowTheirTextWithinOneBudgetForTheTag) {
   EXPECT_FALSE(tag.Frames[0]->Compressed);
   EXPECT_FALSE(tag.Frames[0]->DataLengthIndicator);
   EXPECT_EQ(tag.GetUnicodeText("TIT2"), "Hello compressed");
+}
+
+TEST(ID3v2TagTest, FramesOfASparseFileTakeNoMoreThanTheFileBudget) {
+  // Two frames of 40 MiB of holes each: the first fits the budget, the second not.
+  constexpr uint32_t kFrameSize = 40u << 20;
+  const TBytes header = Concat({Bytes("PRIV"), Synchsafe(kFrameSize), {0, 0}});
+  const uint32_t tagSize = 2 * (kFrameSize + 10);
+  TTempDir dir;
+  const auto path = dir / "sparse.mp3";
+  WriteFile(path, AsString(Concat({Bytes("ID3"), {4, 0, 0}, Synchsafe(tagSize), header})));
+  ASSERT_EQ(::truncate(path.c_str(), 10 + kFrameSize + 10), 0);
+  {
+    std::ofstream more(path, std::ios::binary | std::ios::app);
+    more << AsString(header);
+  }
+  ASSERT_EQ(::truncate(path.c_str(), 10 + tagSize), 0);
+  TID3v2Tag tag;
+  ASSERT_EQ(tag.LoadFromFile(path), kID3v2Ok);
+  ASSERT_EQ(tag.GetFrameCount(), 2);
+  EXPECT_EQ(tag.Frames[0]->Body().size(), kFrameSize);
+  EXPECT_TRUE(tag.Frames[1]->Body().empty());
 }
 
 TEST(ID3v2TagTest, DeCompressRefusesDamageAndOversizedOutput) {
