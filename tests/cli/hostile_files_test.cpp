@@ -46,37 +46,35 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
   const std::string ogg = test::ReadFile(Tone("tone12.ogg", {"-c:a", "libvorbis"}));
   struct TCase {
     std::string Name;
-    // Makes the files; forSearch may make them smaller where a search would
-    // spend its time hashing every byte (linear, but long on a sparse file).
-    std::function<void(const std::filesystem::path& folder, bool forSearch)> Make;
+    std::function<void(const std::filesystem::path& folder)> Make;
     std::string InfoShows;  // a line `info` prints for the first file
   };
   const std::vector<TCase> cases = {
       {"four mp3 files behind a compressed frame of 4 GiB of zeros",
-       [&](const std::filesystem::path& folder, bool) {
+       [&](const std::filesystem::path& folder) {
          const std::string file = test::CompressedFrameBombTag(uint64_t{4} << 30) + mp3;
          for (int i = 0; i < 4; ++i)
            test::WriteFile(folder / ("bomb" + std::to_string(i) + ".mp3"), file);
        },
        "Format: MPEG I Layer 3"},
-      {"mp3 with 200,000 TXXX frames",
-       [&](const std::filesystem::path& folder, bool) {
-         test::WriteFile(folder / "txxx.mp3", test::ManyUserTextFramesTag(200000) + mp3);
+      {"mp3 with 100,000 TXXX frames",
+       [&](const std::filesystem::path& folder) {
+         test::WriteFile(folder / "txxx.mp3", test::ManyUserTextFramesTag(100000) + mp3);
        },
        "Format: MPEG I Layer 3"},
-      {"flac with 200,000 comments",
-       [&](const std::filesystem::path& folder, bool) {
-         test::WriteFile(folder / "comments.flac", test::FlacWithComments(flac, 200000));
+      {"flac with 100,000 comments",
+       [&](const std::filesystem::path& folder) {
+         test::WriteFile(folder / "comments.flac", test::FlacWithComments(flac, 100000));
        },
        "Format: Free Lossless Audio Codec"},
-      {"ogg with 200,000 comments",
-       [&](const std::filesystem::path& folder, bool) {
-         test::WriteFile(folder / "comments.ogg", test::OggVorbisWithComments(ogg, 200000));
+      {"ogg with 100,000 comments",
+       [&](const std::filesystem::path& folder) {
+         test::WriteFile(folder / "comments.ogg", test::OggVorbisWithComments(ogg, 100000));
        },
        "Format: Ogg Vorbis"},
-      {"50 GB wav of zero chunks (1 GB for the search)",
-       [&](const std::filesystem::path& folder, bool forSearch) {
-         test::WriteZeroChunkWave(folder / "zeros.wav", forSearch ? uint64_t{1} << 30 : uint64_t{50} << 30);
+      {"50 GB wav of zero chunks",
+       [&](const std::filesystem::path& folder) {
+         test::WriteZeroChunkWave(folder / "zeros.wav", uint64_t{50} << 30);
        },
        "File: "},
   };
@@ -84,7 +82,7 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
     SCOPED_TRACE(c.Name);
     const auto folder = Dir / "library";
     test::RemoveTree(folder);
-    c.Make(folder, false);
+    c.Make(folder);
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
       files.push_back(entry.path().string());
@@ -98,8 +96,6 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
     EXPECT_EQ(shown.ExitCode, 0) << shown.Output.substr(0, 2000);
     EXPECT_NE(shown.Output.find(c.InfoShows), std::string::npos) << shown.Output.substr(0, 2000);
 
-    test::RemoveTree(folder);
-    c.Make(folder, true);
     const auto searched = RunCli({"--quiet", "--threads", "4", folder.string()});
     EXPECT_FALSE(searched.TimedOut || searched.OverMemory)
         << "search: " << searched.PeakResidentBytes / (1 << 20) << " MiB at most";

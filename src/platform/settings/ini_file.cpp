@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <set>
 
 #include "platform/io/atomic_file.h"
 #include "platform/io/open_file.h"
@@ -155,23 +156,32 @@ TIniFile::TIniFile(std::filesystem::path fileName) : FFileName(std::move(fileNam
     FLines.push_back(std::move(line));
     start = end + 1;
   }
+  // Lookups by key are then independent of the file's length.
+  IndexLines();
 }
 
-int64_t TIniFile::FindKey(std::string_view section, std::string_view key) const {
-  bool inSection = false;
+void TIniFile::IndexLines() {
+  // The first section of a name wins, as it does for the system's own reader,
+  // and in it the first entry of a key.
+  FIndex.clear();
+  std::set<std::string> sections;
+  std::string section;
+  bool counted = false;
   for (size_t i = 0; i < FLines.size(); ++i) {
     std::string_view name;
     if (SectionOf(FLines[i], name)) {
-      // The first section of a name wins, as it does for the system's own reader.
-      if (inSection) return -1;
-      inSection = EqualsIgnoreAsciiCase(name, section);
+      section = UpperCaseAscii(name);
+      counted = sections.insert(section).second;
       continue;
     }
-    std::string_view lineKey, value;
-    if (inSection && EntryOf(FLines[i], lineKey, value) && EqualsIgnoreAsciiCase(lineKey, key))
-      return static_cast<int64_t>(i);
+    std::string_view key, value;
+    if (counted && EntryOf(FLines[i], key, value)) FIndex.try_emplace({section, UpperCaseAscii(key)}, i);
   }
-  return -1;
+}
+
+int64_t TIniFile::FindKey(std::string_view section, std::string_view key) const {
+  const auto found = FIndex.find({UpperCaseAscii(section), UpperCaseAscii(key)});
+  return found == FIndex.end() ? -1 : static_cast<int64_t>(found->second);
 }
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
@@ -231,6 +241,9 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
   }
   if (insertAt >= 0) {
     FLines.insert(FLines.begin() + insertAt, entry);
+    for (auto& indexed : FIndex)
+      if (indexed.second >= static_cast<size_t>(insertAt)) ++indexed.second;
+    FIndex[{UpperCaseAscii(section), UpperCaseAscii(key)}] = static_cast<size_t>(insertAt);
   } else {
     if (!FLines.empty() && !Trim(FLines.back()).empty()) FLines.emplace_back();
     std::string header(1, '[');
@@ -238,6 +251,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     header.push_back(']');
     FLines.push_back(std::move(header));
     FLines.push_back(entry);
+    FIndex[{UpperCaseAscii(section), UpperCaseAscii(key)}] = FLines.size() - 1;
   }
   FModified = true;
 }

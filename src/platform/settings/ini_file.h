@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sonalyne {
@@ -53,10 +55,13 @@ class TIniFile {
  private:
   // Index of the line of the key in the section, or -1.
   int64_t FindKey(std::string_view section, std::string_view key) const;
+  // Where each key of each section is, by upper-case section and key.
+  void IndexLines();
 
   std::filesystem::path FFileName;
   TEncoding FEncoding = TEncoding::Utf16LittleEndian;
   std::vector<std::string> FLines;  // UTF-8, without line ends
+  std::map<std::pair<std::string, std::string>, size_t> FIndex;
   bool FModified = false;
   bool FTooLarge = false;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/text/text_encoding.h"
 #include "search/compare/fingerprint_compare.h"
@@ -357,15 +358,32 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   const TSearchOptions& options = request.Options;
   const int32_t workers = options.DebugMode ? 1 : (request.Threads > 0 ? request.Threads : ProcessorCount());
   FState.TotalBytes = 0;
-  for (const auto& fileName : FState.FileList)
-    FState.TotalBytes += FileSizeOf(fileName);
+  std::vector<int64_t> sizes;
+  sizes.reserve(FState.FileList.size());
+  for (const auto& fileName : FState.FileList) {
+    sizes.push_back(FileSizeOf(fileName));
+    FState.TotalBytes += sizes.back();
+  }
   FState.BytesDone = 0;
   FState.ProcessedCount = 0;
   FState.RunningLoadThreads = 0;
 
-  TLoadStageContext context{FState, TARDecodeSettings{options.FFTSize, 44100, options.TrimSilence}, Decode,
+  // Equal content needs equal size: a file whose size no other file has is
+  // never hashed, so a huge one (sparse, gigabytes of nothing) costs no read.
+  std::unordered_map<int64_t, int32_t> sizeCounts;
+  for (const int64_t size : sizes)
+    ++sizeCounts[size];
+  std::vector<bool> hashWanted;
+  hashWanted.reserve(sizes.size());
+  for (const int64_t size : sizes)
+    hashWanted.push_back(size >= 0 && sizeCounts[size] > 1);
+
+  TLoadStageContext context{FState,
+                            TARDecodeSettings{options.FFTSize, 44100, options.TrimSilence},
+                            Decode,
                             ReadTags,
-                            [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); }};
+                            [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); },
+                            std::move(hashWanted)};
   // The workers hold the context; none may outlive this frame, whatever happens.
   const TScopeExit joinWorkers([this] { TerminateLoadThreads(); });
   TLoadThreadParameters parameters;
