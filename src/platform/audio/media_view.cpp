@@ -130,7 +130,8 @@ class TPlanner {
   }
 
   // Vorbis comments and pictures become padding: the block sizes stay, so
-  // the walk to the audio frames is the same.
+  // the walk to the audio frames is the same. Thousands of blocks are no
+  // metadata but a walk through garbage, which ends the view.
   void PlanFlac(int64_t position) {
     for (int n = 0; n < kMaxHeaderEntries; ++n) {
       uint8_t header[4];
@@ -141,6 +142,7 @@ class TPlanner {
       if (header[0] & 0x80) return;
       position += 4 + static_cast<int64_t>(LoadBigEndian24(header + 1));
     }
+    FView.End = std::min(FView.End, position);
   }
 
   // Walks RIFF-style chunks from `position` to `end`, calling visit(position,
