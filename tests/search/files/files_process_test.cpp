@@ -219,6 +219,25 @@ TEST(FilesProcessIdentityTest, OneFileIsListedOnceWhateverReachesItAndLinksAreSt
   }
 }
 
+TEST(FilesProcessIdentityTest, AWholeComputerWalkSkipsAFileSystemShownTwice) {
+  test::TTempDir dir;
+  test::WriteFile(dir / "disk/music/a.mp3", "a");
+  // The same folder mounted a second time elsewhere (here: reached through a link).
+  std::filesystem::create_directory_symlink(dir / "disk/music", dir / "srv");
+  TFilesProcess walker;
+  walker.MountTable = [&] {
+    return std::vector<TMountEntry>{{dir / "disk", "ext4", "/dev/sda1", 8, 1, TDriveKind::Fixed},
+                                    {dir / "srv", "ext4", "/dev/sda1", 8, 1, TDriveKind::Fixed}};
+  };
+  std::vector<std::string> files;
+  walker.FileProcessCallback = [&](TFilesProcess&, const std::filesystem::path& file, int64_t, bool&) {
+    files.push_back(file.lexically_relative(dir.Path()).string());
+  };
+  EXPECT_TRUE(walker.Execute());
+  EXPECT_EQ(files, std::vector<std::string>{"disk/music/a.mp3"});
+  EXPECT_EQ(walker.Skips().RepeatedPaths, 1);
+}
+
 TEST(FilesProcessIdentityTest, WalksTreesDeeperThanThePathLimit) {
   test::TTempDir dir;
   // More folders than the walk keeps open, and more bytes than a path may have.
