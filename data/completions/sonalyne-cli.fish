@@ -29,6 +29,8 @@ complete -c sonalyne-cli -n "$search" -l no-playtime-limit -d 'Compare files of 
 complete -c sonalyne-cli -n "$search" -l min-playtime -x -d 'Files shorter than this match only by their tags, 10-60'
 complete -c sonalyne-cli -n "$search" -l trim-silence -d 'Leave digital silence at both ends out'
 complete -c sonalyne-cli -n "$search" -l no-trim-silence -d 'Keep digital silence at both ends'
+complete -c sonalyne-cli -n "$search" -l follow-symlinks -d 'Follow symbolic links to files and folders'
+complete -c sonalyne-cli -n "$search" -l no-follow-symlinks -d 'Leave symbolic links'
 complete -c sonalyne-cli -n "$search" -l types -x -a '(__sonalyne_cli_types)' -d 'File types to include'
 complete -c sonalyne-cli -n "$search" -l xml -r -F -d 'Also save the groups as an XML document'
 complete -c sonalyne-cli -n "$search" -l threads -x -d 'Workers per stage'

@@ -19,8 +19,11 @@ int CliMain(int argc, char** argv) {
   if (!args.empty() && args[0] == "info") return RunInfoCommand({args.begin() + 1, args.end()});
   TSearchSettings defaults;
   std::error_code error;
-  if (const auto file = SettingsFileName(false); std::filesystem::exists(file, error))
-    defaults = ReadSearchSettings(TIniFile(file));
+  if (const auto file = SettingsFileName(false); std::filesystem::exists(file, error)) {
+    const TIniFile ini(file);
+    if (ini.TooLarge()) std::fprintf(stderr, "sonalyne-cli: %s\n", IniFileTooLargeText(file).c_str());
+    defaults = ReadSearchSettings(ini);
+  }
 
   TCliOptions options;
   std::string problem;

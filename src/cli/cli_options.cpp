@@ -97,6 +97,9 @@ std::string CliUsageText() {
          "Where to search:\n"
          "  FOLDER...                  folders to search, with their subfolders\n"
          "      --whole-computer       search every fixed drive\n"
+         "      --follow-symlinks      follow symbolic links to files and folders (a file reached\n"
+         "                             by several paths still counts once)\n"
+         "      --no-follow-symlinks\n"
          "\n"
          "How to compare (defaults come from the settings the window saved):\n"
          "      --fft-size N           samples per spectrum: 256, 512, ... 16384\n"
@@ -126,8 +129,9 @@ std::string CliUsageText() {
          "  -h, --help                 show this help\n"
          "      --version              show the version\n"
          "\n"
-         "Exit status: 0 when the search completed, 1 on an I/O error, 2 on a usage error or a folder\n"
-         "that cannot be read, 130 when interrupted.\n";
+         "Exit status: 0 when the search completed, 1 on an I/O error or when a folder or audio file\n"
+         "inside the search could not be read (the summary says how many), 2 on a usage error or a\n"
+         "folder given that cannot be read, 130 when interrupted.\n";
 }
 
 bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings& defaults,
@@ -191,6 +195,8 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
     };
     const std::map<std::string, std::function<void()>> flags = {
         {"--whole-computer", [&] { options.WholeComputer = true; }},
+        {"--follow-symlinks", [&] { s.FollowSymbolicLinks = true; }},
+        {"--no-follow-symlinks", [&] { s.FollowSymbolicLinks = false; }},
         {"--no-playtime-limit", [&] { s.PlaytimeLimit = false; }},
         {"--trim-silence", [&] { s.TrimSilence = true; }},
         {"--no-trim-silence", [&] { s.TrimSilence = false; }},

@@ -8,6 +8,7 @@
 
 #include "cli/search_command.h"
 #include "platform/io/file_stream.h"
+#include "platform/io/open_file.h"
 #include "search/results/file_details.h"
 #include "search/tag_pages/tag_display.h"
 #include "search/text/search_texts.h"
@@ -112,8 +113,12 @@ int RunInfoCommand(const std::vector<std::string>& args) {
     const TFileDetails& file = details[i];
     int error = 0;
     if (!TFileStream::Open(file.FileName, &error)) {
-      std::fprintf(stderr, "sonalyne-cli info: cannot read '%s': %s\n", file.FileName.c_str(),
-                   std::strerror(error));
+      // A FIFO or a device is never read: one would block, the other never end.
+      if (error == kNotRegularFile)
+        std::fprintf(stderr, "sonalyne-cli info: '%s' is not a regular file\n", file.FileName.c_str());
+      else
+        std::fprintf(stderr, "sonalyne-cli info: cannot read '%s': %s\n", file.FileName.c_str(),
+                     std::strerror(error));
       status = kExitFailure;
     }
     std::printf(

@@ -20,6 +20,9 @@ class TProgressReporter {
   void Update(TSearchPhase phase, const TSearchDisplay& display);
   // Clears a live line before other output goes to the same stream.
   void Clear();
+  // The last line left on the stream is this status (a plain line stays; a
+  // live line is cleared).
+  bool LastShown(const std::string& status) const { return FMode == TMode::Plain && FLastStatus == status; }
 
   // The live line for a display, fitted to a width (exposed for tests).
   static std::string LiveLine(const TSearchDisplay& display, int columns);

@@ -165,6 +165,7 @@ int RunSearchCommand(const TCliOptions& options) {
   request.Options = options.Settings.Options();
   request.Options.DebugMode = options.DebugMode;
   request.Threads = options.Threads;
+  request.FollowSymbolicLinks = options.Settings.FollowSymbolicLinks;
   if (options.DebugMode) request.DebugFileName = SettingsFolder(true) / kDebugFileBaseName;
 
   const char separator = DecimalSeparator();
@@ -217,6 +218,7 @@ int RunSearchCommand(const TCliOptions& options) {
       for (const auto& group : groups)
         files += group.size();
       if (!groups.empty()) std::printf("\n");
+      // The status ends with what the walk passed over, if anything.
       std::printf("%zu group%s of duplicates (%zu files) among %lld audio files. %s\n", groups.size(),
                   groups.size() == 1 ? "" : "s", files, static_cast<long long>(run.ListedFiles()),
                   display.Status.c_str());
@@ -228,18 +230,23 @@ int RunSearchCommand(const TCliOptions& options) {
           return kExitFailure;
         }
       }
-      return kExitOk;
+      // Files that could not be read were not compared: a script must not
+      // take the result for the whole library.
+      return run.WalkSkips().AnyError() ? kExitFailure : kExitOk;
     }
     case TSearchPhase::NoFiles:
       std::printf("%s\n", display.Status.c_str());
-      return kExitOk;
+      return run.WalkSkips().AnyError() ? kExitFailure : kExitOk;
     case TSearchPhase::Failed:
       std::fprintf(stderr, "sonalyne-cli: %s\n", run.FailureText().c_str());
       return kExitFailure;
-    default:
-      std::fprintf(stderr, "%s\n", display.Status.empty() ? "Search aborted." : display.Status.c_str());
+    default: {
+      // The progress output may have shown it already.
+      const std::string status = display.Status.empty() ? "Search aborted." : display.Status;
+      if (!progress.LastShown(status)) std::fprintf(stderr, "%s\n", status.c_str());
       if (interrupted) return kExitInterrupted;
       return declined ? kExitFailure : kExitInterrupted;
+    }
   }
 }
 

@@ -30,6 +30,19 @@ TEST(CliOptionsTest, OptionsOverrideTheStoredSettings) {
   EXPECT_EQ(options.Folders, (std::vector<std::filesystem::path>{"/music", "--odd-folder"}));
 }
 
+TEST(CliOptionsTest, FollowingSymbolicLinksComesFromTheSettingsUnlessGiven) {
+  TSearchSettings stored;
+  stored.FollowSymbolicLinks = true;
+  TCliOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseCliOptions({"/music"}, stored, options, error)) << error;
+  EXPECT_TRUE(options.Settings.FollowSymbolicLinks);
+  ASSERT_TRUE(ParseCliOptions({"--no-follow-symlinks", "/music"}, stored, options, error)) << error;
+  EXPECT_FALSE(options.Settings.FollowSymbolicLinks);
+  ASSERT_TRUE(ParseCliOptions({"--follow-symlinks", "/music"}, TSearchSettings(), options, error)) << error;
+  EXPECT_TRUE(options.Settings.FollowSymbolicLinks);
+}
+
 TEST(CliOptionsTest, UsageErrorsSayWhatIsWrong) {
   struct TCase {
     std::vector<std::string> Args;

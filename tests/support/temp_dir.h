@@ -21,6 +21,10 @@ class TTempDir {
   std::filesystem::path FPath;
 };
 
+// Removes a tree of any depth (deeper than the system's path limit too),
+// giving folders back their permissions first.
+void RemoveTree(const std::filesystem::path& path);
+
 // Writes bytes to a file, creating its parent folders.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 std::string ReadFile(const std::filesystem::path& path);

@@ -4,6 +4,7 @@
 
 #include "platform/io/byte_order.h"
 #include "platform/io/file_stream.h"
+#include "tags/id3/containers/chunk_walk.h"
 
 namespace sonalyne {
 namespace {
@@ -54,10 +55,11 @@ TWaveFmt ReadFormat(TStream& stream) {
   if (rf64 && !SkipDs64(stream)) return {};
 
   // Each chunk moves the position on by at least its 8 header bytes, so the
-  // walk ends; sizes are unsigned and odd sizes are not padded.
+  // walk ends; sizes are unsigned and odd sizes are not padded. It ends at
+  // once where the chunks stop: a file of zeros has no format to find.
   for (;;) {
     if (stream.Position() >= fileSize) return {};
-    if (!ReadId(stream, id)) return {};
+    if (!ReadId(stream, id) || !IsChunkID(id)) return {};
     if (Is(id, "fmt ")) break;
     uint32_t size = 0;
     if (!ReadLittle32(stream, size)) return {};

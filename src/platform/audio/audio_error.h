@@ -18,6 +18,7 @@ enum class TAudioError : int32_t {
   NotAvailable = 7,  // the operation does not apply to this stream (push queue of a file stream)
   Ended = 8,         // the stream has been read to its end
   Decode = 9,        // the data is damaged beyond what decoding can skip
+  Stopped = 10,      // the caller asked the stream to stop while it was opened
 };
 
 int32_t AudioErrorCode();

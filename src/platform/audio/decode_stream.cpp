@@ -49,12 +49,14 @@ int16_t ToInt16(float value) {
 TDecodeStream::TDecodeStream(TPrivate) {}
 TDecodeStream::~TDecodeStream() = default;
 
-std::unique_ptr<TDecodeStream> TDecodeStream::Open(const std::filesystem::path& path, uint32_t flags) {
+std::unique_ptr<TDecodeStream> TDecodeStream::Open(const std::filesystem::path& path, uint32_t flags,
+                                                   const std::atomic<bool>* stop) {
   if (!(flags & kOpenDecode)) {
     SetAudioError(TAudioError::NotAvailable, "only decoding streams are made here");
     return nullptr;
   }
   auto stream = std::make_unique<TDecodeStream>(TPrivate{});
+  stream->FStop = stop;
   if (!stream->Start(path, flags)) return nullptr;
   ClearAudioError();
   return stream;
@@ -63,7 +65,7 @@ std::unique_ptr<TDecodeStream> TDecodeStream::Open(const std::filesystem::path& 
 bool TDecodeStream::Start(const std::filesystem::path& path, uint32_t flags) {
   FPath = path;
   TFailure failure;
-  FSource = TMediaSource::Open(path, failure);
+  FSource = TMediaSource::Open(path, failure, FStop);
   if (!FSource) {
     Report(failure);
     return false;
@@ -75,6 +77,10 @@ bool TDecodeStream::Start(const std::filesystem::path& path, uint32_t flags) {
   // The first frame tells the real rate and channel count (headers can be
   // wrong about them, as with HE-AAC) and the timestamp of the first sample.
   const TDecodeStep step = FSource->DecodeFrame();
+  if (StopRequested()) {
+    SetAudioError(TAudioError::Stopped, "stopped");
+    return false;
+  }
   if (step == TDecodeStep::Failed) {
     SetAudioError(TAudioError::Decode, "the audio data cannot be decoded");
     return false;
@@ -115,7 +121,7 @@ bool TDecodeStream::Start(const std::filesystem::path& path, uint32_t flags) {
     return true;
   }
   if (flags & kOpenPrescan) {
-    std::unique_ptr<TMediaSource> scanner = TMediaSource::Open(path, failure);
+    std::unique_ptr<TMediaSource> scanner = TMediaSource::Open(path, failure, FStop);
     if (!scanner) {
       Report(failure);
       return false;
@@ -133,12 +139,17 @@ bool TDecodeStream::Start(const std::filesystem::path& path, uint32_t flags) {
       }
     } else {
       // Packets without exact durations: only decoding can tell.
-      scanner = TMediaSource::Open(path, failure);
+      scanner = TMediaSource::Open(path, failure, FStop);
       if (!scanner) {
         Report(failure);
         return false;
       }
       FLengthFrames = audio_detail::CountFramesByDecoding(*scanner);
+    }
+    // A count cut short by a stop is no length.
+    if (StopRequested()) {
+      SetAudioError(TAudioError::Stopped, "stopped");
+      return false;
     }
   } else {
     FLengthFrames = std::clamp<int64_t>(FSource->StatedFrames(rate), 0, audio_detail::kMaxFrames);
@@ -225,7 +236,7 @@ bool TDecodeStream::SkipSamples(int64_t samples) {
 
 bool TDecodeStream::Restart() {
   TFailure failure;
-  std::unique_ptr<TMediaSource> source = TMediaSource::Open(FPath, failure);
+  std::unique_ptr<TMediaSource> source = TMediaSource::Open(FPath, failure, FStop);
   if (!source) {
     FFailed = true;
     Report(failure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,7 +28,12 @@ class TDecodeStream {
   // Opens path with kOpen... flags; kOpenDecode is required. With
   // kOpenPrescan the length is exact from the start: the file is read once
   // without decoding and the packets are counted. Null on failure.
-  static std::unique_ptr<TDecodeStream> Open(const std::filesystem::path& path, uint32_t flags);
+  //
+  // `stop`, when given, must outlive the stream. Once it is true, whatever
+  // the stream is doing ends at once: an open under way fails (error
+  // Stopped), reads end as at the end of the data.
+  static std::unique_ptr<TDecodeStream> Open(const std::filesystem::path& path, uint32_t flags,
+                                             const std::atomic<bool>* stop = nullptr);
 
   explicit TDecodeStream(TPrivate);
   ~TDecodeStream();
@@ -62,6 +68,7 @@ class TDecodeStream {
 
  private:
   bool Start(const std::filesystem::path& path, uint32_t flags);
+  bool StopRequested() const { return FStop && FStop->load(std::memory_order_relaxed); }
   bool Restart();
   bool FetchFrame();
   bool AcceptFrame(int64_t firstSample);
@@ -78,6 +85,7 @@ class TDecodeStream {
   void ClearDecoded(int64_t newEnd);
 
   std::filesystem::path FPath;
+  const std::atomic<bool>* FStop = nullptr;
   TChannelInfo FInfo;
   int FBytesPerSample = 4;
   int64_t FLengthFrames = 0;

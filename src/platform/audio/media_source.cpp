@@ -1,7 +1,5 @@
 #include "platform/audio/media_source.h"
 
-#include <system_error>
-
 #include "platform/audio/ffmpeg_setup.h"
 
 namespace sonalyne::audio_detail {
@@ -29,30 +27,12 @@ bool IsOpenError(int error) {
 
 }  // namespace
 
-std::unique_ptr<TMediaSource> TMediaSource::Open(const std::filesystem::path& path, TFailure& failure) {
+std::unique_ptr<TMediaSource> TMediaSource::Open(const std::filesystem::path& path, TFailure& failure,
+                                                 const std::atomic<bool>* stop) {
   PrepareFfmpeg();
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (error || !std::filesystem::exists(status)) {
-    failure = Fail(TAudioError::FileOpen, "file not found");
-    return nullptr;
-  }
-  // A FIFO or device would block or never end.
-  if (!std::filesystem::is_regular_file(status)) {
-    failure = Fail(TAudioError::FileOpen, "not a regular file");
-    return nullptr;
-  }
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) {
-    failure = Fail(TAudioError::FileOpen, "cannot read the file size");
-    return nullptr;
-  }
-  if (size == 0) {
-    failure = Fail(TAudioError::FileFormat, "empty file");
-    return nullptr;
-  }
-
   auto source = std::make_unique<TMediaSource>(TPrivate{});
+  source->FInput = TMediaInput::Open(path, stop, failure);
+  if (!source->FInput) return nullptr;
   source->FPacket.reset(av_packet_alloc());
   source->FFrame.reset(av_frame_alloc());
   if (!source->FPacket || !source->FFrame) {
@@ -65,17 +45,33 @@ std::unique_ptr<TMediaSource> TMediaSource::Open(const std::filesystem::path& pa
     failure = Fail(TAudioError::Memory, "out of memory");
     return nullptr;
   }
-  // The "file:" prefix keeps a name such as "concat:x" or "http:x" a plain file name.
+  AVFormatContext* format = avformat_alloc_context();
+  if (!format) {
+    failure = Fail(TAudioError::Memory, "out of memory");
+    return nullptr;
+  }
+  format->pb = source->FInput->Context();
+  format->flags |= AVFMT_FLAG_CUSTOM_IO;
+  format->interrupt_callback = source->FInput->InterruptCallback();
+  // Only a name for the probe's hints: FFmpeg reads the file through our
+  // input, and the "file:" prefix keeps a name such as "concat:x" plain.
   const std::string url = "file:" + path.string();
-  AVFormatContext* format = nullptr;
+  // On failure FFmpeg frees the context (our input stays ours).
   int result = avformat_open_input(&format, url.c_str(), nullptr, options.Address());
   if (result < 0) {
-    failure = Fail(IsOpenError(result) ? TAudioError::FileOpen : TAudioError::FileFormat,
-                   "not an audio file: " + FfmpegErrorText(result));
+    if (source->FInput->StopRequested())
+      failure = Fail(TAudioError::Stopped, "stopped");
+    else
+      failure = Fail(IsOpenError(result) ? TAudioError::FileOpen : TAudioError::FileFormat,
+                     "not an audio file: " + FfmpegErrorText(result));
     return nullptr;
   }
   source->FFormat.reset(format);
   result = avformat_find_stream_info(format, nullptr);
+  if (source->FInput->StopRequested()) {
+    failure = Fail(TAudioError::Stopped, "stopped");
+    return nullptr;
+  }
   if (result < 0) {
     failure = Fail(TAudioError::FileFormat, "unreadable stream: " + FfmpegErrorText(result));
     return nullptr;

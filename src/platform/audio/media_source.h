@@ -3,6 +3,7 @@
 // Internal to the audio adapter: one audio file opened with FFmpeg, the best
 // audio stream chosen and its decoder started.
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,13 +11,9 @@
 
 #include "platform/audio/audio_error.h"
 #include "platform/audio/ffmpeg_handles.h"
+#include "platform/audio/media_input.h"
 
 namespace sonalyne::audio_detail {
-
-struct TFailure {
-  TAudioError Code = TAudioError::Ok;
-  std::string Text;
-};
 
 enum class TDecodeStep { Frame, End, Failed };
 
@@ -24,8 +21,11 @@ class TMediaSource {
   struct TPrivate {};
 
  public:
-  // Null on failure, with the reason in failure.
-  static std::unique_ptr<TMediaSource> Open(const std::filesystem::path& path, TFailure& failure);
+  // Null on failure, with the reason in failure. Once `stop` (when given; it
+  // must outlive the source) is true, opening and every read end at once:
+  // the open fails with Stopped, reads as at the end of the file.
+  static std::unique_ptr<TMediaSource> Open(const std::filesystem::path& path, TFailure& failure,
+                                            const std::atomic<bool>* stop = nullptr);
   explicit TMediaSource(TPrivate) {}
 
   TMediaSource(const TMediaSource&) = delete;
@@ -55,6 +55,8 @@ class TMediaSource {
   bool SeekBefore(int64_t timestamp);
 
  private:
+  // Declared first so that it goes last: the format context reads through it.
+  std::unique_ptr<TMediaInput> FInput;
   TFormatContextPtr FFormat;
   TCodecContextPtr FCodec;
   TPacketPtr FPacket;

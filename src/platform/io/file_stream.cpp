@@ -3,35 +3,32 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
+
+#include "platform/io/open_file.h"
 
 namespace sonalyne {
 
 std::unique_ptr<TFileStream> TFileStream::Open(const std::filesystem::path& path, int* errorNumber) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    if (errorNumber) *errorNumber = errno;
-    return nullptr;
-  }
-  TUniqueFd owned(fd);
+  TUniqueFd fd = OpenRegularFile(path, errorNumber);
+  if (!fd.Valid()) return nullptr;
+  return std::make_unique<TFileStream>(std::move(fd));
+}
+
+TFileStream::TFileStream(TUniqueFd fd) : FFd(std::move(fd)) {
+  SetReadBudget(kFileReadBudget);
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    if (errorNumber) *errorNumber = S_ISDIR(info.st_mode) ? EISDIR : errno;
-    return nullptr;
-  }
-  if (errorNumber) *errorNumber = 0;
-  return std::make_unique<TFileStream>(std::move(owned));
+  if (::fstat(FFd.Get(), &info) == 0 && info.st_size > 0) FSize = static_cast<int64_t>(info.st_size);
 }
 
 int32_t TFileStream::Read(void* buffer, int32_t count) {
-  if (count <= 0 || FPosition < 0) return 0;
+  if (count <= 0 || FPosition < 0 || FPosition >= FSize) return 0;
+  const auto wanted = static_cast<size_t>(std::min<int64_t>(count, FSize - FPosition));
   ssize_t got;
   do {
-    got = ::pread(FFd.Get(), buffer, static_cast<size_t>(count), FPosition);
+    got = ::pread(FFd.Get(), buffer, wanted, FPosition);
   } while (got < 0 && errno == EINTR);
   if (got <= 0) return 0;
   FPosition += got;
@@ -52,9 +49,7 @@ int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
 }
 
 int64_t TFileStream::GetSize() {
-  struct stat info {};
-  if (::fstat(FFd.Get(), &info) != 0) return 0;
-  return static_cast<int64_t>(info.st_size);
+  return FSize;
 }
 
 bool TFileStream::SetSize(int64_t) {

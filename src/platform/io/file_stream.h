@@ -8,16 +8,24 @@
 
 namespace sonalyne {
 
-// A file opened read-only. Reads use pread at the stream's own position, so a
-// seek costs no system call.
+// What all the readers of one opened file may take into memory together
+// (tags, pictures, comment packets); see TStream::Reserve.
+inline constexpr int64_t kFileReadBudget = int64_t{64} << 20;
+
+// A regular file opened read-only. Reads use pread at the stream's own
+// position, so a seek costs no system call. The stream is the file as it was
+// when opened: one that grows meanwhile is read no further than its size then,
+// so a parser's walk over it always ends.
 class TFileStream final : public TStream {
  public:
-  // Opens path for reading. Returns null on failure; errorNumber (when given)
-  // receives the errno value, which tells "missing" (ENOENT) from other faults.
+  // Opens path (of any length) for reading. Returns null on failure;
+  // errorNumber (when given) receives the errno value, which tells "missing"
+  // (ENOENT) from other faults, or kNotRegularFile (open_file.h) for a FIFO,
+  // device or socket, which is never opened.
   static std::unique_ptr<TFileStream> Open(const std::filesystem::path& path, int* errorNumber = nullptr);
 
   // Takes ownership of an open descriptor; Open is the usual way in.
-  explicit TFileStream(TUniqueFd fd) : FFd(std::move(fd)) {}
+  explicit TFileStream(TUniqueFd fd);
 
   int32_t Read(void* buffer, int32_t count) override;
   int32_t Write(const void* buffer, int32_t count) override;
@@ -28,6 +36,7 @@ class TFileStream final : public TStream {
  private:
   TUniqueFd FFd;
   int64_t FPosition = 0;
+  int64_t FSize = 0;
 };
 
 }  // namespace sonalyne

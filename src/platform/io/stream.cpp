@@ -30,9 +30,18 @@ bool TStream::ReadExact(void* buffer, int64_t count) {
   return true;
 }
 
+bool TStream::Reserve(int64_t count) {
+  TStream& owner = BudgetOwner();
+  if (count < 0) return false;
+  if (owner.FReadBudget < 0) return true;
+  if (count > owner.FReadBudget) return false;
+  owner.FReadBudget -= count;
+  return true;
+}
+
 bool TStream::ReadBytes(int64_t count, std::vector<uint8_t>& out) {
   out.clear();
-  if (count < 0 || count > Remaining()) return false;
+  if (count < 0 || count > Remaining() || !Reserve(count)) return false;
   const int64_t start = Position();
   out.resize(static_cast<size_t>(count));
   if (!ReadExact(out.data(), count)) {

@@ -44,6 +44,21 @@ class TStream {
 
   // Skips count bytes forward when that many remain; false otherwise (position unchanged).
   bool Skip(int64_t count);
+
+  // What readers may still take from this stream into memory, in all.
+  // ReadBytes charges it, and a reader that allocates from a size field some
+  // other way calls Reserve first: a size field never makes a reader hold
+  // more, even in a sparse file of gigabytes whose holes read as zeros.
+  // Unlimited unless set; file streams set it.
+  void SetReadBudget(int64_t bytes) { FReadBudget = bytes; }
+  // Takes count bytes from the budget; false (nothing taken) when too few are left.
+  bool Reserve(int64_t count);
+  // The stream whose budget reads through this one charge: itself, or for a
+  // wrapper the stream it wraps.
+  virtual TStream& BudgetOwner() { return *this; }
+
+ private:
+  int64_t FReadBudget = -1;
 };
 
 }  // namespace sonalyne

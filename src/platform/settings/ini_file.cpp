@@ -1,11 +1,14 @@
 #include "platform/settings/ini_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <set>
 
 #include "platform/io/atomic_file.h"
+#include "platform/io/open_file.h"
 #include "platform/text/text_encoding.h"
 
 namespace sonalyne {
@@ -83,7 +86,35 @@ std::string EncodeText(const std::string& text, TIniFile::TEncoding encoding) {
   return out;
 }
 
+// The file's bytes, up to kMaxIniFileSize; false when there are more. A file
+// that cannot be read gives no bytes.
+bool ReadSettingsBytes(const std::filesystem::path& fileName, std::string& bytes) {
+  const TUniqueFd fd = OpenRegularFile(fileName);
+  if (!fd.Valid()) return true;
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0) return true;
+  if (info.st_size > kMaxIniFileSize) return false;
+  // Read up to one byte beyond the limit: the file may have grown since.
+  bytes.resize(static_cast<size_t>(kMaxIniFileSize) + 1);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  bytes.resize(done);
+  return done <= static_cast<size_t>(kMaxIniFileSize);
+}
+
 }  // namespace
+
+std::string IniFileTooLargeText(const std::filesystem::path& fileName) {
+  return "The settings file " + fileName.string() + " is larger than " +
+         std::to_string(kMaxIniFileSize >> 20) +
+         " MB, so it was ignored: the default settings are used and nothing is saved to it. Move it away "
+         "or make it smaller to keep settings again.";
+}
 
 bool ParseIniInteger(std::string_view text, int32_t& value) {
   text = Trim(text);
@@ -109,15 +140,10 @@ bool ParseIniInteger(std::string_view text, int32_t& value) {
 
 TIniFile::TIniFile(std::filesystem::path fileName) : FFileName(std::move(fileName)) {
   std::string bytes;
-  try {
-    // Reading a folder as a file throws in the standard library; such a path
-    // reads as an empty file, and writing to it reports the failure.
-    std::error_code error;
-    if (std::filesystem::is_regular_file(FFileName, error)) {
-      std::ifstream in(FFileName, std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-  } catch (...) {
+  // A folder or anything but a regular file reads as an empty file, and
+  // writing to it reports the failure.
+  if (!ReadSettingsBytes(FFileName, bytes)) {
+    FTooLarge = true;
     bytes.clear();
   }
   const std::string text = DecodeFile(bytes, FEncoding);
@@ -130,23 +156,32 @@ TIniFile::TIniFile(std::filesystem::path fileName) : FFileName(std::move(fileNam
     FLines.push_back(std::move(line));
     start = end + 1;
   }
+  // Lookups by key are then independent of the file's length.
+  IndexLines();
 }
 
-int64_t TIniFile::FindKey(std::string_view section, std::string_view key) const {
-  bool inSection = false;
+void TIniFile::IndexLines() {
+  // The first section of a name wins, as it does for the system's own reader,
+  // and in it the first entry of a key.
+  FIndex.clear();
+  std::set<std::string> sections;
+  std::string section;
+  bool counted = false;
   for (size_t i = 0; i < FLines.size(); ++i) {
     std::string_view name;
     if (SectionOf(FLines[i], name)) {
-      // The first section of a name wins, as it does for the system's own reader.
-      if (inSection) return -1;
-      inSection = EqualsIgnoreAsciiCase(name, section);
+      section = UpperCaseAscii(name);
+      counted = sections.insert(section).second;
       continue;
     }
-    std::string_view lineKey, value;
-    if (inSection && EntryOf(FLines[i], lineKey, value) && EqualsIgnoreAsciiCase(lineKey, key))
-      return static_cast<int64_t>(i);
+    std::string_view key, value;
+    if (counted && EntryOf(FLines[i], key, value)) FIndex.try_emplace({section, UpperCaseAscii(key)}, i);
   }
-  return -1;
+}
+
+int64_t TIniFile::FindKey(std::string_view section, std::string_view key) const {
+  const auto found = FIndex.find({UpperCaseAscii(section), UpperCaseAscii(key)});
+  return found == FIndex.end() ? -1 : static_cast<int64_t>(found->second);
 }
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
@@ -206,6 +241,9 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
   }
   if (insertAt >= 0) {
     FLines.insert(FLines.begin() + insertAt, entry);
+    for (auto& indexed : FIndex)
+      if (indexed.second >= static_cast<size_t>(insertAt)) ++indexed.second;
+    FIndex[{UpperCaseAscii(section), UpperCaseAscii(key)}] = static_cast<size_t>(insertAt);
   } else {
     if (!FLines.empty() && !Trim(FLines.back()).empty()) FLines.emplace_back();
     std::string header(1, '[');
@@ -213,6 +251,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     header.push_back(']');
     FLines.push_back(std::move(header));
     FLines.push_back(entry);
+    FIndex[{UpperCaseAscii(section), UpperCaseAscii(key)}] = FLines.size() - 1;
   }
   FModified = true;
 }
@@ -226,6 +265,12 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 bool TIniFile::UpdateFile(std::string* error) {
+  if (FTooLarge) {
+    if (error)
+      *error = "the settings file is larger than " + std::to_string(kMaxIniFileSize >> 20) +
+               " MB and is left as it is";
+    return false;
+  }
   if (!FModified) return true;
   std::string text;
   for (const auto& line : FLines)

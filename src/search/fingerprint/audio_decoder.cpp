@@ -1,15 +1,17 @@
 #include "search/fingerprint/audio_decoder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "platform/audio/channel_type.h"
 #include "platform/audio/resample_mixer.h"
 #include "platform/audio/spectrum.h"
+#include "platform/io/open_file.h"
 #include "search/fingerprint/frame_estimate.h"
 #include "search/fingerprint/peak_extraction.h"
 #include "search/fingerprint/silence_measure.h"
@@ -141,11 +143,12 @@ int32_t CreateAudioObject(TARObject& record, const TARDecodeSettings& settings,
     ResetOutputs(record);
     if (!record.FileName) return kDecodeFileMissing;
     if (record.FileInMemory) return kDecodeCannotOpen;
-    std::error_code error;
-    if (!std::filesystem::exists(*record.FileName, error)) return kDecodeFileMissing;
+    struct stat info {};
+    if (const int error = StatPath(*record.FileName, info); error == ENOENT || error == ENOTDIR)
+      return kDecodeFileMissing;
 
     std::unique_ptr<TDecodeStream> source =
-        TDecodeStream::Open(*record.FileName, kOpenDecode | kOpenFloat | kOpenPrescan);
+        TDecodeStream::Open(*record.FileName, kOpenDecode | kOpenFloat | kOpenPrescan, terminate);
     if (!source) return kDecodeCannotOpen;
 
     TFFTFrameStats peaks;

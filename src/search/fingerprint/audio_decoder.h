@@ -21,7 +21,8 @@ namespace sonalyne {
 //
 // `terminate`, when set and true, ends decoding at the next frame, like an
 // error: the frames decoded so far make the fingerprint and the result is
-// kDecodeError.
+// kDecodeError. Set while the file is being opened, it ends the open at once
+// (kDecodeCannotOpen).
 //
 // Each spectrum is reduced to its peak as it is produced, so Data stays empty
 // and memory does not grow with the FFT size; DataLength and DataFrameSize

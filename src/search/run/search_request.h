@@ -23,6 +23,8 @@ struct TSearchRequest {
   std::filesystem::path DebugFileName;
   // Workers per stage; 0: one per logical processor (stage 1: one in debug mode).
   int32_t Threads = 0;
+  // Follow symbolic links to files and folders (each file still counts once).
+  bool FollowSymbolicLinks = false;
 };
 
 // More files than this bring up the lot-of-files question first.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/text/text_encoding.h"
 #include "search/compare/fingerprint_compare.h"
@@ -13,6 +14,7 @@
 #include "search/fingerprint/audio_decoder.h"
 #include "search/grouping/group_matches.h"
 #include "search/metadata/read_meta_datas.h"
+#include "search/run/walk_report.h"
 #include "search/workers/compare_thread.h"
 #include "search/workers/file_size.h"
 #include "search/workers/load_thread.h"
@@ -57,6 +59,13 @@ std::vector<std::filesystem::path> RootsOf(const TSearchRequest& request) {
   return kept;
 }
 
+// The status text followed by what the file walk passed over.
+std::string WithWalkSkips(std::string status, const TWalkSkips& skips) {
+  const std::string skipped = WalkSkipsText(skips);
+  if (!skipped.empty()) status += " " + skipped;
+  return status;
+}
+
 // Runs a function when the scope ends, however it ends.
 class TScopeExit {
  public:
@@ -88,6 +97,10 @@ bool TSearchRun::Start(const TSearchRequest& request) {
   }
   FGroups.clear();
   FFailureText.clear();
+  {
+    const std::lock_guard lock(FDisplayLock);
+    FWalkSkips = TWalkSkips();
+  }
   FDurationSeconds = 0;
   FListedFiles = 0;
   FFileCount = 0;
@@ -139,6 +152,11 @@ std::vector<TMatchGroup> TSearchRun::TakeGroups() {
 
 std::string TSearchRun::FailureText() const {
   return FRunning ? std::string() : FFailureText;
+}
+
+TWalkSkips TSearchRun::WalkSkips() const {
+  const std::lock_guard lock(FDisplayLock);
+  return FWalkSkips;
 }
 
 void TSearchRun::SetStatus(const std::string& text, bool alsoPanel) {
@@ -212,7 +230,20 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
   const std::vector<std::filesystem::path> roots =
       request.WholeComputer ? std::vector<std::filesystem::path>{std::filesystem::path()} : RootsOf(request);
 
+  // Only audio files are accepted: what the walk passes over (links, hard
+  // links, unreadable files) is counted among them alone.
+  const TFileAcceptCallback acceptAudio = [this](TFilesProcess&, const std::filesystem::path& fileName,
+                                                 bool& abort, bool& accept) {
+    accept = HasEnabledExtension(fileName, FExtensions);
+    abort = FAbortProcessing;
+  };
+  // Each pass remembers the files of all roots, so a file reached twice is
+  // listed once in the whole search.
+  TWalkIdentities countedFiles;
   TFilesProcess counter;
+  counter.FollowSymbolicLinks = request.FollowSymbolicLinks;
+  counter.SharedIdentities = &countedFiles;
+  counter.OnFileAcceptCallback = acceptAudio;
   counter.FileProcessCallback = [this](TFilesProcess&, const std::filesystem::path& fileName, int64_t,
                                        bool& abort) {
     if (HasEnabledExtension(fileName, FExtensions)) {
@@ -222,17 +253,24 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
     }
     abort = FAbortProcessing;
   };
+  TWalkSkips countSkips;
   for (const auto& root : roots) {
     if (Aborted()) break;
     counter.Path = root;
     counter.Execute();
+    countSkips += counter.Skips();
   }
   if (Aborted()) {
     Finish(TSearchPhase::Aborted);
     return false;
   }
   if (FFileCount == 0) {
-    SetStatus("No audio files found.", false);
+    {
+      const std::lock_guard lock(FDisplayLock);
+      FWalkSkips = countSkips;
+    }
+    // A library of links, or of folders that cannot be read, says why it is empty.
+    SetStatus(WithWalkSkips("No audio files found.", countSkips), false);
     Finish(TSearchPhase::NoFiles);
     return false;
   }
@@ -255,7 +293,11 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
     const std::lock_guard lock(FDisplayLock);
     FDisplay.EstimatedTime = kCalculating;
   }
+  TWalkIdentities listedFiles;
   TFilesProcess lister;
+  lister.FollowSymbolicLinks = request.FollowSymbolicLinks;
+  lister.SharedIdentities = &listedFiles;
+  lister.OnFileAcceptCallback = acceptAudio;
   lister.FileProcessCallback = [this](TFilesProcess&, const std::filesystem::path& fileName, int64_t,
                                       bool& abort) {
     const auto capacity = static_cast<int64_t>(FState.FileList.size());
@@ -268,10 +310,16 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
     }
     abort = FAbortProcessing;
   };
+  TWalkSkips listSkips;
   for (const auto& root : roots) {
     if (Aborted()) break;
     lister.Path = root;
     lister.Execute();
+    listSkips += lister.Skips();
+  }
+  {
+    const std::lock_guard lock(FDisplayLock);
+    FWalkSkips = listSkips;
   }
   FListedFiles = FFileCount.load();
   if (Aborted()) {
@@ -293,8 +341,9 @@ void TSearchRun::ProcessFileListLoadAll(const TSearchRequest& request) {
   ProcessMatchesList();
   {
     const std::lock_guard lock(FDisplayLock);
-    const std::string text =
-        "Search completed in " + DurationText(SecondsBetween(FTotalProcessingStart, MonotonicNow())) + ".";
+    const std::string text = WithWalkSkips(
+        "Search completed in " + DurationText(SecondsBetween(FTotalProcessingStart, MonotonicNow())) + ".",
+        FWalkSkips);
     FDisplay.Status = FDisplay.StatusPanel = text;
     FDisplay.EstimatedTime = DurationText(0);
     FDisplay.ProgressBar = 100;
@@ -319,15 +368,32 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   const TSearchOptions& options = request.Options;
   const int32_t workers = options.DebugMode ? 1 : (request.Threads > 0 ? request.Threads : ProcessorCount());
   FState.TotalBytes = 0;
-  for (const auto& fileName : FState.FileList)
-    FState.TotalBytes += FileSizeOf(fileName);
+  std::vector<int64_t> sizes;
+  sizes.reserve(FState.FileList.size());
+  for (const auto& fileName : FState.FileList) {
+    sizes.push_back(FileSizeOf(fileName));
+    FState.TotalBytes += sizes.back();
+  }
   FState.BytesDone = 0;
   FState.ProcessedCount = 0;
   FState.RunningLoadThreads = 0;
 
-  TLoadStageContext context{FState, TARDecodeSettings{options.FFTSize, 44100, options.TrimSilence}, Decode,
+  // Equal content needs equal size: a file whose size no other file has is
+  // never hashed, so a huge one (sparse, gigabytes of nothing) costs no read.
+  std::unordered_map<int64_t, int32_t> sizeCounts;
+  for (const int64_t size : sizes)
+    ++sizeCounts[size];
+  std::vector<bool> hashWanted;
+  hashWanted.reserve(sizes.size());
+  for (const int64_t size : sizes)
+    hashWanted.push_back(size >= 0 && sizeCounts[size] > 1);
+
+  TLoadStageContext context{FState,
+                            TARDecodeSettings{options.FFTSize, 44100, options.TrimSilence},
+                            Decode,
                             ReadTags,
-                            [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); }};
+                            [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); },
+                            std::move(hashWanted)};
   // The workers hold the context; none may outlive this frame, whatever happens.
   const TScopeExit joinWorkers([this] { TerminateLoadThreads(); });
   TLoadThreadParameters parameters;

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "search/files/files_process.h"
 #include "search/model/search_records.h"
 #include "search/model/search_state.h"
 #include "search/run/search_display.h"
@@ -54,6 +55,8 @@ class TSearchRun {
   int64_t DurationSeconds() const { return FDurationSeconds; }
   // Files listed by the last search.
   int64_t ListedFiles() const { return FListedFiles; }
+  // What the last search's file walk passed over (once its listing is done).
+  TWalkSkips WalkSkips() const;
 
   // Steps of the search; set before Start. The defaults are the product's
   // decoder, tag step and comparison; tests put simpler ones in.
@@ -94,6 +97,7 @@ class TSearchRun {
   TDateTime FTotalProcessingStart = 0;
   std::vector<TMatchGroup> FGroups;
   std::string FFailureText;
+  TWalkSkips FWalkSkips;  // under FDisplayLock
 
   // Shared with front ends: atomics, and the display under its own lock.
   std::atomic<bool> FRunning{false};

@@ -37,6 +37,8 @@ const std::array<TFileType, kFileTypeCount> kFileTypes = {{
 namespace {
 
 constexpr const char* kCompareOptions = "Compare options";
+constexpr const char* kOptions = "Options";
+constexpr const char* kFollowSymbolicLinks = "Follow symbolic links";
 
 int32_t ReadInRange(const TIniFile& ini, const char* key, int32_t defaultValue, TSettingRange range) {
   return std::clamp(ini.ReadInteger(kCompareOptions, key, defaultValue), range.Min, range.Max);
@@ -87,6 +89,7 @@ TSearchSettings ReadSearchSettings(const TIniFile& ini, const TSearchSettings& d
       ReadInRange(ini, "Playtime minimum value", defaults.MinimumPlaytime, kMinimumPlaytimeRange);
   settings.TrimSilence =
       ini.ReadBool(kCompareOptions, "Trim beginning and end silence", defaults.TrimSilence);
+  settings.FollowSymbolicLinks = ini.ReadBool(kOptions, kFollowSymbolicLinks, defaults.FollowSymbolicLinks);
   return settings;
 }
 
@@ -102,6 +105,7 @@ void WriteSearchSettings(TIniFile& ini, const TSearchSettings& settings) {
   ini.WriteInteger(kCompareOptions, "Playtime minimum value", settings.MinimumPlaytime);
   ini.WriteInteger("Misc", "Ini version", 2);
   ini.WriteBool(kCompareOptions, "Trim beginning and end silence", settings.TrimSilence);
+  ini.WriteBool(kOptions, kFollowSymbolicLinks, settings.FollowSymbolicLinks);
 }
 
 }  // namespace sonalyne

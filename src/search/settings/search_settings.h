@@ -21,7 +21,7 @@ struct TFileType {
 constexpr size_t kFileTypeCount = 27;
 extern const std::array<TFileType, kFileTypeCount> kFileTypes;
 
-// The compare options and file types as the settings file stores them. Both
+// The compare options, file types and walk options as the settings file stores them. Both
 // front ends read them the same way; only the window writes them.
 struct TSearchSettings {
   int32_t FFTSizePosition = 0;  // 0..6: 256 x 2^position
@@ -33,6 +33,8 @@ struct TSearchSettings {
   int32_t MinimumPlaytime = 15;
   bool TrimSilence = false;
   std::array<bool, kFileTypeCount> FileTypes = MakeAllEnabled();
+  // The file walk follows symbolic links to files and folders.
+  bool FollowSymbolicLinks = false;
 
   // The options a search runs with (debug mode off).
   TSearchOptions Options() const;

@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include "platform/io/open_file.h"
+
 namespace sonalyne {
 
 int64_t FileSizeOf(const std::filesystem::path& fileName) {
   struct stat info {};
-  if (fileName.empty() || ::lstat(fileName.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return -1;
+  if (fileName.empty() || StatPath(fileName, info) != 0 || S_ISDIR(info.st_mode)) return -1;
   return static_cast<int64_t>(info.st_size);
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "search/fingerprint/decode_settings.h"
 #include "search/model/search_records.h"
@@ -29,6 +30,9 @@ struct TLoadStageContext {
   TDecodeFunction Decode;
   TTagStepFunction ReadTags;  // none: artist and title stay empty
   TLoadProgressCallback OnLoadProgress;
+  // By file index, whether the content hash is worth computing (another file
+  // has the same size); empty: every file is hashed.
+  std::vector<bool> HashWanted;
 };
 
 }  // namespace sonalyne

@@ -84,7 +84,10 @@ bool TLoadThread::ProcessFile(int64_t index) {
   const std::filesystem::path& fileName = state.FileList[static_cast<size_t>(index)];
   const TDebugEntryGuard debugEntry(FParameters, fileName);
 
-  std::string hash = FileSha256(fileName, &FTerminated);
+  const auto i = static_cast<size_t>(index);
+  const bool hashWanted =
+      FContext.HashWanted.empty() || (i < FContext.HashWanted.size() && FContext.HashWanted[i]);
+  std::string hash = hashWanted ? FileSha256(fileName, &FTerminated) : std::string();
   if (FTerminated) return false;
 
   TMetaDatas metaDatas{fileName, {}, {}};
@@ -104,7 +107,6 @@ bool TLoadThread::ProcessFile(int64_t index) {
 
   {
     const std::lock_guard lock(state.WorkLock);
-    const auto i = static_cast<size_t>(index);
     if (i < state.AudioObjects.size()) state.AudioObjects[i] = std::move(record);
     if (i < state.FileHashes.size()) state.FileHashes[i] = std::move(hash);
     if (i < state.Artists.size()) state.Artists[i] = std::move(metaDatas.Artist);

@@ -28,6 +28,7 @@ class TBufferedStream final : public TStream {
   int64_t Seek(int64_t offset, TSeekOrigin origin) override;
   int64_t GetSize() override { return FStreamSize; }
   bool SetSize(int64_t newSize) override;
+  TStream& BudgetOwner() override { return FStream.BudgetOwner(); }
 
  private:
   // Passes pending written bytes on; false when the wrapped stream took fewer.

@@ -170,10 +170,16 @@ void TID3v2Frames::ReadFrameHeaderAndBody(TStream& stream, TID3v2Frame& frame, i
       if (!root.ParseCoverArts && IsPictureFrame(frame.ID, version)) {
         stream.SetPosition(bodyStart + size);
       } else {
-        // Never more than the stream still holds, whatever the size claims.
-        std::vector<uint8_t> body(static_cast<size_t>(std::min<int64_t>(frame.Size, stream.Remaining())));
-        stream.ReadExact(body.data(), static_cast<int64_t>(body.size()));
-        frame.Stream = TMemoryStream(std::move(body));
+        // Never more than the stream still holds, whatever the size claims,
+        // nor more than the readers' budget: a frame beyond it stays empty.
+        const int64_t bodySize = std::min<int64_t>(frame.Size, stream.Remaining());
+        if (stream.Reserve(bodySize)) {
+          std::vector<uint8_t> body(static_cast<size_t>(bodySize));
+          stream.ReadExact(body.data(), bodySize);
+          frame.Stream = TMemoryStream(std::move(body));
+        } else {
+          stream.SetPosition(bodyStart + size);
+        }
       }
     }
   }

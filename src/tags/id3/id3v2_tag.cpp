@@ -55,7 +55,8 @@ TID3v2Tag::TID3v2Tag(const TID3v2Settings& settings)
       ParseCoverArts(settings.ParseCoverArts),
       TrimText(settings.TrimText),
       APICTextEncodingToWrite(settings.APICTextEncodingToWrite),
-      ISO88591AsANSI(settings.ISO88591AsANSI) {}
+      ISO88591AsANSI(settings.ISO88591AsANSI),
+      AutoDecompress(settings.AutoDecompress) {}
 
 void TID3v2Tag::Clear() {
   Frames.clear();
@@ -122,6 +123,10 @@ int32_t TID3v2Tag::LoadFromStream(TStream& stream, bool buffered) {
   if (AutoRemoveUnsynchronisation) {
     RemoveUnsynchronisationOnAllFrames();
     Unsynchronised = false;
+  }
+  if (AutoDecompress) {
+    size_t budget = kMaxDecompressedTagSize;
+    DecompressFrames(*this, budget, 0);
   }
   if (FSourceFileType == TSourceFileType::sftUnknown) {
     // The audio follows the tag; without one it starts where the load began.

@@ -20,6 +20,10 @@ inline constexpr int32_t kID3v2UnsupportedVersion = 8;
 
 // DeCompress never produces more than this, whatever a frame claims.
 inline constexpr uint32_t kMaxDecompressedFrameSize = 64u << 20;
+// What inflating the compressed frames of one tag while it loads may produce
+// in all, frames that fail included: a few kilobytes of zlib can claim
+// gigabytes, and a tag may hold many such frames.
+inline constexpr size_t kMaxDecompressedTagSize = size_t{16} << 20;
 
 enum class TAPICTextEncoding : uint8_t { ateUnicode, ateUTF8, ateANSI };
 
@@ -35,6 +39,10 @@ struct TID3v2Settings {
   TAPICTextEncoding APICTextEncodingToWrite = TAPICTextEncoding::ateUnicode;
   // Decode text encoding 0 with the ANSI code page instead of ISO-8859-1.
   bool ISO88591AsANSI = false;
+  // Inflate compressed frames right after loading, within
+  // kMaxDecompressedTagSize for the whole tag; a frame that does not inflate
+  // within it (or at all) is left with an empty body.
+  bool AutoDecompress = true;
 };
 
 // An ID3v2 tag (versions 2.2, 2.3 and 2.4) at the start of a file or in a
@@ -105,11 +113,14 @@ class TID3v2Tag final : public TID3v2Frames {
   bool TrimText;
   TAPICTextEncoding APICTextEncodingToWrite;
   bool ISO88591AsANSI;
+  bool AutoDecompress;
 
  private:
   friend class TID3v2Frames;
 
   void ReadExtendedHeader(TStream& stream);
+  // AutoDecompress for one frame list (chapter frames hold lists of their own).
+  void DecompressFrames(TID3v2Frames& list, size_t& budget, int32_t depth);
   void ParseMPEGAttributes(TStream& stream);
   int32_t FindTagAndLoad(TStream& stream, int64_t start);
 

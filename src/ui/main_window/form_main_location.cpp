@@ -39,6 +39,7 @@ void TFormMain::LoadSettings() {
       documents.empty() ? ToUtf8(location.EditFolder->text()) : ToUtf8(PathToDisplay(documents));
   location.EditFolder->setText(ToQString(ini.ReadString(kOptionsSection, "Find folder", defaultFolder)));
   location.RadioButtonMyDocumentsClick();
+  if (ini.TooLarge()) SetStatus(ToQString(IniFileTooLargeText(ini.FileName())), true);
 }
 
 void TFormMain::SaveSettings(TIniFile& ini) {

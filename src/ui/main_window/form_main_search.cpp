@@ -72,6 +72,7 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
   request.Options = FFormSettings->SearchOptions();
   request.Options.DebugMode = FFormSelectLocation->CheckBoxDebugMode->isChecked();
   request.DebugFileName = FDebugFileName;
+  request.FollowSymbolicLinks = FFormSettings->CurrentSettings().FollowSymbolicLinks;
 
   FAbortProcessing = false;
   FStopRequested = false;

@@ -191,8 +191,15 @@ void TFormSettings::BuildLayout() {
   ListViewFileTypes->header()->resizeSection(0, 80);
   ListViewFileTypes->header()->resizeSection(1, 350);
   ListViewFileTypes->setMinimumHeight(180);
+  CheckBoxFollowSymbolicLinks = new QCheckBox(QStringLiteral("Follow symbolic links"), this);
+  CheckBoxFollowSymbolicLinks->setObjectName(QStringLiteral("CheckBoxFollowSymbolicLinks"));
   auto* types = new QVBoxLayout;
   types->addWidget(ListViewFileTypes);
+  types->addWidget(CheckBoxFollowSymbolicLinks);
+  types->addWidget(
+      MakeHint("Links to files and folders are followed; a file reached by several paths is "
+               "listed once.",
+               this));
 
   auto* options = new QVBoxLayout;
   options->addWidget(
@@ -316,6 +323,7 @@ TSearchSettings TFormSettings::CurrentSettings() const {
   settings.PlaytimeLimitSeconds = SpinEditLimitSeconds->value();
   settings.MinimumPlaytime = SpinEditMinPlaytime->value();
   settings.TrimSilence = CheckBoxTrimSilence->isChecked();
+  settings.FollowSymbolicLinks = CheckBoxFollowSymbolicLinks->isChecked();
   for (int n = 0; n < static_cast<int>(kFileTypeCount) && n < ListViewFileTypes->topLevelItemCount(); ++n)
     settings.FileTypes[static_cast<size_t>(n)] =
         ListViewFileTypes->topLevelItem(n)->checkState(0) == Qt::Checked;
@@ -334,6 +342,7 @@ void TFormSettings::ShowSettings(const TSearchSettings& settings) {
   SpinEditLimitSeconds->setValue(settings.PlaytimeLimitSeconds);
   SpinEditMinPlaytime->setValue(settings.MinimumPlaytime);
   CheckBoxTrimSilence->setChecked(settings.TrimSilence);
+  CheckBoxFollowSymbolicLinks->setChecked(settings.FollowSymbolicLinks);
   TrackBarAllowedFrequencyVariationChange();
   TrackBarAllowedFrameVariationChange();
   TrackBarDifferenceToleranceChange();

@@ -21,8 +21,8 @@ namespace sonalyne {
 
 class TIniFile;
 
-// The settings dialog: the compare options and the file types a search uses,
-// and the two addresses of the update check.
+// The settings dialog: the compare options, the file types and the walk
+// options a search uses, and the two addresses of the update check.
 // Created hidden at start and kept for the whole run; a search reads it each
 // time it starts, so values changed and closed with the close box are used
 // without being stored.
@@ -69,6 +69,7 @@ class TFormSettings : public QDialog {
   QCheckBox* CheckBoxTrimSilence;
   QPushButton* Button1;
   QTreeWidget* ListViewFileTypes;
+  QCheckBox* CheckBoxFollowSymbolicLinks;
   QPushButton* ButtonOK;
   QPushButton* ButtonCancel;
   // "Check for updates": the version file's and the download page's address;

@@ -1,6 +1,7 @@
 #include "platform/settings/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "support/temp_dir.h"
 
@@ -85,6 +86,39 @@ TEST(IniFileTest, FailedWriteLeavesTheFileAndReportsIt) {
   std::string error;
   EXPECT_FALSE(ini.UpdateFile(&error));
   EXPECT_NE(error.find("/nonexistent-folder/s.ini"), std::string::npos);
+}
+
+TEST(IniFileTest, AFileBeyondTheLimitIsIgnoredAndNeverReplaced) {
+  test::TTempDir dir;
+  const std::string settings = "[Compare options]\r\nFFT size=3\r\n";
+  struct TCase {
+    const char* Name;
+    uint64_t Size;
+    bool TooLarge;
+  };
+  const TCase cases[] = {
+      {"at the limit", static_cast<uint64_t>(kMaxIniFileSize), false},
+      {"one byte more", static_cast<uint64_t>(kMaxIniFileSize) + 1, true},
+      {"three gigabytes", uint64_t{3} << 30, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto path = dir / "s.ini";
+    // The settings, then zeros: a sparse file of any size costs nothing.
+    test::WriteFile(path, settings);
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.Size)), 0);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.TooLarge(), c.TooLarge);
+    EXPECT_EQ(ini.ReadInteger("Compare options", "FFT size", 0), c.TooLarge ? 0 : 3);
+    ini.WriteInteger("Compare options", "FFT size", 5);
+    std::string error;
+    EXPECT_EQ(ini.UpdateFile(&error), !c.TooLarge) << error;
+    if (c.TooLarge) {
+      // The user's file is left exactly as it was.
+      EXPECT_EQ(std::filesystem::file_size(path), c.Size);
+      EXPECT_NE(IniFileTooLargeText(path).find(path.string()), std::string::npos);
+    }
+  }
 }
 
 TEST(IniFileTest, IntegerSyntax) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "support/bounded_run.h"
+#include "support/hostile_files.h"
 #include "support/temp_dir.h"
 
 namespace sonalyne {
@@ -128,6 +131,153 @@ TEST(FilesProcessDrivesTest, EmptyPathWalksSelectedDrivesWithoutEnteringOtherMou
   walker.Path = dir / "fixed";
   EXPECT_TRUE(walker.Execute());
   EXPECT_EQ(files, (std::vector<std::string>{"fixed/usb/b.mp3", "fixed/a.mp3"}));
+}
+
+// What a search walk of several roots lists: files relative to the temporary
+// folder, in walk order, and what was passed over.
+struct TWalkOutcome {
+  std::vector<std::string> Files;
+  TWalkSkips Skips;
+};
+
+TWalkOutcome WalkRoots(const test::TTempDir& dir, const std::vector<std::string>& roots, bool follow) {
+  TWalkOutcome outcome;
+  TWalkIdentities identities;
+  TFilesProcess walker;
+  walker.MountTable = [] { return std::vector<TMountEntry>(); };
+  walker.FollowSymbolicLinks = follow;
+  walker.SharedIdentities = &identities;
+  walker.OnFileAcceptCallback = [](TFilesProcess&, const std::filesystem::path& file, bool&, bool& accept) {
+    accept = file.extension() == ".mp3";
+  };
+  walker.FileProcessCallback = [&](TFilesProcess&, const std::filesystem::path& file, int64_t, bool&) {
+    outcome.Files.push_back(file.lexically_relative(dir.Path()).string());
+  };
+  for (const auto& root : roots) {
+    walker.Path = dir / root;
+    EXPECT_TRUE(walker.Execute());
+    outcome.Skips += walker.Skips();
+  }
+  return outcome;
+}
+
+TEST(FilesProcessIdentityTest, OneFileIsListedOnceWhateverReachesItAndLinksAreStated) {
+  test::TTempDir dir;
+  test::WriteFile(dir / "music/a.mp3", "a");
+  test::WriteFile(dir / "music/sub/b.mp3", "b");
+  test::WriteFile(dir / "music/notes.txt", "n");
+  ASSERT_EQ(::link((dir / "music/a.mp3").c_str(), (dir / "music/sub/a hard link.mp3").c_str()), 0);
+  // A library made of links, one of them to a folder and one back up the tree.
+  test::WriteFile(dir / "store/c.mp3", "c");
+  std::filesystem::create_directories(dir / "links/albums");
+  std::filesystem::create_symlink(dir / "store/c.mp3", dir / "links/c.mp3");
+  std::filesystem::create_symlink(dir / "store", dir / "links/albums/store");
+  std::filesystem::create_symlink(dir / "music/sub/b.mp3", dir / "links/b.mp3");
+  std::filesystem::create_symlink(dir / "links", dir / "links/albums/loop");
+  std::filesystem::create_symlink(dir / "store/notes.txt", dir / "links/notes.txt");
+  std::filesystem::create_symlink(dir / "missing.mp3", dir / "links/broken.mp3");
+  // The same folder named by a second root through a link.
+  std::filesystem::create_symlink(dir / "music", dir / "music again");
+
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Roots;
+    bool Follow;
+    std::vector<std::string> Files;
+    int64_t Repeated;
+    int64_t Links;
+  };
+  const TCase cases[] = {
+      // The first path in walk order stands for the file: subfolders come first.
+      {"a hard link is the file it links",
+       {"music"},
+       false,
+       {"music/sub/a hard link.mp3", "music/sub/b.mp3"},
+       1,
+       0},
+      {"a second root on the same folder",
+       {"music", "music again"},
+       false,
+       {"music/sub/a hard link.mp3", "music/sub/b.mp3"},
+       2,
+       0},
+      {"links to folders and audio files, not followed, are counted", {"links"}, false, {}, 0, 4},
+      {"links followed: each file once, the loop entered once",
+       {"music", "links"},
+       true,
+       {"music/sub/a hard link.mp3", "music/sub/b.mp3", "links/albums/store/c.mp3"},
+       4,
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TWalkOutcome outcome = WalkRoots(dir, c.Roots, c.Follow);
+    EXPECT_EQ(outcome.Files, c.Files);
+    EXPECT_EQ(outcome.Skips.RepeatedPaths, c.Repeated);
+    EXPECT_EQ(outcome.Skips.SymbolicLinks, c.Links);
+    EXPECT_FALSE(outcome.Skips.AnyError());
+  }
+}
+
+TEST(FilesProcessIdentityTest, AWholeComputerWalkSkipsAFileSystemShownTwice) {
+  test::TTempDir dir;
+  test::WriteFile(dir / "disk/music/a.mp3", "a");
+  // The same folder mounted a second time elsewhere (here: reached through a link).
+  std::filesystem::create_directory_symlink(dir / "disk/music", dir / "srv");
+  TFilesProcess walker;
+  walker.MountTable = [&] {
+    return std::vector<TMountEntry>{{dir / "disk", "ext4", "/dev/sda1", 8, 1, TDriveKind::Fixed},
+                                    {dir / "srv", "ext4", "/dev/sda1", 8, 1, TDriveKind::Fixed}};
+  };
+  std::vector<std::string> files;
+  walker.FileProcessCallback = [&](TFilesProcess&, const std::filesystem::path& file, int64_t, bool&) {
+    files.push_back(file.lexically_relative(dir.Path()).string());
+  };
+  EXPECT_TRUE(walker.Execute());
+  EXPECT_EQ(files, std::vector<std::string>{"disk/music/a.mp3"});
+  EXPECT_EQ(walker.Skips().RepeatedPaths, 1);
+}
+
+TEST(FilesProcessIdentityTest, WalksTreesDeeperThanThePathLimit) {
+  test::TTempDir dir;
+  // More folders than the walk keeps open, and more bytes than a path may have.
+  const std::string name(30, 'd');
+  const auto deep = test::MakeDeepTree(dir / "deep", 150, name, "deep.mp3", "x");
+  ASSERT_GT(deep.native().size(), 4096u);
+  // A folder the walk climbs back to for its last subfolder, long after it
+  // closed it.
+  std::filesystem::path shallow = "deep";
+  for (int i = 0; i < 5; ++i)
+    shallow /= name;
+  test::WriteFile(dir / shallow / "zzz/late.mp3", "l");
+  test::WriteFile(dir / "deep/top.mp3", "t");
+  const TWalkOutcome outcome = WalkRoots(dir, {"deep"}, false);
+  ASSERT_EQ(outcome.Files.size(), 3u);
+  EXPECT_EQ((dir.Path() / outcome.Files[0]).native(), deep.native());
+  EXPECT_EQ(outcome.Files[1], (shallow / "zzz/late.mp3").string());
+  EXPECT_EQ(outcome.Files[2], "deep/top.mp3");
+  EXPECT_EQ(outcome.Skips, TWalkSkips());
+}
+
+TEST(FilesProcessIdentityTest, WhatCannotBeReadIsCounted) {
+  test::TTempDir dir;
+  for (const char* name :
+       {"lib/ok.mp3", "lib/closed/x.mp3", "lib/listable/y.mp3", "lib/secret.mp3", "lib/secret.txt"})
+    test::WriteFile(dir / name, "x");
+  ASSERT_EQ(::chmod((dir / "lib/closed").c_str(), 0), 0);
+  ASSERT_EQ(::chmod((dir / "lib/listable").c_str(), 0444), 0);
+  ASSERT_EQ(::chmod((dir / "lib/secret.mp3").c_str(), 0), 0);
+  ASSERT_EQ(::chmod((dir / "lib/secret.txt").c_str(), 0), 0);
+  const test::TWithoutRootPowers asAnyone;
+  const TWalkOutcome outcome = WalkRoots(dir, {"lib"}, false);
+  EXPECT_EQ(outcome.Files, std::vector<std::string>{"lib/ok.mp3"});
+  TWalkSkips expected;
+  expected.UnreadableFolders = 1;
+  expected.UnenterableFolders = 1;
+  // Only audio files count; the unreadable text file is none of the search's business.
+  expected.UnreadableFiles = 1;
+  EXPECT_EQ(outcome.Skips, expected);
+  EXPECT_TRUE(outcome.Skips.AnyError());
 }
 
 TEST(WildcardTest, Patterns) {

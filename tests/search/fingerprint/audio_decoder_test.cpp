@@ -258,13 +258,22 @@ TEST(AudioDecoderTest, FilesThatCannotBeDecoded) {
   EXPECT_FALSE(noName.FFTFrameStatsObject);
 }
 
-TEST(AudioDecoderTest, StopRequestKeepsWhatWasDecoded) {
+TEST(AudioDecoderTest, StopRequestEndsTheOpenOrKeepsWhatWasDecoded) {
   const std::atomic<bool> terminate{true};
-  const TDecoded decoded = Decode(Sequence("wav"), Settings(), &terminate);
-  EXPECT_EQ(decoded.Code, kDecodeError);
-  ASSERT_TRUE(decoded.Record.FFTFrameStatsObject);
-  EXPECT_TRUE(Peaks(decoded.Record).empty());
-  EXPECT_DOUBLE_EQ(decoded.Record.PlayTime, 8.0);
+  // Asked before the file is open: nothing is read at all.
+  const TDecoded unopened = Decode(Sequence("wav"), Settings(), &terminate);
+  EXPECT_EQ(unopened.Code, kDecodeCannotOpen);
+  EXPECT_FALSE(unopened.Record.FFTFrameStatsObject);
+
+  // Asked while decoding: what the stream knows stays.
+  const auto path = Sequence("wav");
+  TARObject record;
+  record.FileName = &path;
+  TFFTFrameStats peaks;
+  EXPECT_EQ(DecodeSpectra(record, Settings(), TDecodeStream::Open(path, kOpenFlags), peaks, &terminate),
+            kDecodeError);
+  EXPECT_TRUE(peaks.empty());
+  EXPECT_DOUBLE_EQ(record.PlayTime, 8.0);
 }
 
 TEST(AudioDecoderTest, TrimmingLeavesOutExactSilenceOnly) {

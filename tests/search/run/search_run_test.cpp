@@ -1,12 +1,18 @@
 #include "search/run/search_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
+#include "search/fingerprint/audio_decoder.h"
 #include "search/workers/debug_file.h"
+#include "support/audio_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace sonalyne {
@@ -202,6 +208,98 @@ TEST_F(SearchRunTest, DebugModeLeavesNoDebugFileAfterANormalRun) {
   EXPECT_EQ(RunToEnd(), TSearchPhase::Completed);
   EXPECT_TRUE(sawEntry);
   EXPECT_FALSE(std::filesystem::exists(Request.DebugFileName));
+}
+
+TEST_F(SearchRunTest, AFileReachedTwiceIsOneFileAndTheStatusSaysWhatWasPassedOver) {
+  test::WriteFile(Dir / "a/song.mp3", "t=30 p=5,5,6,7");
+  test::WriteFile(Dir / "b/song.mp3", "t=30 p=5,5,6,7 copy");
+  ASSERT_EQ(::link((Dir / "a/song.mp3").c_str(), (Dir / "a/same file.mp3").c_str()), 0);
+  std::filesystem::create_directories(Dir / "c");
+  std::filesystem::create_directory_symlink(Dir / "b", Dir / "c/link to b");
+  for (const bool follow : {false, true}) {
+    SCOPED_TRACE(follow ? "links followed" : "links not followed");
+    Request.FollowSymbolicLinks = follow;
+    ASSERT_EQ(RunToEnd(), TSearchPhase::Completed);
+    // The real copy stays a duplicate; the hard link and the linked folder are the same files.
+    EXPECT_EQ(Run.TakeGroups(), (std::vector<TMatchGroup>{{Dir / "a/same file.mp3", Dir / "b/song.mp3"}}));
+    EXPECT_EQ(Run.ListedFiles(), 2);
+    const std::string status = Run.Display().Status;
+    EXPECT_EQ(status.rfind("Search completed in ", 0), 0u) << status;
+    const std::string passedOver = follow
+                                       ? " 2 paths were skipped as hard links or repeated mounts."
+                                       : " 1 path was skipped as a hard link or repeated mount. 1 symbolic "
+                                         "link was not followed.";
+    EXPECT_EQ(status.substr(status.size() - passedOver.size()), passedOver) << status;
+    EXPECT_FALSE(Run.WalkSkips().AnyError());
+  }
+
+  // A library of links alone says why nothing was found.
+  Request.FollowSymbolicLinks = false;
+  Request.Folders = {Dir / "c"};
+  EXPECT_EQ(RunToEnd(), TSearchPhase::NoFiles);
+  EXPECT_EQ(Run.Display().Status, "No audio files found. 1 symbolic link was not followed.");
+}
+
+TEST_F(SearchRunTest, FilesChangedUnderneathARunningSearchNeverStallIt) {
+  const auto wav = test::EncodeFixture(
+      "tone3.wav",
+      {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=3", "-c:a", "pcm_s16le"});
+  std::string bytes = test::ReadFile(wav);
+  // A recording in progress: its data chunk runs to the end of the file.
+  std::string streamed = bytes;
+  streamed.replace(streamed.find("data") + 4, 4, std::string(4, '\0'));
+  for (const char* name : {"plain", "deleted", "truncated", "fifo", "folder", "device", "replaced"})
+    test::WriteFile(Dir / (std::string(name) + ".mp3"), bytes);
+  test::WriteFile(Dir / "growing.mp3", streamed);
+  test::WriteFile(Dir / "other.wav", bytes + "other");
+
+  // Each file changes after its listing and hashing, just before it is decoded.
+  std::atomic<bool> searchOver{false};
+  std::thread writer;
+  std::mutex writerLock;
+  Run.Decode = CreateAudioObject;
+  Run.ReadTags = [&](TMetaDatas& metaDatas) {
+    const std::filesystem::path& file = metaDatas.FileName;
+    const std::string name = file.stem().string();
+    std::error_code error;
+    if (name == "deleted") std::filesystem::remove(file, error);
+    if (name == "truncated") std::filesystem::resize_file(file, 100, error);
+    if (name == "fifo" || name == "folder" || name == "device") {
+      std::filesystem::remove(file, error);
+      if (name == "fifo") ::mkfifo(file.c_str(), 0600);
+      if (name == "folder") std::filesystem::create_directory(file, error);
+      if (name == "device") std::filesystem::create_symlink("/dev/zero", file, error);
+    }
+    if (name == "replaced") std::filesystem::rename(Dir / "other.wav", file, error);
+    if (name == "growing") {
+      const std::lock_guard lock(writerLock);
+      // Appends while the file is decoded, until the search ends (64 MiB at
+      // most). That the decoder reads only what was there when it opened the
+      // file is shown by the decoding tests; here nothing may break or stall.
+      writer = std::thread([&searchOver, file] {
+        std::ofstream out(file, std::ios::binary | std::ios::app);
+        const std::string block(1 << 16, '\x11');
+        for (int i = 0; i < 1024 && !searchOver; ++i)
+          out.write(block.data(), static_cast<std::streamsize>(block.size())).flush();
+      });
+    }
+  };
+  ASSERT_TRUE(Run.Start(Request));
+  // A bound that catches a worker stuck on a file, not a measure of speed.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (Run.Running() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const bool ended = !Run.Running();
+  searchOver = true;
+  if (!ended) Run.Stop();
+  Run.Wait();
+  {
+    const std::lock_guard lock(writerLock);
+    if (writer.joinable()) writer.join();
+  }
+  EXPECT_TRUE(ended) << "a worker stalled on a changed file";
+  EXPECT_EQ(Run.Phase(), TSearchPhase::Completed);
+  EXPECT_EQ(Run.ListedFiles(), 8);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST(SearchSettingsTest, WrittenSettingsReadBackAndBadFftSizeSelectsTheFirst) {
   written.DifferenceTolerancePercent = 10;
   written.PlaytimeLimit = false;
   written.TrimSilence = true;
+  written.FollowSymbolicLinks = true;
   written.FileTypes[0] = false;
   {
     TIniFile ini(dir / "s.ini");
@@ -47,6 +48,7 @@ TEST(SearchSettingsTest, WrittenSettingsReadBackAndBadFftSizeSelectsTheFirst) {
   EXPECT_DOUBLE_EQ(read.Options().DifferenceTolerance, 0.10);
   EXPECT_FALSE(read.PlaytimeLimit);
   EXPECT_TRUE(read.TrimSilence);
+  EXPECT_TRUE(read.FollowSymbolicLinks);
   EXPECT_FALSE(read.FileTypes[0]);
 
   TIniFile ini(dir / "s.ini");

@@ -1,7 +1,10 @@
 #include "tags/id3/id3v2_tag.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <fstream>
 
 #include "id3v2_test_load.h"
 #include "support/temp_dir.h"
@@ -204,8 +207,10 @@ TEST(ID3v2TagTest, FrameFlagsAndTheirExtraHeaderBytes) {
   EXPECT_EQ(AsString(f4.Body()), "data");
 
   // Version 2.3: decompressed size (a plain number), encryption method, group.
+  // Kept as stored: the body is no zlib stream and would not inflate.
   const TBytes body3 = Concat({BigEndian32(300), {0x80}, {0x42}, Bytes("data")});
-  auto v3 = LoadID3v2(ID3v2Tag(3, ID3v2Frame(3, "PRIV", body3, 0x2000 | 0x0080 | 0x0040 | 0x0020)));
+  auto v3 = LoadID3v2(ID3v2Tag(3, ID3v2Frame(3, "PRIV", body3, 0x2000 | 0x0080 | 0x0040 | 0x0020)),
+                      {.AutoDecompress = false});
   const TID3v2Frame& f3 = *v3.Tag->Frames[0];
   EXPECT_TRUE(f3.ReadOnly);
   EXPECT_TRUE(f3.Compressed);
@@ -309,19 +314,78 @@ TEST(ID3v2TagTest, UnsynchronisationIsUndoneAfterLoading) {
   EXPECT_EQ(TBytes(v4.Tag->Frames[1]->Body().begin(), v4.Tag->Frames[1]->Body().end()), body);
 }
 
-TEST(ID3v2TagTest, CompressedFramesStayCompressedUntilDecompressed) {
-  const std::string text(300, 'z');
-  const TBytes plain = Latin1Text(text);
+TEST(ID3v2TagTest, CompressedFramesShowTheirTextWithinOneBudgetForTheTag) {
+  const TBytes plain = Latin1Text("Hello compressed");
   const TBytes packed = Compress(plain);
-  auto loaded = LoadID3v2(ID3v2Tag(
-      3, ID3v2Frame(3, "TIT2", Concat({BigEndian32(static_cast<uint32_t>(plain.size())), packed}), 0x0080)));
-  TID3v2Tag& tag = *loaded.Tag;
-  ASSERT_EQ(tag.GetFrameCount(), 1);
-  EXPECT_NE(tag.GetUnicodeText("TIT2"), text);
+  const auto compressed = [&](int version, std::string_view id, const TBytes& body) {
+    // Version 2.3: the decompressed size first; 2.4: data length indicator and compression flags.
+    return version == 3
+               ? ID3v2Frame(3, id, Concat({BigEndian32(static_cast<uint32_t>(plain.size())), body}), 0x0080)
+               : ID3v2Frame(4, id, Concat({Synchsafe(0x0FFFFFFF), body}), 0x0009);
+  };
+  // Each bomb inflates to more than the tag's whole budget.
+  const TBytes bomb = CompressZeros(kMaxDecompressedTagSize + 1);
+
+  struct TCase {
+    std::string Name;
+    int Version;
+    TBytes Frames;
+    std::vector<std::string> Texts;  // of the TIT2, TPE1, TALB frames
+  };
+  const std::vector<TCase> cases = {
+      {"2.3", 3, compressed(3, "TIT2", packed), {"Hello compressed", "", ""}},
+      {"2.4", 4, compressed(4, "TIT2", packed), {"Hello compressed", "", ""}},
+      {"not zlib: empty, not garbage",
+       4,
+       compressed(4, "TIT2", Bytes("garbage that is not zlib")),
+       {"", "", ""}},
+      {"a bomb is empty and leaves the other frames",
+       4,
+       Concat({compressed(4, "TIT2", bomb), ID3v2Frame(4, "TPE1", Latin1Text("Artist")),
+               compressed(4, "TALB", packed)}),
+       {"", "Artist", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto loaded = LoadID3v2(ID3v2Tag(c.Version, c.Frames));
+    ASSERT_EQ(loaded.Result, kID3v2Ok);
+    const TID3v2Tag& tag = *loaded.Tag;
+    EXPECT_EQ(tag.GetUnicodeText("TIT2"), c.Texts[0]);
+    EXPECT_EQ(tag.GetUnicodeText("TPE1"), c.Texts[1]);
+    // After a bomb the budget is spent: what follows stays empty too.
+    EXPECT_EQ(tag.GetUnicodeText("TALB"), c.Texts[2]);
+  }
+
+  // Without the setting the bytes stay as stored until asked for.
+  auto kept = LoadID3v2(ID3v2Tag(3, compressed(3, "TIT2", packed)), {.AutoDecompress = false});
+  TID3v2Tag& tag = *kept.Tag;
+  EXPECT_TRUE(tag.Frames[0]->Compressed);
+  EXPECT_EQ(AsString(tag.Frames[0]->Body()), AsString(packed));
   tag.DeCompressAllFrames();
   EXPECT_FALSE(tag.Frames[0]->Compressed);
   EXPECT_FALSE(tag.Frames[0]->DataLengthIndicator);
-  EXPECT_EQ(tag.GetUnicodeText("TIT2"), text);
+  EXPECT_EQ(tag.GetUnicodeText("TIT2"), "Hello compressed");
+}
+
+TEST(ID3v2TagTest, FramesOfASparseFileTakeNoMoreThanTheFileBudget) {
+  // Two frames of 40 MiB of holes each: the first fits the budget, the second not.
+  constexpr uint32_t kFrameSize = 40u << 20;
+  const TBytes header = Concat({Bytes("PRIV"), Synchsafe(kFrameSize), {0, 0}});
+  const uint32_t tagSize = 2 * (kFrameSize + 10);
+  TTempDir dir;
+  const auto path = dir / "sparse.mp3";
+  WriteFile(path, AsString(Concat({Bytes("ID3"), {4, 0, 0}, Synchsafe(tagSize), header})));
+  ASSERT_EQ(::truncate(path.c_str(), 10 + kFrameSize + 10), 0);
+  {
+    std::ofstream more(path, std::ios::binary | std::ios::app);
+    more << AsString(header);
+  }
+  ASSERT_EQ(::truncate(path.c_str(), 10 + tagSize), 0);
+  TID3v2Tag tag;
+  ASSERT_EQ(tag.LoadFromFile(path), kID3v2Ok);
+  ASSERT_EQ(tag.GetFrameCount(), 2);
+  EXPECT_EQ(tag.Frames[0]->Body().size(), kFrameSize);
+  EXPECT_TRUE(tag.Frames[1]->Body().empty());
 }
 
 TEST(ID3v2TagTest, DeCompressRefusesDamageAndOversizedOutput) {

@@ -1,5 +1,7 @@
 // The location window, the lot-of-files notice and the crash report, driven
 // through the main window that shows them.
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/settings/ini_file.h"
 #include "search/run/search_notices.h"
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
@@ -139,6 +142,25 @@ class TLocationTest : public QObject {
     QCOMPARE(ini.ReadBool("Options", "Location My Music", true), false);
     const auto window = ShownWindow();
     QCOMPARE(window->FormSelectLocation().EditFolder->text(), QStringLiteral("/some/where & else"));
+  }
+
+  void AHugeSettingsFileIsNamedAndNeverWrittenOver() {
+    const test::TUiTestEnvironment environment;
+    environment.WriteSettings("[Options]\nLocation Computer=1\n");
+    // Zeros after the settings, sparse: costs no disk.
+    QCOMPARE(::truncate(environment.SettingsFile().c_str(), off_t{3} << 30), 0);
+    {
+      const auto window = ShownWindow();
+      // The stored choice is not believed either: the file was not read.
+      QVERIFY(window->FormSelectLocation().RadioButtonMyMusic->isChecked());
+      const QString notice = QString::fromStdString(IniFileTooLargeText(environment.SettingsFile()));
+      QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LabelCurrentFileNameValue"))->text(), notice);
+      window->close();
+    }
+    QVERIFY(test::ShownTexts(TMessageKind::Error)
+                .last()
+                .startsWith(QStringLiteral("The settings could not be saved:\r\n")));
+    QCOMPARE(std::filesystem::file_size(environment.SettingsFile()), uint64_t{3} << 30);
   }
 
   void AFolderThatIsNotThereStartsNothing_data() {

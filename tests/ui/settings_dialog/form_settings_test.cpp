@@ -214,6 +214,21 @@ class TFormSettingsTest : public QObject {
     QCOMPARE(options.DifferenceTolerance, 0.25);
   }
 
+  void FollowSymbolicLinksIsOffUntilStoredOn() {
+    const test::TUiTestEnvironment environment;
+    TFormSettings dialog(nullptr);
+    QVERIFY(!dialog.CheckBoxFollowSymbolicLinks->isChecked());
+    QVERIFY(!dialog.CurrentSettings().FollowSymbolicLinks);
+    dialog.CheckBoxFollowSymbolicLinks->setChecked(true);
+    dialog.ButtonOK->click();
+    QCOMPARE(environment.ReadSettings().ReadBool("Options", "Follow symbolic links", false), true);
+    TFormSettings reopened(nullptr);
+    QVERIFY(reopened.CheckBoxFollowSymbolicLinks->isChecked());
+    // Reset touches only the compare parameters.
+    reopened.Button1->click();
+    QVERIFY(reopened.CurrentSettings().FollowSymbolicLinks);
+  }
+
   void AFailedWriteIsReported() {
     const test::TUiTestEnvironment environment;
     TFormSettings dialog(nullptr);

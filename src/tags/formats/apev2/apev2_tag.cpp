@@ -19,6 +19,7 @@ constexpr uint32_t kKnownItemFlags = 0x7;
 constexpr uint32_t kItemTypeText = 0;
 constexpr uint32_t kItemTypeBinary = 1;
 constexpr uint32_t kItemTypeReserved = 3;
+constexpr size_t kMaxKeyLength = 255;
 
 bool ReadMarker(TStream& stream, int64_t position, std::string_view marker) {
   std::array<uint8_t, 8> bytes{};
@@ -103,7 +104,9 @@ int TAPEv2Tag::ReadItems(TStream& stream, int64_t itemsStart, int64_t itemsEnd, 
 
     std::vector<uint8_t> key;
     uint8_t byte = 0;
-    while (stream.Position() < itemsEnd && stream.Read(&byte, 1) == 1 && byte != 0)
+    // Keys are 2 to 255 characters; a longer run is no key.
+    while (stream.Position() < itemsEnd && key.size() <= kMaxKeyLength && stream.Read(&byte, 1) == 1 &&
+           byte != 0)
       key.push_back(byte);
     if (byte != 0) return kLoadDamaged;
 

@@ -5,6 +5,7 @@
 
 #include "platform/io/byte_order.h"
 #include "platform/io/file_stream.h"
+#include "platform/io/open_file.h"
 #include "platform/text/text_encoding.h"
 #include "tags/formats/bit_rate.h"
 #include "tags/formats/wma/asf_header_reader.h"
@@ -34,9 +35,9 @@ void TWMATag::Clear() {
 
 int TWMATag::LoadFromFile(const std::filesystem::path& fileName) {
   Loaded = false;
-  std::error_code error;
-  const auto size = std::filesystem::file_size(fileName, error);
-  FFileSize = error ? -1 : static_cast<int64_t>(size);
+  struct stat info {};
+  FFileSize =
+      StatPath(fileName, info) == 0 && S_ISREG(info.st_mode) ? static_cast<int64_t>(info.st_size) : -1;
   int openError = 0;
   const auto file = TFileStream::Open(fileName, &openError);
   if (!file) {

@@ -6,12 +6,19 @@
 
 namespace sonalyne {
 
+bool IsChunkID(const void* id) {
+  const auto* bytes = static_cast<const uint8_t*>(id);
+  for (int i = 0; i < 4; ++i)
+    if (bytes[i] < 0x20 || bytes[i] > 0x7E) return false;
+  return true;
+}
+
 bool ReadChunkHeader(TStream& stream, int64_t position, int64_t end, TChunkSizeField sizeField,
                      TChunkHeader& chunk) {
   const int64_t headerSize = sizeField == TChunkSizeField::BigEndian64 ? 12 : 8;
   if (position < 0 || position > end - headerSize || !stream.SetPosition(position)) return false;
   uint8_t header[12];
-  if (!stream.ReadExact(header, headerSize)) return false;
+  if (!stream.ReadExact(header, headerSize) || !IsChunkID(header)) return false;
   std::memcpy(chunk.ID, header, 4);
   switch (sizeField) {
     case TChunkSizeField::LittleEndian32:

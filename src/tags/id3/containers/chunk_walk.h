@@ -19,8 +19,14 @@ struct TChunkHeader {
   bool Is(std::string_view id) const { return id.size() == 4 && std::string_view(ID, 4) == id; }
 };
 
+// Chunk identifiers are four printable ASCII characters. Anything else means
+// a walk has left the chunks (zeros, or a size that pointed astray); walking
+// on would step through gigabytes of zeros eight bytes at a time.
+bool IsChunkID(const void* id);
+
 // Reads the chunk header at position. False when the header does not fit
-// before end.
+// before end, or when its identifier is not a chunk identifier: the walk ends
+// there.
 bool ReadChunkHeader(TStream& stream, int64_t position, int64_t end, TChunkSizeField sizeField,
                      TChunkHeader& chunk);
 
