@@ -7,7 +7,7 @@ SONALYNE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 SONALYNE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
-  libfftw3-dev libssl-dev zlib1g-dev libpugixml-dev
+  libfftw3-dev libchromaprint-dev libssl-dev zlib1g-dev libpugixml-dev
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev ffmpeg musepack-tools xvfb xauth dbus-daemon
   clang libclang-rt-14-dev

@@ -125,7 +125,7 @@ void TSearchRun::AnswerLotOfFiles(bool proceed) {
   FWake.notify_all();
 }
 
-std::vector<TMatchGroup> TSearchRun::TakeGroups() {
+std::vector<TDuplicateGroup> TSearchRun::TakeGroups() {
   if (FRunning) return {};
   return std::move(FGroups);
 }
@@ -315,9 +315,9 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   FState.ProcessedCount = 0;
   FState.RunningLoadThreads = 0;
 
-  TLoadStageContext context{FState, TARDecodeSettings{options.FFTSize, 44100, options.TrimSilence}, Decode,
-                            ReadTags,
-                            [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); }};
+  TLoadStageContext context{
+      FState, TARDecodeSettings{options.FFTSize, 44100, options.TrimSilence, options.AcousticMatch}, Decode,
+      ReadTags, [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); }};
   // The workers hold the context; none may outlive this frame, whatever happens.
   const TScopeExit joinWorkers([this] { TerminateLoadThreads(); });
   TLoadThreadParameters parameters;
@@ -403,7 +403,7 @@ void TSearchRun::ProcessMatchesList() {
   std::stable_sort(matches.begin(), matches.end(), [](const TMatchItem& a, const TMatchItem& b) {
     return std::tie(a.Index1, a.Index2) < std::tie(b.Index1, b.Index2);
   });
-  FGroups = GroupMatches(matches);
+  FGroups = GroupDuplicates(matches);
   FState.MatchesHolder.Clear();
   SetStatus("Loading matching pictures...", false);
 }

@@ -37,9 +37,11 @@ const std::array<TFileType, kFileTypeCount> kFileTypes = {{
 namespace {
 
 constexpr const char* kCompareOptions = "Compare options";
+constexpr const char* kAcousticMatch = "Acoustic match";
 
-int32_t ReadInRange(const TIniFile& ini, const char* key, int32_t defaultValue, TSettingRange range) {
-  return std::clamp(ini.ReadInteger(kCompareOptions, key, defaultValue), range.Min, range.Max);
+int32_t ReadInRange(const TIniFile& ini, const char* key, int32_t defaultValue, TSettingRange range,
+                    const char* section = kCompareOptions) {
+  return std::clamp(ini.ReadInteger(section, key, defaultValue), range.Min, range.Max);
 }
 
 }  // namespace
@@ -54,6 +56,8 @@ TSearchOptions TSearchSettings::Options() const {
   options.PlaytimeLimitSeconds = static_cast<uint32_t>(PlaytimeLimitSeconds);
   options.MinimumPlaytime = static_cast<uint32_t>(MinimumPlaytime);
   options.TrimSilence = TrimSilence;
+  options.AcousticMatch = AcousticMatch;
+  options.AcousticMinimumSimilarity = AcousticMinimumSimilarity;
   return options;
 }
 
@@ -87,6 +91,10 @@ TSearchSettings ReadSearchSettings(const TIniFile& ini, const TSearchSettings& d
       ReadInRange(ini, "Playtime minimum value", defaults.MinimumPlaytime, kMinimumPlaytimeRange);
   settings.TrimSilence =
       ini.ReadBool(kCompareOptions, "Trim beginning and end silence", defaults.TrimSilence);
+  settings.AcousticMatch = ini.ReadBool(kAcousticMatch, "Enabled", defaults.AcousticMatch);
+  settings.AcousticMinimumSimilarity =
+      ReadInRange(ini, "Minimum similarity", defaults.AcousticMinimumSimilarity, kAcousticSimilarityRange,
+                  kAcousticMatch);
   return settings;
 }
 
@@ -102,6 +110,8 @@ void WriteSearchSettings(TIniFile& ini, const TSearchSettings& settings) {
   ini.WriteInteger(kCompareOptions, "Playtime minimum value", settings.MinimumPlaytime);
   ini.WriteInteger("Misc", "Ini version", 2);
   ini.WriteBool(kCompareOptions, "Trim beginning and end silence", settings.TrimSilence);
+  ini.WriteBool(kAcousticMatch, "Enabled", settings.AcousticMatch);
+  ini.WriteInteger(kAcousticMatch, "Minimum similarity", settings.AcousticMinimumSimilarity);
 }
 
 }  // namespace sonalyne

@@ -1,0 +1,83 @@
+#include "platform/fingerprint/decimator.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace sonalyne {
+namespace {
+
+// Taps per unit of factor. At factor 4 (44100 to 11025 Hz) the 48 taps give a
+// transition band of about 3.5 kHz around 5.5 kHz and more than 60 dB of
+// stop-band attenuation, so nothing above 7.5 kHz folds into the range below
+// 3.5 kHz where the acoustic fingerprint's pitch features lie.
+constexpr int32_t kTapsPerFactor = 12;
+// Kaiser window shape for about 60 dB of attenuation.
+constexpr double kKaiserBeta = 5.65;
+
+// Modified Bessel function of the first kind, order 0, by its power series.
+double BesselI0(double x) {
+  double sum = 1.0;
+  double term = 1.0;
+  for (int k = 1; k < 50; ++k) {
+    term *= (x / (2.0 * k)) * (x / (2.0 * k));
+    sum += term;
+    if (term < sum * 1e-12) break;
+  }
+  return sum;
+}
+
+std::vector<float> LowPassTaps(int32_t factor) {
+  const int32_t count = kTapsPerFactor * factor;
+  const double cutoff = 0.5 / factor;  // of the input rate
+  const double middle = (count - 1) / 2.0;
+  std::vector<double> taps(static_cast<size_t>(count));
+  double sum = 0.0;
+  for (int32_t n = 0; n < count; ++n) {
+    const double t = n - middle;
+    const double sinc = t == 0.0 ? 2.0 * cutoff
+                                 : std::sin(2.0 * std::numbers::pi * cutoff * t) / (std::numbers::pi * t);
+    const double ratio = t / middle;
+    const double window = BesselI0(kKaiserBeta * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))) /
+                          BesselI0(kKaiserBeta);
+    taps[static_cast<size_t>(n)] = sinc * window;
+    sum += taps[static_cast<size_t>(n)];
+  }
+  // Unity gain at 0 Hz.
+  std::vector<float> normalised(taps.size());
+  for (size_t n = 0; n < taps.size(); ++n)
+    normalised[n] = static_cast<float>(taps[n] / sum);
+  return normalised;
+}
+
+}  // namespace
+
+TDecimator::TDecimator(int32_t factor) : FFactor(factor < 1 ? 1 : factor) {
+  if (FFactor > 1) {
+    FTaps = LowPassTaps(FFactor);
+    FHistory.assign(FTaps.size() - 1, 0.0f);
+  }
+}
+
+void TDecimator::Process(std::span<const float> input, std::vector<float>& out) {
+  if (FFactor == 1) {
+    out.insert(out.end(), input.begin(), input.end());
+    return;
+  }
+  const size_t kept = FTaps.size() - 1;
+  FHistory.insert(FHistory.end(), input.begin(), input.end());
+  // Output k is filtered from the taps-long window ending at its newest
+  // sample; FPhase counts the new samples before the next such sample.
+  const auto available = static_cast<int64_t>(FHistory.size() - kept);
+  int64_t newest = FPhase;
+  for (; newest < available; newest += FFactor) {
+    const float* window = FHistory.data() + newest;  // oldest sample of the window
+    float sum = 0.0f;
+    for (size_t t = 0; t < FTaps.size(); ++t)
+      sum += FTaps[t] * window[t];
+    out.push_back(sum);
+  }
+  FPhase = newest - available;
+  FHistory.erase(FHistory.begin(), FHistory.end() - static_cast<std::ptrdiff_t>(kept));
+}
+
+}  // namespace sonalyne
