@@ -39,6 +39,15 @@ int32_t AcousticSimilarity(int64_t bitErrors, int64_t overlap) {
   return static_cast<int32_t>((200 * equal + bits) / (2 * bits));
 }
 
+bool AcousticFingerprintVaries(std::span<const uint32_t> items) {
+  if (items.size() < 2) return false;
+  const size_t needed = (items.size() - 1 + 3) / 4;
+  size_t changes = 0;
+  for (size_t k = 1; k < items.size() && changes < needed; ++k)
+    changes += items[k] != items[k - 1];
+  return changes >= needed;
+}
+
 TAcousticMatch CompareAcousticFingerprints(std::span<const uint32_t> a, std::span<const uint32_t> b,
                                            int32_t minimumSimilarity) {
   TAcousticMatch result;

@@ -35,4 +35,10 @@ TAcousticMatch CompareAcousticFingerprints(std::span<const uint32_t> a, std::spa
 // 100 x (1 - bitErrors / (32 x overlap)), rounded half up; 0 without overlap.
 int32_t AcousticSimilarity(int64_t bitErrors, int64_t overlap);
 
+// Whether a fingerprint can tell recordings apart: at least a quarter of its
+// items differ from the item before. Silence and a steady tone give the same
+// item over and over, and any two such files look alike (two steady tones of
+// different pitch agree in about 80 to 90 % of their bits).
+bool AcousticFingerprintVaries(std::span<const uint32_t> items);
+
 }  // namespace sonalyne

@@ -47,7 +47,7 @@ struct TMatchItem {
   // pairs be put in one order whatever the workers' timing was.
   int64_t Index1 = -1;
   int64_t Index2 = -1;
-  TMatchReason Reason;  // the rule that matched the pair
+  TMatchReason Reason = {};  // the rule that matched the pair
 };
 using TMatchesList = std::vector<TMatchItem>;
 

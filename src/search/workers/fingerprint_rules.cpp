@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "search/compare/acoustic_compare.h"
-
 namespace sonalyne {
 namespace {
 
@@ -23,12 +21,22 @@ TMatchReason PeakRuleReason(const TCompareStageContext& context, const TARObject
   return {TMatchRule::Fingerprint, static_cast<int32_t>(std::clamp(percent, 0.0, 100.0))};
 }
 
-TMatchReason AcousticRuleReason(const TSearchOptions& options, const TARObject& first,
+TMatchReason AcousticRuleReason(const TCompareStageContext& context, const TARObject& first,
                                 const TARObject& second) {
-  if (!options.AcousticMatch || first.AcousticFingerprint.empty() || second.AcousticFingerprint.empty())
+  const TSearchOptions& options = context.Options;
+  // Fingerprints that hardly change say nothing about which recording a file
+  // holds; such files are left to the other rules.
+  if (!options.AcousticMatch || !context.AcousticCompare ||
+      !AcousticFingerprintVaries(first.AcousticFingerprint) ||
+      !AcousticFingerprintVaries(second.AcousticFingerprint))
     return {};
-  const TAcousticMatch match = CompareAcousticFingerprints(
-      first.AcousticFingerprint, second.AcousticFingerprint, options.AcousticMinimumSimilarity);
+  TAcousticMatch match;
+  try {
+    match = context.AcousticCompare(first.AcousticFingerprint, second.AcousticFingerprint,
+                                    options.AcousticMinimumSimilarity);
+  } catch (...) {
+    return {};
+  }
   if (!match.Match) return {};
   return {TMatchRule::Acoustic, match.Similarity};
 }
@@ -39,7 +47,7 @@ TMatchReason FingerprintRulesReason(const TCompareStageContext& context, const T
                                     const TARObject& second, const TARCompareSettings& settings) {
   const TMatchReason peaks = PeakRuleReason(context, first, second, settings);
   if (peaks.Matched()) return peaks;
-  return AcousticRuleReason(context.Options, first, second);
+  return AcousticRuleReason(context, first, second);
 }
 
 }  // namespace sonalyne

@@ -9,8 +9,9 @@ namespace sonalyne {
 
 // The two fingerprint rules for a pair that passed every cheaper rule: the
 // peaks first, and when they do not agree (or a record has none) the acoustic
-// fingerprints, when the search uses them. `first` has at least as many
-// frames as `second`. A comparison that fails counts as no match.
+// fingerprints, when the search uses them and both vary enough to tell
+// recordings apart. `first` has at least as many frames as `second`. A
+// comparison that fails counts as no match.
 TMatchReason FingerprintRulesReason(const TCompareStageContext& context, const TARObject& first,
                                     const TARObject& second, const TARCompareSettings& settings);
 

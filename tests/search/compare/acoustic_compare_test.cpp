@@ -167,5 +167,18 @@ TEST(AcousticCompareTest, ThresholdAndSimilarityAtTheirEdges) {
   EXPECT_EQ(AcousticSimilarity(0, 0), 0);
 }
 
+TEST(AcousticCompareTest, AFingerprintMustChangeInAQuarterOfItsSteps) {
+  // 9 items, 8 steps: two changes are a quarter.
+  TItems items = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+  EXPECT_FALSE(AcousticFingerprintVaries(items));
+  items[4] = 2;
+  EXPECT_TRUE(AcousticFingerprintVaries(items));
+  items[4] = 1;
+  items[8] = 2;
+  EXPECT_FALSE(AcousticFingerprintVaries(items));
+  EXPECT_FALSE(AcousticFingerprintVaries(TItems{7}));
+  EXPECT_FALSE(AcousticFingerprintVaries({}));
+}
+
 }  // namespace
 }  // namespace sonalyne
