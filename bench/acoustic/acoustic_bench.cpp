@@ -349,8 +349,12 @@ int main(int argc, char** argv) {
             [&](size_t a, size_t b) { return plans[a].PlayTime < plans[b].PlayTime; });
   TSearchState state;
   state.FileList.resize(count);
-  for (size_t i = 0; i < count; ++i)
-    state.FileList[i] = "/music/record" + std::to_string(i);
+  for (size_t i = 0; i < count; ++i) {
+    // Appended, not "literal" + text, which GCC 12 warns about falsely when optimising.
+    std::string name = "/music/record";
+    name += std::to_string(i);
+    state.FileList[i] = name;
+  }
   state.PrepareLoadStage();
   std::vector<TRecordPlan> sortedPlans(count);
   int64_t copiesMade = 0;
@@ -366,7 +370,7 @@ int main(int argc, char** argv) {
     object.FFTFrameStatsObject = std::make_unique<TFFTFrameStatsObject>();
     object.AcousticFingerprint = std::move(items[i]);
     object.User = &sortedPlans[k];
-    state.FileHashes[k] = "H" + std::to_string(i);
+    state.FileHashes[k] = std::to_string(i);
     copiesMade += plans[i].PeakNoise > 0;
   }
   TSearchOptions options;  // the designed defaults: playtime limit 2 s, minimum playtime 15 s

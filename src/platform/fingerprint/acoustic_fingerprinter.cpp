@@ -30,6 +30,8 @@ namespace {
 // Samples handed to the library at a time: large enough that its per-call
 // work does not count, small enough to stay in the cache.
 constexpr size_t kFeedBlock = 4096;
+// Samples at the stream's own rate decimated at a time.
+constexpr size_t kDecimateBlock = 4096;
 
 // Working-rate samples between two items, fixed by the default algorithm:
 // frames of 4096 samples that overlap by two thirds.
@@ -61,16 +63,26 @@ std::unique_ptr<TAcousticFingerprinter> TAcousticFingerprinter::Create(uint32_t 
   const uint32_t factor = sampleRate % kWorkingRate == 0 ? sampleRate / kWorkingRate : 1;
   context->Decimator = TDecimator(static_cast<int32_t>(factor));
   context->FeedRate = sampleRate / factor;
-  if (chromaprint_start(context->Chromaprint.get(), static_cast<int>(context->FeedRate), 1) != 1) return nullptr;
+  if (chromaprint_start(context->Chromaprint.get(), static_cast<int>(context->FeedRate), 1) != 1)
+    return nullptr;
   fingerprinter->FContext = std::move(context);
   fingerprinter->FPending.reserve(kFeedBlock);
+  fingerprinter->FInput.reserve(2 * kDecimateBlock);
   return fingerprinter;
 }
 
 bool TAcousticFingerprinter::Feed(std::span<const float> samples) {
   if (FFailed) return false;
+  // Decoders hand over small blocks; decimating a few thousand samples at a
+  // time keeps the filter's set-up per call from counting.
+  FInput.insert(FInput.end(), samples.begin(), samples.end());
+  return FInput.size() < kDecimateBlock || Decimate();
+}
+
+bool TAcousticFingerprinter::Decimate() {
   FDecimated.clear();
-  FContext->Decimator.Process(samples, FDecimated);
+  FContext->Decimator.Process(FInput, FDecimated);
+  FInput.clear();
   return FeedWorking(FDecimated);
 }
 
@@ -92,7 +104,7 @@ bool TAcousticFingerprinter::Flush() {
 }
 
 std::vector<uint32_t> TAcousticFingerprinter::Finish() {
-  if (FFailed || !Flush() || chromaprint_finish(FContext->Chromaprint.get()) != 1) return {};
+  if (FFailed || !Decimate() || !Flush() || chromaprint_finish(FContext->Chromaprint.get()) != 1) return {};
   uint32_t* raw = nullptr;
   int size = 0;
   if (chromaprint_get_raw_fingerprint(FContext->Chromaprint.get(), &raw, &size) != 1) return {};

@@ -45,10 +45,12 @@ class TAcousticFingerprinter {
   static double ItemSeconds();
 
  private:
+  bool Decimate();
   bool FeedWorking(std::span<const float> samples);
   bool Flush();
 
   std::unique_ptr<fingerprint_detail::TContext> FContext;
+  std::vector<float> FInput;  // samples at the stream's rate not yet decimated
   std::vector<float> FDecimated;
   std::vector<int16_t> FPending;  // samples at the working rate not yet handed to the library
   bool FFailed = false;

@@ -1,6 +1,8 @@
 #include "platform/fingerprint/decimator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace sonalyne {
@@ -13,6 +15,12 @@ namespace {
 constexpr int32_t kTapsPerFactor = 12;
 // Kaiser window shape for about 60 dB of attenuation.
 constexpr double kKaiserBeta = 5.65;
+
+// Four outputs are filtered at a time with the compiler's generic vectors, in
+// the width every x86-64 processor has (wider vectors without the
+// instructions for them compile to slow code).
+constexpr size_t kLanes = 4;
+typedef float TFloats __attribute__((vector_size(kLanes * sizeof(float))));
 
 // Modified Bessel function of the first kind, order 0, by its power series.
 double BesselI0(double x) {
@@ -34,11 +42,11 @@ std::vector<float> LowPassTaps(int32_t factor) {
   double sum = 0.0;
   for (int32_t n = 0; n < count; ++n) {
     const double t = n - middle;
-    const double sinc = t == 0.0 ? 2.0 * cutoff
-                                 : std::sin(2.0 * std::numbers::pi * cutoff * t) / (std::numbers::pi * t);
+    const double sinc =
+        t == 0.0 ? 2.0 * cutoff : std::sin(2.0 * std::numbers::pi * cutoff * t) / (std::numbers::pi * t);
     const double ratio = t / middle;
-    const double window = BesselI0(kKaiserBeta * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))) /
-                          BesselI0(kKaiserBeta);
+    const double window =
+        BesselI0(kKaiserBeta * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))) / BesselI0(kKaiserBeta);
     taps[static_cast<size_t>(n)] = sinc * window;
     sum += taps[static_cast<size_t>(n)];
   }
@@ -63,20 +71,50 @@ void TDecimator::Process(std::span<const float> input, std::vector<float>& out) 
     out.insert(out.end(), input.begin(), input.end());
     return;
   }
-  const size_t kept = FTaps.size() - 1;
+  const size_t taps = FTaps.size();
+  const size_t kept = taps - 1;
+  const auto factor = static_cast<size_t>(FFactor);
   FHistory.insert(FHistory.end(), input.begin(), input.end());
-  // Output k is filtered from the taps-long window ending at its newest
-  // sample; FPhase counts the new samples before the next such sample.
+  // Output k is filtered from the taps-long window that starts at history
+  // sample FPhase + k x factor and ends on the output's newest sample;
+  // FPhase counts the new samples before the next output's newest one.
   const auto available = static_cast<int64_t>(FHistory.size() - kept);
-  int64_t newest = FPhase;
-  for (; newest < available; newest += FFactor) {
-    const float* window = FHistory.data() + newest;  // oldest sample of the window
-    float sum = 0.0f;
-    for (size_t t = 0; t < FTaps.size(); ++t)
-      sum += FTaps[t] * window[t];
-    out.push_back(sum);
+  const int64_t count = available > FPhase ? (available - FPhase + FFactor - 1) / FFactor : 0;
+  if (count > 0) {
+    // Polyphase: phase r holds every factor-th sample from FPhase + r on, so
+    // the samples one tap meets in consecutive outputs lie side by side and
+    // a vector of outputs takes one operation per tap. Zeros pad the phases
+    // to whole vectors.
+    const size_t groups = (static_cast<size_t>(count) + kLanes - 1) / kLanes;
+    const size_t phaseLength = (taps - 1) / factor + groups * kLanes + 1;
+    FPhases.resize(factor);
+    for (size_t r = 0; r < factor; ++r) {
+      std::vector<float>& phase = FPhases[r];
+      phase.assign(phaseLength, 0.0f);
+      for (size_t m = 0, at = static_cast<size_t>(FPhase) + r; m < phaseLength && at < FHistory.size();
+           ++m, at += factor)
+        phase[m] = FHistory[at];
+    }
+    const size_t first = out.size();
+    out.resize(first + groups * kLanes);
+    // Tap t = a x factor + r meets phase r at a.
+    const size_t perPhase = taps / factor;
+    for (size_t g = 0; g < groups; ++g) {
+      TFloats sums{};
+      for (size_t r = 0; r < factor; ++r) {
+        const float* phase = FPhases[r].data() + g * kLanes;
+        const float* tap = FTaps.data() + r;
+        for (size_t a = 0; a < perPhase; ++a) {
+          TFloats samples;
+          std::memcpy(&samples, phase + a, sizeof samples);
+          sums += tap[a * factor] * samples;
+        }
+      }
+      std::memcpy(out.data() + first + g * kLanes, &sums, sizeof sums);
+    }
+    out.resize(first + static_cast<size_t>(count));
   }
-  FPhase = newest - available;
+  FPhase = FPhase + count * FFactor - available;
   FHistory.erase(FHistory.begin(), FHistory.end() - static_cast<std::ptrdiff_t>(kept));
 }
 

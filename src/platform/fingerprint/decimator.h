@@ -27,6 +27,7 @@ class TDecimator {
   std::vector<float> FHistory;
   // Input samples still to skip before the next output's newest sample.
   int64_t FPhase = 0;
+  std::vector<std::vector<float>> FPhases;  // working space, kept between blocks
 };
 
 }  // namespace sonalyne
