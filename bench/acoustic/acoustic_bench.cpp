@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/fingerprint/acoustic_fingerprinter.h"
 #include "search/compare/acoustic_compare.h"
 #include "search/compare/fingerprint_compare.h"
 #include "search/fingerprint/audio_decoder.h"
@@ -38,7 +39,7 @@ namespace {
 using namespace sonalyne;
 
 constexpr double kFramesPerSecond = 44100.0 / 256.0;
-constexpr double kItemsPerSecond = 11025.0 / 1365.0;
+const double kItemsPerSecond = 1 / TAcousticFingerprinter::ItemSeconds();
 
 // One decoded piece of music.
 struct TTrack {

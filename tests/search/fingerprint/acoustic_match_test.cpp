@@ -3,16 +3,15 @@
 // gives in a whole search.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/fingerprint/acoustic_fingerprinter.h"
 #include "search/compare/acoustic_compare.h"
 #include "search/fingerprint/audio_decoder.h"
 #include "search/run/search_run.h"
-#include "search/text/match_reason_text.h"
 #include "search/workers/compare_thread.h"
 #include "search/workers/pair_candidates.h"
 #include "support/audio_fixtures.h"
@@ -79,24 +78,21 @@ TEST(AcousticMatchTest, ReencodesAreAtLeastNinetyPercentSimilarAndAnotherTuneIsN
   const TARObject original = Decode(keep[0]);
   ASSERT_GT(original.AcousticFingerprint.size(), 130u);
   // About eight items a second, so a tune's fingerprint follows its length.
-  EXPECT_NEAR(static_cast<double>(original.AcousticFingerprint.size()) * 1365.0 / 11025.0, kTuneSeconds, 3.0);
+  EXPECT_NEAR(
+      static_cast<double>(original.AcousticFingerprint.size()) * TAcousticFingerprinter::ItemSeconds(),
+      kTuneSeconds, 3.0);
   for (size_t k = 1; k + 1 < keep.size(); ++k) {
     const TARObject copy = Decode(keep[k]);
     const TAcousticMatch match =
         CompareAcousticFingerprints(original.AcousticFingerprint, copy.AcousticFingerprint, 60);
     ASSERT_TRUE(match.Match) << keep[k];
     EXPECT_GE(match.Similarity, 90) << keep[k];
-    std::printf("%s: similarity %d %%, bit error rate %.1f %%, offset %lld items\n",
-                keep[k].filename().c_str(), match.Similarity, ErrorPercent(match),
-                static_cast<long long>(match.Offset));
   }
   const TARObject other = Decode(keep.back());
   const TAcousticMatch different =
       CompareAcousticFingerprints(original.AcousticFingerprint, other.AcousticFingerprint, 0);
   ASSERT_TRUE(different.Match);  // at 0 % every alignment matches, so the best is known
   EXPECT_LT(different.Similarity, 70);
-  std::printf("another tune: similarity %d %%, bit error rate %.1f %%\n", different.Similarity,
-              ErrorPercent(different));
   EXPECT_TRUE(Decode(keep[0], false, false).AcousticFingerprint.empty());
 }
 
@@ -199,8 +195,6 @@ TEST(AcousticMatchTest, EveryFormatOfATuneIsOneGroupWithTrimmingOffAndOn) {
     for (const TMatchMember& member : groups[0].Members) {
       members.insert(member.FileName);
       EXPECT_TRUE(member.Reason.Matched());
-      std::printf("trim %d: %s: %s\n", trim, member.FileName.filename().c_str(),
-                  MatchReasonText(member.Reason).c_str());
     }
     EXPECT_EQ(members, expected) << "trim " << trim;
   }
