@@ -86,13 +86,13 @@ TEST(AcousticMatchTest, ReencodesAreAtLeastNinetyPercentSimilarAndAnotherTuneIsN
     const TAcousticMatch match =
         CompareAcousticFingerprints(original.AcousticFingerprint, copy.AcousticFingerprint, 60);
     ASSERT_TRUE(match.Match) << keep[k];
-    EXPECT_GE(match.Similarity, 90) << keep[k];
+    EXPECT_GE(match.Similarity, 90) << keep[k] << ": " << ErrorPercent(match) << " % of the bits differ";
   }
   const TARObject other = Decode(keep.back());
   const TAcousticMatch different =
       CompareAcousticFingerprints(original.AcousticFingerprint, other.AcousticFingerprint, 0);
   ASSERT_TRUE(different.Match);  // at 0 % every alignment matches, so the best is known
-  EXPECT_LT(different.Similarity, 70);
+  EXPECT_LT(different.Similarity, 70) << ErrorPercent(different) << " % of the bits differ";
   EXPECT_TRUE(Decode(keep[0], false, false).AcousticFingerprint.empty());
 }
 
