@@ -15,9 +15,10 @@ namespace sonalyne {
 // into its fingerprint: the peak frequency of every FFT frame of
 // settings.FFTSize samples, without the digital silence at both ends when
 // settings.TrimSilence is set. With settings.AcousticFingerprint the same
-// mono samples also make the record's acoustic fingerprint in the same pass. Every output field of the record
-// is set (FileName, FileInMemory and FileInMemorySize are inputs; an in-memory image cannot be decoded here
-// and gives kDecodeCannotOpen). Returns a kDecode... code; never throws.
+// mono samples also make the record's acoustic fingerprint in the same pass.
+// Every output field of the record is set (FileName, FileInMemory and
+// FileInMemorySize are inputs; an in-memory image cannot be decoded here and
+// gives kDecodeCannotOpen). Returns a kDecode... code; never throws.
 //
 // `terminate`, when set and true, ends decoding at the next frame, like an
 // error: the frames decoded so far make the fingerprint and the result is
@@ -32,7 +33,8 @@ int32_t CreateAudioObject(TARObject& record, const TARDecodeSettings& settings,
 // The decoding step of CreateAudioObject on an opened float source: fills
 // BASSChannelInfo, DataFrameSize, DataLength, PlayTime, PlayTimeAbsolute,
 // LoadedSampleRate and AcousticFingerprint of the record and puts the peak of
-// every counted frame into `peaks`. Releases the source on every path. Never throws.
+// every counted frame into `peaks`. Releases the source on every path. Never
+// throws.
 int32_t DecodeSpectra(TARObject& record, const TARDecodeSettings& settings,
                       std::unique_ptr<TDecodeStream> source, TFFTFrameStats& peaks,
                       const std::atomic<bool>* terminate = nullptr);
