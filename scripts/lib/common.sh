@@ -2,16 +2,31 @@
 
 SONALYNE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Debian 12 packages the build, the tests and the program need. One list, so the
-# test and run commands can never drift apart.
-SONALYNE_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+# Debian 12 packages, one list per use, so each command installs only what it
+# needs.
+# Building the program (both front ends and the man pages) and running it.
+SONALYNE_BUILD_PACKAGES=(
+  cmake ninja-build g++ pkg-config scdoc
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   libfftw3-dev libchromaprint-dev libssl-dev zlib1g-dev libpugixml-dev
   qt6-base-dev qt6-multimedia-dev
-  libgtest-dev libgmock-dev ffmpeg musepack-tools xvfb xauth dbus-daemon
-  clang libclang-rt-14-dev
 )
+# The tests: fixtures encoded by ffmpeg, a private session bus, and the checks
+# of the installed tree (desktop entry, AppStream data, man pages, completions).
+SONALYNE_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev ffmpeg musepack-tools dbus-daemon
+  desktop-file-utils appstream man-db bash-completion zsh fish
+)
+SONALYNE_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+SONALYNE_BENCH_PACKAGES=(libbenchmark-dev hyperfine ffmpeg)
+SONALYNE_SCREENSHOT_PACKAGES=(ffmpeg xvfb xauth)
+# Building the Debian package and checking it.
+SONALYNE_PACKAGE_PACKAGES=(build-essential debhelper lintian)
+# Rendering the icon's PNG sizes from its SVG (scripts/icons).
+SONALYNE_ICON_PACKAGES=(librsvg2-bin)
+
+# How long the package installation waits for another one to finish.
+SONALYNE_APT_LOCK_WAIT_SECONDS=600
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {
@@ -22,24 +37,56 @@ as_root() {
   fi
 }
 
+# Runs apt-get as root. While another installation holds the package
+# manager's lock, waits for it (up to SONALYNE_APT_LOCK_WAIT_SECONDS, saying so
+# once) instead of failing. apt-get's own output goes to standard error.
+apt_get() {
+  local log status deadline=$((SECONDS + SONALYNE_APT_LOCK_WAIT_SECONDS)) waiting=""
+  log=$(mktemp)
+  while :; do
+    status=0
+    # Untranslated messages, so a lock can be told from other failures.
+    as_root env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get "$@" >&2 2>"$log" || status=$?
+    if [ "$status" -ne 0 ] && [ "$SECONDS" -lt "$deadline" ] &&
+      grep -q -e 'Could not get lock' -e 'is another process using it' "$log"; then
+      if [ -z "$waiting" ]; then
+        echo "Another package installation is running; waiting for it to finish (up to" \
+          "$((SONALYNE_APT_LOCK_WAIT_SECONDS / 60)) minutes)..." >&2
+        grep -m 1 -e 'Could not get lock' "$log" >&2 || true
+        waiting=1
+      fi
+      sleep 5
+      continue
+    fi
+    cat "$log" >&2
+    if [ "$status" -ne 0 ] && grep -q -e 'Could not get lock' -e 'is another process using it' "$log"; then
+      echo "The other package installation did not finish in time; run this command again when it has." >&2
+    fi
+    rm -f "$log"
+    return "$status"
+  done
+}
+
 # Installs the packages given that are not installed yet; runs apt-get update
 # once, and only when something is missing.
 ensure_packages() {
-  local missing=()
-  local pkg
-  for pkg in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$pkg")
-    fi
-  done
-  [ "${#missing[@]}" -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}" >&2
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q >&2
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
-}
-
-ensure_dependencies() {
-  ensure_packages "${SONALYNE_PACKAGES[@]}"
+  [ "$#" -eq 0 ] && return 0
+  # A start with nothing to install stays quick: a set found complete is not
+  # asked about again until the package database changes.
+  local stamp
+  stamp="$SONALYNE_ROOT/build/.packages-$(printf '%s\n' "$@" | cksum | cut -d ' ' -f 1)"
+  [ "$stamp" -nt /var/lib/dpkg/status ] && return 0
+  local missing
+  missing=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "$@" 2>/dev/null |
+    awk '$2 == "installed" { print $1 }' | sort -u | comm -13 - <(printf '%s\n' "$@" | sort -u))
+  if [ -n "$missing" ]; then
+    # shellcheck disable=SC2086 # one package name per word
+    echo "Installing missing packages:" $missing >&2
+    apt_get update -q
+    # shellcheck disable=SC2086
+    apt_get install -y -q --no-install-recommends $missing
+  fi
+  mkdir -p "$SONALYNE_ROOT/build" && touch "$stamp"
 }
 
 # Configures (when needed) and builds one build folder.
@@ -48,5 +95,31 @@ configure_and_build() {
   local dir=$1 type=$2
   shift 2
   cmake -S "$SONALYNE_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >&2
+  cmake --build "$dir" >&2
+}
+
+# Like configure_and_build, but silent when nothing changed: the configuration
+# runs only for a new build folder or other arguments (the build itself
+# re-runs it when a CMake file changed), and the build's output shows only
+# when there is something to build or it fails.
+#   build_quietly DIR BUILD_TYPE [extra cmake arguments...]
+build_quietly() {
+  local dir=$1 type=$2 log
+  shift 2
+  local arguments="-DCMAKE_BUILD_TYPE=$type $*"
+  local stamp="$dir/.sonalyne-configure-arguments"
+  if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$arguments" ]; then
+    log=$(mktemp)
+    if ! cmake -S "$SONALYNE_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >"$log" 2>&1; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
+    rm -f "$log"
+    printf '%s' "$arguments" >"$stamp"
+  fi
+  if ninja -C "$dir" -n 2>/dev/null | grep -q '^ninja: no work to do'; then
+    return 0
+  fi
   cmake --build "$dir" >&2
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace sonalyne {
 
@@ -16,5 +17,10 @@ struct TLibraryVersion {
 // libavformat, libavcodec, libavutil, libswresample, in that order.
 std::array<TLibraryVersion, 4> AudioLibraryVersions();
 bool AudioLibraryVersionsMatch();
+
+// The versions in use, as a person reads them: FFmpeg's release and each of
+// its libraries ("FFmpeg 5.1.4 (libavformat 59.27.100, ...)"), and FFTW's.
+std::string AudioLibraryVersionText();
+std::string FftLibraryVersionText();
 
 }  // namespace sonalyne

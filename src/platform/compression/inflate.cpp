@@ -43,4 +43,8 @@ bool InflateZlib(std::span<const uint8_t> input, size_t limit, std::vector<uint8
   return status == Z_STREAM_END && output.size() <= limit;
 }
 
+std::string CompressionLibraryVersionText() {
+  return std::string("zlib ") + zlibVersion();
+}
+
 }  // namespace sonalyne

@@ -1,6 +1,7 @@
 #include "platform/hash/sha256.h"
 
 #include <fcntl.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +55,10 @@ std::string FileSha256(const std::filesystem::path& fileName, const std::atomic<
     text.push_back(kHex[digest[i] & 0x0F]);
   }
   return text;
+}
+
+std::string HashLibraryVersionText() {
+  return OpenSSL_version(OPENSSL_VERSION);
 }
 
 }  // namespace sonalyne

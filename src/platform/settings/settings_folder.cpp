@@ -34,6 +34,17 @@ std::filesystem::path SettingsFolder(bool create) {
   return folder;
 }
 
+std::filesystem::path CacheFileName() {
+  std::filesystem::path base;
+  // A relative XDG folder is ignored, as the XDG rules ask.
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') {
+    base = cache;
+  } else {
+    base = HomeFolder() / ".cache";
+  }
+  return base / "Korvath" / "Sonalyne" / "cache.sqlite";
+}
+
 std::filesystem::path SettingsFileName(bool create) {
   return SettingsFolder(create) / "sonalyne.ini";
 }

@@ -16,6 +16,11 @@ std::filesystem::path SettingsFileName(bool create = true);
 // it does not exist, so every later write stores UTF-16. False on failure.
 bool CreateSettingsFileIfMissing();
 
+// Where the fingerprint cache is kept: $XDG_CACHE_HOME (default ~/.cache)
+// followed by "Korvath/Sonalyne/cache.sqlite". Only named here; nothing is
+// created.
+std::filesystem::path CacheFileName();
+
 // The user's home folder: $HOME, else the password database's entry.
 std::filesystem::path HomeFolder();
 

@@ -36,6 +36,12 @@ void AddText(pugi::xml_node parent, const char* name, std::string_view value) {
 
 }  // namespace
 
+std::string XmlLibraryVersionText() {
+  // The library has no call for it; its headers give the version built with.
+  constexpr int kVersion = PUGIXML_VERSION;
+  return "pugixml " + std::to_string(kVersion / 1000) + "." + std::to_string(kVersion % 1000 / 10);
+}
+
 std::string ResultsXmlText(const std::vector<TResultGroup>& groups) {
   pugi::xml_document document;
   auto declaration = document.append_child(pugi::node_declaration);

@@ -9,6 +9,9 @@
 
 namespace sonalyne {
 
+// The XML library the document is written with and its version ("pugixml 1.13").
+std::string XmlLibraryVersionText();
+
 // One row of the results: what is known about its file, and why the file is
 // in its group.
 struct TResultRow {

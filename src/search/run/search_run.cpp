@@ -94,6 +94,7 @@ bool TSearchRun::Start(const TSearchRequest& request) {
   {
     const std::lock_guard lock(FDisplayLock);
     FDisplay = TSearchDisplay();
+    FFinished = false;
   }
   FPhase = TSearchPhase::Counting;
   FThread = std::thread([this, request] { Execute(request); });
@@ -103,9 +104,15 @@ bool TSearchRun::Start(const TSearchRequest& request) {
 void TSearchRun::Stop() {
   if (!FRunning) return;
   FAbortProcessing = true;
-  const TSearchPhase phase = FPhase;
-  if (phase == TSearchPhase::Loading || phase == TSearchPhase::Comparing)
-    SetStatus("Stopping processing threads, please wait...", false);
+  {
+    // Under the display lock, so a search that finishes meanwhile either
+    // still sees the stop (and ends as aborted) or has already written its
+    // last status, which this must not overwrite.
+    const std::lock_guard lock(FDisplayLock);
+    const TSearchPhase phase = FPhase;
+    if (!FFinished && (phase == TSearchPhase::Loading || phase == TSearchPhase::Comparing))
+      FDisplay.Status = "Stopping processing threads, please wait...";
+  }
   const std::lock_guard lock(FWakeLock);
   FWake.notify_all();
 }
@@ -147,15 +154,18 @@ bool TSearchRun::WaitTick() {
 }
 
 void TSearchRun::Finish(TSearchPhase phase) {
-  if (FAbortProcessing && phase != TSearchPhase::Failed) {
-    const std::lock_guard lock(FDisplayLock);
-    FDisplay.Status = FDisplay.StatusPanel = "Search aborted.";
-    FDisplay.ProgressBar = 0;
-    FDisplay.Stage = 0;
-    phase = TSearchPhase::Aborted;
-  }
   FDurationSeconds = SecondsBetween(FTotalProcessingStart, MonotonicNow());
-  FPhase = phase;
+  {
+    const std::lock_guard lock(FDisplayLock);
+    if (FAbortProcessing && phase != TSearchPhase::Failed) {
+      // The progress bar and the work left stay where the search stopped.
+      FDisplay.Status = FDisplay.StatusPanel = "Search aborted.";
+      FDisplay.Stage = 0;
+      phase = TSearchPhase::Aborted;
+    }
+    FFinished = true;
+    FPhase = phase;
+  }
   FRunning = false;
 }
 
@@ -333,6 +343,8 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   while (FState.RunningLoadThreads != 0) {
     if (WaitTick()) {
       TerminateLoadThreads();
+      // The files finished before the workers ended count as done.
+      UpdateLoadProgressInfo();
       FreeAudioObjects();
       return false;
     }
@@ -378,6 +390,7 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
   while (FState.RunningCompareThreads != 0) {
     if (WaitTick()) {
       TerminateCompareThreads();
+      UpdateCompareProgressInfo();
       FreeAudioObjects();
       return false;
     }
@@ -423,19 +436,25 @@ void TSearchRun::MessageLoadProgress(const TWorkLoadMessage& message) {
 
 void TSearchRun::UpdateLoadProgressInfo() {
   const double elapsed = MonotonicNow() - FProcessingStart;
-  const int64_t done = FState.BytesDone;
-  const int64_t total = FState.TotalBytes;
+  const int64_t bytesDone = FState.BytesDone;
+  const int64_t totalBytes = FState.TotalBytes;
+  // One count for the bar and the work left, so the two always agree; the
+  // bytes only estimate the time, which large files take more of.
+  const int64_t filesDone = FState.ProcessedCount;
+  const int64_t totalFiles = FState.TotalFiles;
   const std::lock_guard lock(FDisplayLock);
+  if (totalFiles > 0) {
+    const double percent = static_cast<double>(filesDone) / static_cast<double>(totalFiles) * 100;
+    const auto p = static_cast<int32_t>(std::clamp(std::trunc(percent), 0.0, 100.0));
+    if (p != 100) FDisplay.ProgressBar = p;
+    FDisplay.WorkLeft = std::to_string(totalFiles - filesDone);
+  }
   // A total of 0 or a count that went below zero (files that vanished count
-  // -1) says nothing; the display stays as it was.
-  if (total <= 0 || done + 1 <= 0) return;
-  const double estimate = elapsed * static_cast<double>(total) / static_cast<double>(done + 1);
+  // -1) says nothing; the estimate stays as it was.
+  if (totalBytes <= 0 || bytesDone + 1 <= 0) return;
+  const double estimate = elapsed * static_cast<double>(totalBytes) / static_cast<double>(bytesDone + 1);
   const int64_t remaining = SecondsBetween(estimate, elapsed);
   FDisplay.EstimatedTime = remaining < 0 ? kCalculating : DurationText(remaining);
-  const double percent = static_cast<double>(done) / static_cast<double>(total) * 100;
-  const auto p = static_cast<int32_t>(std::clamp(std::trunc(percent), 0.0, 100.0));
-  if (p != 100) FDisplay.ProgressBar = p;
-  FDisplay.WorkLeft = std::to_string(FState.TotalFiles - FState.ProcessedCount);
 }
 
 void TSearchRun::UpdateCompareProgressInfo() {

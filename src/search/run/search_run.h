@@ -106,6 +106,7 @@ class TSearchRun {
   std::atomic<int64_t> FListedFiles{0};
   mutable std::mutex FDisplayLock;
   TSearchDisplay FDisplay;
+  bool FFinished = false;  // the last status is written; under FDisplayLock
   // Wakes the search thread for a stop or an answer.
   std::mutex FWakeLock;
   std::condition_variable FWake;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/io/byte_order.h"
 #include "platform/text/text_encoding.h"
 #include "search/text/search_texts.h"
 #include "tags/formats/apev2/apev2_tag.h"
@@ -18,6 +19,21 @@ namespace {
 std::vector<TTagRow> WithNoticeWhenEmpty(std::vector<TTagRow> rows, const char* notice) {
   if (rows.empty()) rows.push_back({notice, "", 0, true});
   return rows;
+}
+
+// "trkn" and "disk" hold a number and a total as 16-bit values after two
+// reserved bytes (eight and six bytes in all); a person reads them as "5" or
+// "5/12". Anything shorter is shown as the item's own text.
+std::string MP4ItemText(const TMP4Atom& atom) {
+  const bool numberPair = atom.ID == AtomName("trkn") || atom.ID == AtomName("disk");
+  if (!numberPair || atom.Datas.empty() || atom.Datas.front()->DataType == 1) return atom.GetAsText();
+  const std::vector<uint8_t>& bytes = atom.Datas.front()->Data.Bytes();
+  if (bytes.size() < 6) return atom.GetAsText();
+  const uint16_t number = LoadBigEndian16(bytes.data() + 2);
+  const uint16_t total = LoadBigEndian16(bytes.data() + 4);
+  std::string text = std::to_string(number);
+  if (total != 0) text += "/" + std::to_string(total);
+  return text;
 }
 
 }  // namespace
@@ -69,7 +85,7 @@ std::vector<TTagRow> FillMP4TagList(const TMP4Tag& tag) {
   std::vector<TTagRow> rows;
   // Item types are four bytes, each one Latin-1 character (0xA9 is "©").
   for (const auto& atom : tag.Atoms)
-    rows.push_back({Latin1ToUtf8(atom->ID), atom->GetAsText(), 0, false});
+    rows.push_back({Latin1ToUtf8(atom->ID), MP4ItemText(*atom), 0, false});
   return WithNoticeWhenEmpty(std::move(rows), "No MP4 tags found.");
 }
 

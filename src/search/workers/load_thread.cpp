@@ -98,6 +98,9 @@ bool TLoadThread::ProcessFile(int64_t index) {
   } catch (...) {
     // Whatever the decoder left in the record is stored.
   }
+  // A file whose decoding the stop cut short is not done: the work left
+  // still counts it.
+  if (FTerminated) return false;
 
   {
     const std::lock_guard lock(state.WorkLock);

@@ -6,6 +6,9 @@ namespace sonalyne {
 // object, the main window (maximized), and the event loop until it closes.
 // Returns the process's exit status.
 //
+// The command line may name folders (see window_arguments.h): the first one
+// becomes the location to search, and --search starts the search at once.
+//
 // Two environment variables drive the window without a person, for
 // scripts/screenshot: SONALYNE_AUTOSEARCH_FOLDER=<folder> searches that folder
 // as soon as the window is shown, answering every question and dialog itself

@@ -52,9 +52,21 @@ void TAutoSearch::Finished(TFormMain& window) {
   std::fprintf(stderr, "sonalyne: %s, %lld files in groups\n", ToUtf8(window.StatusBarPanel0->text()).c_str(),
                static_cast<long long>(window.RowCount()));
   if (FScreenshot.isEmpty()) return;
-  // The first file selected, so the information box shows what it does.
+  // The first file selected, so the information box shows what it does; its
+  // tag pages and cover are read in the background, and the picture waits
+  // for them.
   if (QTreeWidgetItem* group = window.ListViewMatches->topLevelItem(0); group && group->childCount() > 0)
     window.ListViewMatches->setCurrentItem(group->child(0));
+  if (window.ReadingSelectionDetails()) {
+    connect(
+        &window, &TFormMain::SelectionDetailsShown, this, [this, &window] { SaveScreenshot(window); },
+        Qt::SingleShotConnection);
+    return;
+  }
+  SaveScreenshot(window);
+}
+
+void TAutoSearch::SaveScreenshot(TFormMain& window) {
   const bool saved = window.grab().save(FScreenshot, "PNG");
   if (!saved) std::fprintf(stderr, "sonalyne: could not save %s\n", ToUtf8(FScreenshot).c_str());
   QApplication::exit(saved ? 0 : 1);

@@ -25,6 +25,7 @@ class TAutoSearch : public QObject {
  private:
   void Search(TFormMain& window);
   void Finished(TFormMain& window);
+  void SaveScreenshot(TFormMain& window);
 
   QString FFolder;
   QString FScreenshot;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -29,6 +30,14 @@ struct TSaveFileRequest {
   QString DefaultSuffix;
 };
 
+// Tells when the last open box or dialog of the service has closed.
+class TMessageServiceSignals : public QObject {
+  Q_OBJECT
+
+ signals:
+  void AllBoxesClosed();
+};
+
 // Every message box and modal dialog of the window goes through here, so
 // tests can answer them and unattended runs never wait for a person.
 // Message texts are always plain text: they may hold paths and tag texts.
@@ -51,11 +60,27 @@ class TMessageService {
                                               QMessageBox::Icon icon = QMessageBox::Question);
   // Shows a modal dialog and returns its result.
   static int ExecModal(QDialog& dialog);
+  // Shows a dialog without waiting for it (no event loop of its own runs):
+  // `finished` gets its result when it closes, however it closes (its
+  // buttons, or done() and reject() called by the program). It counts as an
+  // open box until then. Scripted, the next dialog handler answers it from
+  // the event loop after the caller has returned; unattended it is accepted
+  // the same way.
+  static void Open(QDialog& dialog, std::function<void(int)> finished);
   // The desktop's folder picker; empty when cancelled.
   static QString ChooseFolder(QWidget* parent, const QString& start);
   // The desktop's save dialog; the chosen file, empty when cancelled. The
   // dialog itself asks before the chosen file is replaced.
   static QString ChooseSaveFile(QWidget* parent, const TSaveFileRequest& request);
+
+  // Closes an open question of this text as if it had been dismissed: it
+  // returns its escape button. For a question whose matter has gone (the
+  // search it asks about has ended).
+  static void Dismiss(const QString& text);
+  // Boxes and dialogs of the service open now (nested ones count each).
+  static int OpenBoxes();
+  // Emits AllBoxesClosed whenever OpenBoxes drops to 0.
+  static TMessageServiceSignals& Signals();
 
   static void SetMode(TMode mode);
   static TMode Mode();
@@ -65,6 +90,9 @@ class TMessageService {
   // next picked folder (else the picker is cancelled), the next save
   // dialog's handler returning the chosen file (else the dialog is cancelled).
   static void SetNextAnswer(QMessageBox::StandardButton answer);
+  // The next question's handler instead of a queued answer: the question is
+  // open while it runs (it may let events happen, and Dismiss may close it).
+  static void SetNextQuestionHandler(std::function<QMessageBox::StandardButton()> handler);
   static void SetNextDialogHandler(std::function<int(QDialog&)> handler);
   static void SetNextFolder(const QString& folder);
   static void SetNextSaveFileHandler(std::function<QString(const TSaveFileRequest&)> handler);

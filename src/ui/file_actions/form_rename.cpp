@@ -10,7 +10,7 @@
 
 namespace sonalyne {
 
-TFormRename::TFormRename(QWidget* parent, const QString& currentName) : QDialog(parent) {
+TFormRename::TFormRename(QWidget* parent, const QString& currentName, bool shownExactly) : QDialog(parent) {
   setObjectName(QStringLiteral("FormRename"));
   setWindowTitle(QStringLiteral("Rename"));
   auto* layout = new QVBoxLayout(this);
@@ -18,6 +18,14 @@ TFormRename::TFormRename(QWidget* parent, const QString& currentName) : QDialog(
   EditNewName = new QLineEdit(currentName, this);
   EditNewName->setObjectName(QStringLiteral("EditNewName"));
   layout->addWidget(EditNewName);
+  LabelInexactName = new QLabel(
+      QStringLiteral("The current name is not valid UTF-8: \uFFFD stands for bytes that cannot be shown. "
+                     "Leaving the name as it is renames nothing."),
+      this);
+  LabelInexactName->setObjectName(QStringLiteral("LabelInexactName"));
+  LabelInexactName->setWordWrap(true);
+  LabelInexactName->setVisible(!shownExactly);
+  layout->addWidget(LabelInexactName);
   LabelProblem = new QLabel(this);
   LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
   LabelProblem->setTextFormat(Qt::PlainText);

@@ -18,6 +18,7 @@
 #include "ui/common/message_service.h"
 #include "ui/common/slot_guard.h"
 #include "ui/common/text_label.h"
+#include "ui/file_actions/trash.h"
 
 namespace sonalyne {
 namespace {
@@ -100,20 +101,23 @@ void TFormDialogDebugLoad::LabelOpenFolderClick() {
 }
 
 void TFormDialogDebugLoad::LabelDeleteClick() {
+  // Like every other removal of the program, the file goes to the trash, from
+  // where it can be restored.
   const QString question =
-      QStringLiteral("Are you sure you want to delete the following file?\r\n") + PathToDisplay(FFileName);
+      QStringLiteral("Are you sure you want to move the following file to the trash?\r\n") +
+      PathToDisplay(FFileName);
   if (TMessageService::Question(this, question, QMessageBox::Yes | QMessageBox::Cancel,
                                 QMessageBox::Cancel) != QMessageBox::Yes)
     return;
-  std::error_code error;
-  std::filesystem::remove(FFileName, error);
-  if (error) {
+  const TTrashOutcome outcome = MoveFileToTrash(FFileName);
+  if (outcome.Kind == TTrashOutcome::TKind::Failed) {
     // The debug file stays, so the report comes again at the next start.
-    TMessageService::Error(this, QStringLiteral("The file could not be deleted:\r\n") +
-                                     PathToDisplay(FFileName) + "\r\n" + ToQString(error.message()));
+    TMessageService::Error(this, QStringLiteral("The file could not be moved to the trash:\r\n") +
+                                     PathToDisplay(FFileName) + QStringLiteral("\r\n") + outcome.Reason);
     return;
   }
   // A file that is already gone needs no more reminding either.
+  std::error_code error;
   std::filesystem::remove(FDebugFile, error);
   if (error)
     TMessageService::Error(this, QStringLiteral("The debug file could not be deleted:\r\n") +

@@ -11,8 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/settings/settings_folder.h"
 #include "ui/common/display_scaling.h"
+#include "ui/common/display_text.h"
 #include "ui/common/group_box.h"
 #include "ui/common/icons.h"
 #include "ui/common/message_service.h"
@@ -49,7 +53,7 @@ TFormSelectLocation::TFormSelectLocation(QWidget* parent)
   RadioButtonMyMusic = MakeRadioButton("RadioButtonMyMusic", "My Music", this);
   RadioButtonMyDocuments = MakeRadioButton("RadioButtonMyDocuments", "My Documents", this);
   RadioButtonWholeComputer = MakeRadioButton("RadioButtonWholeComputer", "Whole computer", this);
-  RadioButtonFolder = MakeRadioButton("RadioButtonFolder", "Specified folder and it's subfolders:", this);
+  RadioButtonFolder = MakeRadioButton("RadioButtonFolder", "Specified folder and its subfolders:", this);
   RadioButtonMyMusic->setChecked(true);
   auto* group = new QButtonGroup(this);
   for (QRadioButton* button :
@@ -133,8 +137,30 @@ void TFormSelectLocation::RadioButtonMyDocumentsClick() {
 }
 
 void TFormSelectLocation::ButtonSelectFolderClick() {
-  const QString chosen = TMessageService::ChooseFolder(this, EditFolder->text());
-  if (!chosen.isEmpty()) EditFolder->setText(chosen);
+  const QString chosen = TMessageService::ChooseFolder(this, FolderToStartIn());
+  if (chosen.isEmpty()) return;
+  EditFolder->setText(chosen);
+  FLastChosenFolder = chosen;
+}
+
+QString TFormSelectLocation::FolderToStartIn() const {
+  // The folder in the box, or the nearest folder above it that is still
+  // there (a typed path may name one that is not), else the last folder
+  // chosen, else the home folder.
+  std::error_code error;
+  std::filesystem::path folder = PathFromDisplay(EditFolder->text());
+  while (folder.is_absolute() && !std::filesystem::is_directory(folder, error) &&
+         folder != folder.parent_path())
+    folder = folder.parent_path();
+  if (folder.is_absolute() && std::filesystem::is_directory(folder, error)) {
+    // "/" only counts when it is what the box holds.
+    if (folder != folder.root_path() || PathFromDisplay(EditFolder->text()) == folder.root_path())
+      return PathToDisplay(folder);
+  }
+  if (!FLastChosenFolder.isEmpty() &&
+      std::filesystem::is_directory(PathFromDisplay(FLastChosenFolder), error))
+    return FLastChosenFolder;
+  return PathToDisplay(HomeFolder());
 }
 
 void TFormSelectLocation::showEvent(QShowEvent* event) {

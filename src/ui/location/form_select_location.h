@@ -23,6 +23,9 @@ class TFormSelectLocation : public QDialog {
   // button are enabled exactly when the folder choice is selected.
   void RadioButtonMyDocumentsClick();
   void ButtonSelectFolderClick();
+  // Where the folder picker opens: the folder in the box, or the nearest
+  // existing folder above it, else the folder last picked, else home.
+  QString FolderToStartIn() const;
 
   QLabel* ImageIcon;
   QLabel* Label1;
@@ -39,6 +42,9 @@ class TFormSelectLocation : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  QString FLastChosenFolder;
 };
 
 }  // namespace sonalyne

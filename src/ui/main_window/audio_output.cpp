@@ -16,10 +16,12 @@ QString AudioLibrariesMismatchText() {
   return QStringLiteral("An incorrect version of the audio decoding libraries was loaded");
 }
 
-std::unique_ptr<TPlaybackOutput> OpenDefaultAudioOutput() {
+TPlaybackFeeder::TMakeOutput DefaultAudioOutput() {
+  // The device is looked up here, on the window's thread; the output that
+  // plays on it is made on the playback thread.
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return nullptr;
-  return std::make_unique<TAudioSinkOutput>(device);
+  if (device.isNull()) return {};
+  return [device] { return std::make_unique<TAudioSinkOutput>(device); };
 }
 
 }  // namespace sonalyne

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <memory>
+
+#include "ui/playback/playback_feeder.h"
 
 namespace sonalyne {
-
-class TPlaybackOutput;
 
 // The start of the audio layer, run once when the main window is made.
 
@@ -15,7 +14,8 @@ bool AudioLibrariesMatch();
 // The text of the error box when they do not.
 QString AudioLibrariesMismatchText();
 
-// The desktop's default audio output; null when there is none.
-std::unique_ptr<TPlaybackOutput> OpenDefaultAudioOutput();
+// Makes the output of the desktop's default audio device (run on the
+// playback thread); empty when there is no device.
+TPlaybackFeeder::TMakeOutput DefaultAudioOutput();
 
 }  // namespace sonalyne

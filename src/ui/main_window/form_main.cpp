@@ -25,9 +25,10 @@
 #include "platform/settings/settings_folder.h"
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
-#include "ui/common/busy_cursor.h"
+#include "ui/about/form_about.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
+#include "ui/common/elided_label.h"
 #include "ui/common/group_box.h"
 #include "ui/common/icons.h"
 #include "ui/common/message_service.h"
@@ -37,6 +38,7 @@
 #include "ui/location/form_select_location.h"
 #include "ui/main_window/audio_output.h"
 #include "ui/main_window/file_details_job.h"
+#include "ui/main_window/notice_queue.h"
 #include "ui/main_window/privacy_statement.h"
 #include "ui/main_window/results_columns.h"
 #include "ui/playback/null_playback_output.h"
@@ -64,8 +66,9 @@ QToolButton* MakeToolButton(const char* name, const char* text, const char* hint
   return button;
 }
 
-QLabel* MakeValueLabel(const char* name, const char* initial, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(initial), parent);
+QLabel* MakeValueLabel(const char* name, const char* initial, QWidget* parent, QLabel* label = nullptr) {
+  if (label == nullptr) label = new QLabel(parent);
+  label->setText(QString::fromUtf8(initial));
   label->setObjectName(QString::fromLatin1(name));
   // Paths and tag texts are shown as they are, never as markup.
   label->setTextFormat(Qt::PlainText);
@@ -80,6 +83,11 @@ QLabel* MakeValueLabel(const char* name, const char* initial, QWidget* parent) {
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::make_unique<TSearchRun>()) {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(QStringLiteral("Sonalyne"));
+  FNotices = new TNoticeQueue(this);
+  FNotices->WaitWhile([this] { return FSearching; });
+  FSelectionReader = new TSelectionDetailsReader(this, [this](TSelectionDetails details) {
+    GuardSlot(this, "ListViewMatchesSelectItem", [&] { ShowSelectionDetails(std::move(details)); });
+  });
   BuildToolBar();
   auto* central = new QWidget(this);
   auto* centralLayout = new QVBoxLayout(central);
@@ -101,6 +109,10 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   if (DisplayScaling() != kDesignedPpi)
     SetDisplayScaling(ScaleFormForDisplay(*this, QSize(kDesignedWidth, kDesignedHeight), DisplayScaling()));
   LoadIcons();
+  // The designed size cuts off the tool bar (measured with its icons): the
+  // window is made large enough for every button; ShowAsLastTime then shows
+  // it as it was left.
+  resize(DefaultWindowSize());
   CreateSettingsFileIfMissing();
   FDebugFileName = SettingsFolder() / kDebugFileBaseName;
   TimerSplash.setObjectName(QStringLiteral("TimerSplash"));
@@ -125,6 +137,7 @@ TFormMain::~TFormMain() {
   FSearchRun->Stop();
   FSearchRun->Wait();
   FDetailsJob.reset();
+  FSelectionReader->Cancel();
   // The stream goes before the output that plays it.
   PlaybackChannel.reset();
 }
@@ -198,6 +211,11 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   for (int i = 0; i < static_cast<int>(kResultColumns.size()); ++i)
     ListViewMatches->header()->resizeSection(i, kResultColumns[static_cast<size_t>(i)].Width);
   ListViewMatches->header()->setStretchLastSection(false);
+  // A header click orders the files inside each group; the groups stay.
+  ListViewMatches->header()->setSectionsClickable(true);
+  ListViewMatches->header()->setSortIndicatorShown(false);
+  // A long folder keeps its start and its end in view.
+  ListViewMatches->setItemDelegateForColumn(kCellFolder, new TElideMiddleDelegate(ListViewMatches));
   ListViewMatches->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListViewMatches->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListViewMatches->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -222,7 +240,7 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   rightLayout->addWidget(PageControlTags, 1);
 
   LabelFileNameValue = MakeValueLabel("LabelFileNameValue", "...", right);
-  LabelFileFolderValue = MakeValueLabel("LabelFileFolderValue", "...", right);
+  LabelFileFolderValue = MakeValueLabel("LabelFileFolderValue", "...", right, new TElidedLabel(right));
   LabelFileSizeValue = MakeValueLabel("LabelFileSizeValue", "...", right);
   LabelFormatValue = MakeValueLabel("LabelFormatValue", "...", right);
   LabelPlaytimeValue = MakeValueLabel("LabelPlaytimeValue", "...", right);
@@ -285,29 +303,37 @@ void TFormMain::BuildStatusBar() {
   StatusBarPanel1 = new QLabel(StatusBar1);
   StatusBarPanel1->setObjectName(QStringLiteral("StatusBarPanel1"));
   StatusBarPanel1->setFixedWidth(50);
+  StatusBarAudioNote = new QLabel(StatusBar1);
+  StatusBarAudioNote->setObjectName(QStringLiteral("StatusBarAudioNote"));
+  StatusBarAudioNote->setTextFormat(Qt::PlainText);
+  StatusBarAudioNote->hide();
   StatusBar1->addWidget(StatusBarPanel0, 1);
   StatusBar1->addWidget(StatusBarPanel1);
+  StatusBar1->addPermanentWidget(StatusBarAudioNote);
   setStatusBar(StatusBar1);
 }
 
 void TFormMain::BuildMenus() {
-  MenuFile = menuBar()->addMenu(QStringLiteral("File"));
+  // Every menu and entry has its Alt mnemonic (Alt+F, Alt+O, Alt+H).
+  MenuFile = menuBar()->addMenu(QStringLiteral("&File"));
   MenuFile->setObjectName(QStringLiteral("MenuFile"));
-  SaveResultsAsXMLFile1 = MenuFile->addAction(QStringLiteral("Save Results As XML File..."));
+  SaveResultsAsXMLFile1 = MenuFile->addAction(QStringLiteral("&Save Results As XML File..."));
   SaveResultsAsXMLFile1->setObjectName(QStringLiteral("SaveResultsAsXMLFile1"));
   MenuFile->addSeparator();
-  Exit1 = MenuFile->addAction(QStringLiteral("Exit"));
+  Exit1 = MenuFile->addAction(QStringLiteral("E&xit"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
 
-  MenuOptions = menuBar()->addMenu(QStringLiteral("Options"));
+  MenuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
   MenuOptions->setObjectName(QStringLiteral("MenuOptions"));
-  Settings1 = MenuOptions->addAction(QStringLiteral("Settings..."));
+  Settings1 = MenuOptions->addAction(QStringLiteral("&Settings..."));
   Settings1->setObjectName(QStringLiteral("Settings1"));
 
-  MenuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+  MenuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
   MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
-  PrivacyPolicy1 = MenuHelp->addAction(QStringLiteral("Privacy Policy..."));
+  PrivacyPolicy1 = MenuHelp->addAction(QStringLiteral("&Privacy Policy..."));
   PrivacyPolicy1->setObjectName(QStringLiteral("PrivacyPolicy1"));
+  AboutSonalyne1 = MenuHelp->addAction(QStringLiteral("&About Sonalyne..."));
+  AboutSonalyne1->setObjectName(QStringLiteral("AboutSonalyne1"));
 
   MenuDebug = menuBar()->addMenu(QStringLiteral("Debug"));
   MenuDebug->setObjectName(QStringLiteral("MenuDebug"));
@@ -344,6 +370,8 @@ void TFormMain::ConnectHandlers() {
           guarded("ToolButtonSettingsClick", &TFormMain::ToolButtonSettingsClick));
   connect(PrivacyPolicy1, &QAction::triggered, this,
           guarded("PrivacyPolicy1Click", &TFormMain::PrivacyPolicy1Click));
+  connect(AboutSonalyne1, &QAction::triggered, this,
+          guarded("AboutSonalyne1Click", &TFormMain::AboutSonalyne1Click));
   connect(Itemcount1, &QAction::triggered, this, guarded("Itemcount1Click", &TFormMain::Itemcount1Click));
   connect(Playsize1, &QAction::triggered, this, guarded("Playsize1Click", &TFormMain::Playsize1Click));
   connect(&TimerSplash, &QTimer::timeout, this, guarded("TimerSplashTimer", &TFormMain::TimerSplashTimer));
@@ -358,10 +386,15 @@ void TFormMain::ConnectHandlers() {
       }
     });
   });
+  // Whatever changes the selection (a click, the keys, rows leaving the
+  // list), the details follow it.
   connect(ListViewMatches->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this](const QItemSelection& selected) {
-            GuardSlot(this, "ListViewMatchesSelectItem", [&] { ListViewMatchesSelectionChanged(selected); });
-          });
+          [this] { GuardSlot(this, "ListViewMatchesSelectItem", [this] { ShowDetailsOfSelection(); }); });
+  connect(ListViewMatches->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this] { GuardSlot(this, "ListViewMatchesSelectItem", [this] { ShowDetailsOfSelection(); }); });
+  connect(ListViewMatches->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    GuardSlot(this, "ListViewMatchesColumnClick", [&] { ListViewMatchesColumnClick(column); });
+  });
   ConnectFileActionHandlers();
   ConnectPlaybackHandlers();
 }
@@ -372,13 +405,32 @@ bool TFormMain::InitBASS() {
     return false;
   }
   // Playback opens its streams on this output; the search decodes on its own.
-  FPlaybackOutput = OpenDefaultAudioOutput();
-  if (!FPlaybackOutput) {
-    Error(QStringLiteral("Error initializing audio!"));
-    // Without a device playback still runs, silently, at its real pace.
-    FPlaybackOutput = std::make_unique<TNullPlaybackOutput>();
+  // A computer without a sound device is no error: playback runs silently at
+  // its real pace, and the status bar says so once, not a box at each start.
+  TPlaybackFeeder::TMakeOutput device = DefaultAudioOutput();
+  if (!device) {
+    ShowAudioNote(QStringLiteral("No audio device: playback is silent"));
+    device = [] { return std::make_unique<TNullPlaybackOutput>(); };
   }
+  UsePlaybackOutput(device);
   return true;
+}
+
+void TFormMain::ShowAudioNote(const QString& text) {
+  StatusBarAudioNote->setText(text);
+  StatusBarAudioNote->setVisible(!text.isEmpty());
+}
+
+void TFormMain::AudioDeviceFailed(const QString& reason) {
+  ShowAudioNote(QStringLiteral("The audio device failed: playback is silent"));
+  // A device that is there but cannot be used is worth a box, once: the user
+  // expects to hear something.
+  if (FAudioFailureReported) return;
+  FAudioFailureReported = true;
+  FNotices->Post([this, reason] {
+    TMessageService::Error(this,
+                           QStringLiteral("Error initializing audio!\r\n(") + reason + QStringLiteral(")"));
+  });
 }
 
 void TFormMain::Error(const QString& msg) {
@@ -388,6 +440,9 @@ void TFormMain::Error(const QString& msg) {
 void TFormMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   GuardSlot(this, "FormShow", [this] { FormShow(); });
+  // Notices that came before the window was on screen show now, once the
+  // showing is done.
+  QMetaObject::invokeMethod(FNotices, &TNoticeQueue::ShowWaiting, Qt::QueuedConnection);
 }
 
 void TFormMain::FormShow() {
@@ -402,18 +457,9 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 }
 
 void TFormMain::FormClose() {
-  // The search ends before the settings are written, and shows nothing more.
-  if (FSearchRun->Running()) {
-    const TBusyCursor busy;
-    FSearchRun->Stop();
-    FSearchRun->Wait();
-  }
-  CancelReadingDetails();
-  TimerSearchProgress.stop();
-  FFillingList = false;
-  FPendingGroups.clear();
-  FPendingDetails.clear();
-  FSearching = false;
+  // The search ends before the settings are written, and shows nothing more,
+  // whatever it was doing (a notice open included).
+  StopSearchNow();
   FAbortProcessing = true;
   WriteClosingSettings();
 }
@@ -424,6 +470,7 @@ void TFormMain::WriteClosingSettings() {
   TIniFile ini(SettingsFileName());
   SaveSettings(ini);
   SaveListViewSettings(ini);
+  SaveWindowState(ini);
   std::string error;
   if (!ini.UpdateFile(&error))
     TMessageService::Error(this, QStringLiteral("The settings could not be saved:\r\n") + ToQString(error));
@@ -444,10 +491,15 @@ void TFormMain::StartVersionCheck() {
   VersionUpdate = new TVersionUpdate(this);
   VersionUpdate->LoadSettings(TIniFile(SettingsFileName()));
   VersionUpdate->IsNewerVersionAvailable([this](bool newer, const QString& offered) {
-    // A window closed meanwhile offers nothing.
-    if (!newer || !isVisible()) return;
-    GuardSlot(this, "IsNewerVersionAvailableDialog",
-              [&] { VersionUpdate->IsNewerVersionAvailableDialog(offered); });
+    if (!newer) return;
+    // The answer may come while another box is open, or before the window
+    // is on screen: the offer waits for its turn.
+    FNotices->Post([this, offered] {
+      // A window closed meanwhile offers nothing.
+      if (!isVisible()) return;
+      GuardSlot(this, "IsNewerVersionAvailableDialog",
+                [&] { VersionUpdate->IsNewerVersionAvailableDialog(offered); });
+    });
   });
 }
 
@@ -484,10 +536,20 @@ void TFormMain::TimerSplashTimer() {
   TimerSplash.stop();
   std::error_code error;
   if (!std::filesystem::exists(FDebugFileName, error)) return;
-  TFormDialogDebugLoad report(this, FDebugFileName);
-  // A debug file without an entry names nothing to report.
-  if (report.FileName().empty()) return;
-  TMessageService::ExecModal(report);
+  FNotices->Post([this] {
+    // Read when it shows: a search started meanwhile deleted the debug file.
+    std::error_code missing;
+    if (!std::filesystem::exists(FDebugFileName, missing)) return;
+    TFormDialogDebugLoad report(this, FDebugFileName);
+    // A debug file without an entry names nothing to report.
+    if (report.FileName().empty()) return;
+    TMessageService::ExecModal(report);
+  });
+}
+
+void TFormMain::AboutSonalyne1Click() {
+  TFormAbout about(this, FDebugFileName);
+  TMessageService::ExecModal(about);
 }
 
 }  // namespace sonalyne

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -14,6 +15,9 @@
 #include "search/results/file_details.h"
 #include "search/run/search_display.h"
 #include "ui/main_window/file_details_job.h"
+#include "ui/main_window/row_sort.h"
+#include "ui/main_window/selection_details.h"
+#include "ui/playback/playback_feeder.h"
 
 class QAction;
 class QFrame;
@@ -28,18 +32,19 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QItemSelection;
 class QPersistentModelIndex;
 class QVBoxLayout;
 
 namespace sonalyne {
 
 class TCoverView;
+class TFormDialogLotOfFiles;
 class TFormSelectLocation;
 class TFormSettings;
 class TSearchRun;
 class TIniFile;
 class TMatchRow;
+class TNoticeQueue;
 class TPlaybackChannel;
 class TPlaybackOutput;
 class TPositionPanel;
@@ -61,10 +66,12 @@ struct TSearchLocation {
 // When a search completes, the details of its files (playtime, format, bit
 // rate, tag texts) are read on worker threads before the rows are added.
 // Selecting a row shows the file's details, its seven tag pages and its cover
-// picture (form_main_tags.cpp). PlaybackArea holds the playback controls
-// (form_main_playback.cpp); the file actions are in form_main_file_actions.cpp,
-// the XML export in form_main_export.cpp. At start an update check may run in
-// the background (VersionUpdate).
+// picture, read on a thread of their own (form_main_tags.cpp); with no file
+// row selected they are empty. PlaybackArea holds the playback controls
+// (form_main_playback.cpp), fed from a thread of their own; the file actions
+// are in form_main_file_actions.cpp, the XML export in form_main_export.cpp.
+// At start an update check may run in the background (VersionUpdate); notices
+// that arrive by themselves wait in a queue until no other box is open.
 class TFormMain : public QMainWindow {
   Q_OBJECT
 
@@ -88,6 +95,16 @@ class TFormMain : public QMainWindow {
   const std::filesystem::path& DebugFileName() const { return FDebugFileName; }
   // Rows of the results list (files, not groups).
   int64_t RowCount() const { return FRowCount; }
+  // The selected file's tag pages and cover are still being read.
+  bool ReadingSelectionDetails() const;
+  // The order of the rows inside each group.
+  const TRowOrder& RowOrder() const { return FRowOrder; }
+  // Notices waiting for the box that is open to close.
+  TNoticeQueue& Notices() { return *FNotices; }
+  // The size the window has before the user ever sized it.
+  QSize DefaultWindowSize() const;
+  // Shows the window as it was left: size, place, maximised.
+  void ShowAsLastTime();
 
   // Event handlers.
   void ToolButtonFindClick();
@@ -97,8 +114,11 @@ class TFormMain : public QMainWindow {
   void PrivacyPolicy1Click();
   void Itemcount1Click();
   void Playsize1Click();
+  void AboutSonalyne1Click();
   void TimerSplashTimer();
   void ListViewMatchesSelectItem(QTreeWidgetItem* item, bool selected);
+  // A click on a column header: the rows of every group in that column's order.
+  void ListViewMatchesColumnClick(int column);
 
   // Starts a search of `location`; false (with a message) when it cannot start.
   bool StartSearch(const TSearchLocation& location);
@@ -128,13 +148,14 @@ class TFormMain : public QMainWindow {
   using TMenuChooser = std::function<QAction*(QMenu& menu, const QPoint& screenPoint)>;
   void SetContextMenuChooser(TMenuChooser chooser);
 
-  // Tag pages and the cover picture of the selected file.
-  void DisplayTaggingInformation(const std::filesystem::path& fileName);
+  // Tag pages and the cover picture of the selected file, read before
+  // (`cover` is the picture of tags.Cover decoded, null when it did not decode).
+  void DisplayTaggingInformation(const TTagDisplay& tags, const QImage& cover);
   // Shows the placeholder picture with no hint.
   bool LoadNoAlbumCoverPicture();
-  // Shows a file's picture; false (and the placeholder stays) when it cannot
-  // be decoded.
-  bool ShowCoverPicture(const TCoverPicture& picture);
+  // Shows a file's picture; false (and the placeholder stays) when it could
+  // not be decoded.
+  bool ShowCoverPicture(const TCoverPicture& picture, const QImage& image);
   // The tag pages' lists in page order.
   std::array<QTreeWidget*, 7> TagPageLists() const;
 
@@ -149,8 +170,9 @@ class TFormMain : public QMainWindow {
   void TrackBarPlaybackPositionChange();
   void PanelPlaybackPositionClick();
   void ListViewMatchesDblClick(QTreeWidgetItem* item);
-  // Plays through `output` from now on; what was playing stops.
-  void UsePlaybackOutput(std::unique_ptr<TPlaybackOutput> output);
+  // Plays through the output `make` makes (on the playback thread) from now
+  // on; what was playing stops.
+  void UsePlaybackOutput(const TPlaybackFeeder::TMakeOutput& make);
 
   // Controls, by their designed names.
   QToolBar* ToolBar1;
@@ -194,6 +216,8 @@ class TFormMain : public QMainWindow {
   QStatusBar* StatusBar1;
   QLabel* StatusBarPanel0;
   QLabel* StatusBarPanel1;
+  // Says, for as long as it is true, that playback is silent.
+  QLabel* StatusBarAudioNote;
   QMenu* MenuFile;
   QMenu* MenuOptions;
   QMenu* MenuHelp;
@@ -202,6 +226,7 @@ class TFormMain : public QMainWindow {
   QAction* Exit1;
   QAction* Settings1;
   QAction* PrivacyPolicy1;
+  QAction* AboutSonalyne1;
   QAction* Itemcount1;
   QAction* Playsize1;
   QToolBar* ToolBarPlayControl;
@@ -224,6 +249,8 @@ class TFormMain : public QMainWindow {
   // A search ended: completed with its groups in the list, found nothing,
   // was stopped or failed.
   void SearchFinished();
+  // The details of the selection are on screen (or were cleared).
+  void SelectionDetailsShown();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -243,6 +270,8 @@ class TFormMain : public QMainWindow {
   void LoadIcons();
   void ConnectHandlers();
   bool InitBASS();
+  // The window's size, place and maximised state for the next start.
+  void SaveWindowState(TIniFile& ini) const;
 
   void FormShow();
   void FormClose();
@@ -254,7 +283,10 @@ class TFormMain : public QMainWindow {
   void TimerSearchProgressTimer();
   void ShowSearchDisplay(const TSearchDisplay& display);
   void MessageLoadProgress(const std::filesystem::path& fileName);
-  bool AskLotOfFiles(int64_t fileCount);
+  // Shows the lot-of-files notice; the search waits for its answer while the
+  // window stays free (so it can always be closed).
+  void AskLotOfFiles(int64_t fileCount);
+  void CloseLotOfFilesNotice();
   // The run completed: read its files' details, then fill the list.
   void StartReadingDetails();
   void ReadDetailsStep();
@@ -264,8 +296,17 @@ class TFormMain : public QMainWindow {
   void EndSearch();
   // Ends the search after a failure in the window's part of it.
   void AbandonSearch();
+  // Stops the engine's run and the reading of details and forgets what was
+  // pending; the search is over for the window when it returns.
+  void StopSearchNow();
   void SetStatus(const QString& text, bool alsoPanel);
-  void ListViewMatchesSelectionChanged(const QItemSelection& selected);
+  // Shows the details of the selected file row, or clears them when none is
+  // selected; a file already shown is not read again unless `reread`.
+  void ShowDetailsOfSelection(bool reread = false);
+  void ClearFileDetails();
+  void ShowSelectionDetails(TSelectionDetails details);
+  // The question Stop asks, shown while the search runs.
+  static QString AbortQuestion();
   bool ResolveLocation(TSearchLocation& location);
   void WriteClosingSettings();
 
@@ -275,16 +316,26 @@ class TFormMain : public QMainWindow {
   void RunRowCommand(const QString& command, const QPersistentModelIndex& index);
   void MoveRowFileToTrash(const QPersistentModelIndex& index);
   void RenameRowFile(const QPersistentModelIndex& index);
-  // Takes a row out of the list; its group stays.
+  // Takes a row out of the list; TidyGroups then lets its group go if it no
+  // longer holds duplicates.
   void RemoveRow(TMatchRow* row);
+  // After rows left: groups of one file leave too, the rest are numbered
+  // again, and the counts and the details follow.
+  void TidyGroups();
   // Takes out every row whose file is gone, from the last row up; returns
   // the sizes they had.
   int64_t RemoveRowsOfGoneFiles();
+  // Space: the selected rows' checkmarks; Delete: the selected file to the trash.
+  void ToggleCheckmarksOfSelection();
+  void MoveSelectedFileToTrash();
 
   // The playback side.
   void BuildPlaybackControls();
   void ConnectPlaybackHandlers();
   void PlayFile(const std::filesystem::path& fileName);
+  // The device failed at a play: playback went on silently.
+  void AudioDeviceFailed(const QString& reason);
+  void ShowAudioNote(const QString& text);
 
   std::unique_ptr<TSearchRun> FSearchRun;
   TFormSelectLocation* FFormSelectLocation = nullptr;  // owned by this window as its child
@@ -296,10 +347,10 @@ class TFormMain : public QMainWindow {
 
   // State of the search the window follows; user-interface thread only.
   bool FSearching = false;
-  bool FInSearchTick = false;  // a tick is running (it may show a modal notice)
-  bool FLotOfFilesAnswered = false;
-  bool FStopRequested = false;  // Stop was answered with Yes
-  bool FFillingList = false;    // groups are being added, a few per tick
+  bool FLotOfFilesAsked = false;
+  QPointer<TFormDialogLotOfFiles> FLotOfFilesNotice;  // while it is open
+  bool FStopRequested = false;                        // Stop was answered with Yes
+  bool FFillingList = false;                          // groups are being added, a few per tick
   std::vector<TDuplicateGroup> FPendingGroups;
   std::vector<std::vector<TFileDetails>> FPendingDetails;  // per pending group
   std::unique_ptr<TFileDetailsJob> FDetailsJob;            // while details are read
@@ -308,9 +359,15 @@ class TFormMain : public QMainWindow {
   int64_t FRowCount = 0;
 
   TMenuChooser FContextMenuChooser;
+  TRowOrder FRowOrder;
+  bool FRowsLeft = false;            // rows left the list since the groups were last tidied
+  TNoticeQueue* FNotices = nullptr;  // child of this window
+  TSelectionDetailsReader* FSelectionReader = nullptr;  // likewise
+  std::filesystem::path FShownFile;                     // whose details are on screen
+  bool FAudioFailureReported = false;
   // Made when the audio layer starts (a silent one without a device);
   // outlives PlaybackChannel.
-  std::unique_ptr<TPlaybackOutput> FPlaybackOutput;
+  std::unique_ptr<TPlaybackFeeder> FPlaybackOutput;
 };
 
 }  // namespace sonalyne

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/fs/user_folders.h"
+#include "platform/settings/ini_file.h"
 #include "platform/settings/settings_folder.h"
 #include "search/results/results_xml.h"
 #include "ui/common/display_text.h"
@@ -14,12 +15,30 @@
 namespace sonalyne {
 namespace {
 
-// Where the save dialog opens: the documents folder, else the home folder.
-QString ExportFolder() {
-  std::filesystem::path folder = UserDocumentsFolder();
+constexpr const char* kFoldersSection = "Options";
+constexpr const char* kExportFolderKey = "XML folder";
+
+bool IsFolder(const std::filesystem::path& folder) {
   std::error_code error;
-  if (folder.empty() || !std::filesystem::is_directory(folder, error)) folder = HomeFolder();
+  return !folder.empty() && std::filesystem::is_directory(folder, error);
+}
+
+// Where the save dialog opens: where the last document was saved, else the
+// documents folder, else the home folder.
+QString ExportFolder() {
+  const TIniFile ini(SettingsFileName());
+  std::filesystem::path folder =
+      PathFromDisplay(ToQString(ini.ReadString(kFoldersSection, kExportFolderKey, "")));
+  if (!IsFolder(folder)) folder = UserDocumentsFolder();
+  if (!IsFolder(folder)) folder = HomeFolder();
   return PathToDisplay(folder);
+}
+
+// Kept at once: the next save opens there, in this run and the next.
+void RememberExportFolder(const std::filesystem::path& fileName) {
+  TIniFile ini(SettingsFileName());
+  ini.WriteString(kFoldersSection, kExportFolderKey, ToUtf8(PathToDisplay(FolderPart(fileName))));
+  ini.UpdateFile(nullptr);
 }
 
 }  // namespace
@@ -44,6 +63,7 @@ void TFormMain::SaveResultsAsXMLFile1Click() {
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
       return;
   }
+  RememberExportFolder(fileName);
   std::string reason;
   if (!SaveResultsXml(ResultGroupsOfList(*ListViewMatches), fileName, reason))
     TMessageService::Error(this, ToQString(reason));

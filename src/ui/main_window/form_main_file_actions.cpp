@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPersistentModelIndex>
@@ -22,6 +23,7 @@
 #include "ui/file_actions/file_presence.h"
 #include "ui/file_actions/form_rename.h"
 #include "ui/file_actions/form_trash_progress.h"
+#include "ui/file_actions/key_filter.h"
 #include "ui/file_actions/rename_file.h"
 #include "ui/file_actions/trash_job.h"
 #include "ui/main_window/form_main.h"
@@ -80,6 +82,41 @@ void TFormMain::ConnectFileActionHandlers() {
       new TContextMenuFilter(ListViewMatches, [this](QPoint point, bool byKeyboard) {
         GuardSlot(this, "ListViewMatchesMouseDown", [&] { ListViewMatchesContextMenu(point, byKeyboard); });
       }));
+  // Keys of the list: Space marks or unmarks the selected rows, Delete offers
+  // to move the selected file to the trash.
+  auto* keys = new TKeyFilter(ListViewMatches);
+  keys->Handle(Qt::Key_Space, [this] {
+    GuardSlot(this, "ListViewMatchesKeySpace", [this] { ToggleCheckmarksOfSelection(); });
+  });
+  keys->Handle(Qt::Key_Delete, [this] {
+    GuardSlot(this, "ListViewMatchesKeyDelete", [this] { MoveSelectedFileToTrash(); });
+  });
+  ListViewMatches->installEventFilter(keys);
+}
+
+void TFormMain::ToggleCheckmarksOfSelection() {
+  std::vector<TMatchRow*> selected;
+  for (TMatchRow* row : MatchRowsInListOrder(*ListViewMatches))
+    if (row->isSelected()) selected.push_back(row);
+  if (selected.empty()) return;
+  // All the selected rows follow the current one (else the first), so a
+  // mixed selection ends up all marked or all unmarked.
+  const TMatchRow* current = AsMatchRow(ListViewMatches->currentItem());
+  const TMatchRow* lead = current != nullptr && current->isSelected() ? current : selected.front();
+  const Qt::CheckState state = lead->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+  for (TMatchRow* row : selected)
+    row->setCheckState(0, state);
+}
+
+void TFormMain::MoveSelectedFileToTrash() {
+  TMatchRow* row = AsMatchRow(ListViewMatches->currentItem());
+  if (row == nullptr || !row->isSelected()) row = FirstSelectedRow(*ListViewMatches);
+  if (row == nullptr) return;
+  const QPersistentModelIndex index(ListViewMatches->indexFromItem(row));
+  MoveRowFileToTrash(index);
+  if (TMatchRow* after = AsMatchRow(ListViewMatches->itemFromIndex(index)))
+    if (FileIsGone(after->Data().FileName)) RemoveRow(after);
+  TidyGroups();
 }
 
 void TFormMain::SetContextMenuChooser(TMenuChooser chooser) {
@@ -118,6 +155,7 @@ void TFormMain::ToolButtonDeleteClick() {
   if (!job.Failures().empty()) TMessageService::Error(this, NotMovedText(job.Failures()));
 
   const int64_t gained = RemoveRowsOfGoneFiles();
+  TidyGroups();
   TMessageService::Information(
       this, QStringLiteral("Gained ") + FileSizeText(gained) + QStringLiteral(" of disk space."));
 }
@@ -144,11 +182,27 @@ void TFormMain::RemoveRow(TMatchRow* row) {
   if (group == nullptr) return;
   const std::unique_ptr<QTreeWidgetItem> taken(group->takeChild(group->indexOfChild(row)));
   --FRowCount;
+  FRowsLeft = true;
+}
+
+void TFormMain::TidyGroups() {
+  if (FRowsLeft) {
+    FRowsLeft = false;
+    FRowCount -= RemoveGroupsWithoutDuplicates(*ListViewMatches);
+    LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+  }
+  // The rows that went may have been the selected ones.
+  ShowDetailsOfSelection();
 }
 
 void TFormMain::ToolButton1Click() {
-  if (const TMatchRow* row = FirstSelectedRow(*ListViewMatches))
-    ShowInFileManager(row->Data().FileName, QDBusConnection::sessionBus(), this);
+  const TMatchRow* row = FirstSelectedRow(*ListViewMatches);
+  if (row == nullptr) {
+    TMessageService::Information(
+        this, QStringLiteral("Please select the audio file whose folder you want to open first!"));
+    return;
+  }
+  ShowInFileManager(row->Data().FileName, QDBusConnection::sessionBus(), this);
 }
 
 void TFormMain::ListViewMatchesContextMenu(QPoint point, bool byKeyboard) {
@@ -186,6 +240,7 @@ void TFormMain::ListViewMatchesMouseDown(Qt::MouseButton button, Qt::KeyboardMod
   }
   if (TMatchRow* after = AsMatchRow(ListViewMatches->itemFromIndex(index)))
     if (FileIsGone(after->Data().FileName)) RemoveRow(after);
+  TidyGroups();
 }
 
 void TFormMain::RunRowCommand(const QString& command, const QPersistentModelIndex& index) {
@@ -228,9 +283,13 @@ void TFormMain::RenameRowFile(const QPersistentModelIndex& index) {
   const TMatchRow* row = AsMatchRow(ListViewMatches->itemFromIndex(index));
   if (row == nullptr) return;
   const std::filesystem::path oldName = row->Data().FileName;
-  TFormRename dialog(this, PathToDisplay(NamePart(oldName)));
+  const QString shownName = PathToDisplay(NamePart(oldName));
+  TFormRename dialog(this, shownName, PathFromDisplay(shownName) == NamePart(oldName));
   if (TMessageService::ExecModal(dialog) != QDialog::Accepted) return;
   const QString name = dialog.NewName();
+  // A name that is not valid UTF-8 is shown with stand-ins for its bytes; the
+  // text left as it was means the name left as it was, not that text.
+  if (name == shownName) return;
   if (const QString problem = NewNameProblem(name); !problem.isEmpty()) {
     TMessageService::Error(this, problem);
     return;
@@ -254,9 +313,10 @@ void TFormMain::RenameRowFile(const QPersistentModelIndex& index) {
   if (renamed == nullptr) return;
   renamed->Data().FileName = newName;
   renamed->setText(kCellFileName, PathToDisplay(NamePart(newName)));
+  renamed->setToolTip(kCellFileName, PathToDisplay(newName));
+  renamed->setToolTip(kCellFolder, PathToDisplay(newName));
   // The information box shows the new name too.
-  if (renamed == ListViewMatches->currentItem() && renamed->isSelected())
-    ListViewMatchesSelectItem(renamed, true);
+  ShowDetailsOfSelection(true);
 }
 
 }  // namespace sonalyne

@@ -12,6 +12,7 @@
 #include "search/text/search_texts.h"
 #include "ui/common/display_text.h"
 #include "ui/common/icons.h"
+#include "ui/common/message_service.h"
 #include "ui/common/slot_guard.h"
 #include "ui/main_window/form_main.h"
 #include "ui/main_window/match_items.h"
@@ -116,9 +117,13 @@ void TFormMain::ConnectPlaybackHandlers() {
   TimerPlaybackPosition.start();
 }
 
-void TFormMain::UsePlaybackOutput(std::unique_ptr<TPlaybackOutput> output) {
+void TFormMain::UsePlaybackOutput(const TPlaybackFeeder::TMakeOutput& make) {
   PlaybackChannel.reset();
-  FPlaybackOutput = std::move(output);
+  FPlaybackOutput.reset();
+  FPlaybackOutput = std::make_unique<TPlaybackFeeder>(make);
+  FPlaybackOutput->OnDeviceFailed = [this](const QString& reason) {
+    GuardSlot(this, "AudioDeviceFailed", [&] { AudioDeviceFailed(reason); });
+  };
 }
 
 void TFormMain::PlayFile(const std::filesystem::path& fileName) {
@@ -134,7 +139,13 @@ void TFormMain::ToolButtonPlayClick() {
     PlaybackChannel->Play(false);
     return;
   }
-  if (const TMatchRow* row = FirstSelectedRow(*ListViewMatches)) PlayFile(row->Data().FileName);
+  const TMatchRow* row = FirstSelectedRow(*ListViewMatches);
+  if (row == nullptr) {
+    TMessageService::Information(this,
+                                 QStringLiteral("Please select the audio file you want to play first!"));
+    return;
+  }
+  PlayFile(row->Data().FileName);
 }
 
 void TFormMain::ListViewMatchesDblClick(QTreeWidgetItem* item) {
@@ -151,7 +162,11 @@ void TFormMain::ToolButtonPauseClick() {
 }
 
 void TFormMain::ToolButtonStopPlaybackClick() {
-  if (PlaybackChannel) PlaybackChannel->Stop();
+  if (!PlaybackChannel) return;
+  PlaybackChannel->Stop();
+  // Play starts a stopped file from its beginning, and the time display and
+  // the bar say so.
+  PlaybackChannel->SetPosition(0);
 }
 
 void TFormMain::TimerPlaybackPositionTimer() {

@@ -17,6 +17,7 @@
 #include "ui/location/form_select_location.h"
 #include "ui/main_window/file_details_job.h"
 #include "ui/main_window/form_main.h"
+#include "ui/main_window/notice_queue.h"
 #include "ui/settings_dialog/form_settings.h"
 
 namespace sonalyne {
@@ -26,18 +27,6 @@ constexpr int kSearchTickMilliseconds = 33;
 // Groups added per turn of the event loop while the list is filled.
 constexpr size_t kGroupsPerStep = 8;
 constexpr const char* kLoadingPrefix = "Stage 1 of 2 - Loading: ";
-
-// Clears a flag when the scope ends.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
-  ~TFlagScope() { FFlag = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& FFlag;
-};
 
 }  // namespace
 
@@ -66,10 +55,11 @@ void TFormMain::ToolButtonFindClick() {
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
       return;
   }
-  // Groups left empty by removed rows go with the rest.
   ListViewMatches->clear();
   FRowCount = 0;
   LabelSimilarPicturesFoundValue->setText(QStringLiteral("0"));
+  // Clearing the list does not tell the selection; the details go with it.
+  ShowDetailsOfSelection();
   StartSearch(location);
 }
 
@@ -92,7 +82,7 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
   SetStatus(QStringLiteral("Counting audio files..."), false);
   if (!FSearchRun->Start(request)) return false;
   FSearching = true;
-  FLotOfFilesAnswered = false;
+  FLotOfFilesAsked = false;
   FFillingList = false;
   FPendingGroups.clear();
   FPendingDetails.clear();
@@ -105,9 +95,10 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
 }
 
 void TFormMain::TimerSearchProgressTimer() {
-  // A tick may show the lot-of-files notice; ticks during it wait.
-  if (FInSearchTick || !FSearching) return;
-  const TFlagScope tick(FInSearchTick);
+  // A tick never waits for anything: a box opened from here would run an
+  // event loop inside the tick, in which a close request is swallowed (the
+  // box blocks the window) or runs beneath the tick's feet.
+  if (!FSearching) return;
   if (FFillingList) {
     FillListStep();
     return;
@@ -121,9 +112,9 @@ void TFormMain::TimerSearchProgressTimer() {
   const TSearchPhase phase = FSearchRun->Phase();
   if (running) {
     ShowSearchDisplay(FSearchRun->Display());
-    if (phase == TSearchPhase::AwaitingLotOfFilesAnswer && !FLotOfFilesAnswered) {
-      FLotOfFilesAnswered = true;
-      FSearchRun->AnswerLotOfFiles(AskLotOfFiles(FSearchRun->FileCount()));
+    if (phase == TSearchPhase::AwaitingLotOfFilesAnswer && !FLotOfFilesAsked) {
+      FLotOfFilesAsked = true;
+      AskLotOfFiles(FSearchRun->FileCount());
     }
     return;
   }
@@ -147,13 +138,18 @@ void TFormMain::StartReadingDetails() {
   for (const TDuplicateGroup& group : FPendingGroups)
     for (const TMatchMember& member : group.Members)
       fileNames.push_back(member.FileName);
+  ProgressBar->setValue(0);
   FDetailsJob = std::make_unique<TFileDetailsJob>(std::move(fileNames), DetailsReader);
   ReadDetailsStep();
 }
 
 void TFormMain::ReadDetailsStep() {
   if (!FDetailsJob->Done()) {
-    LabelWorkLeftValue->setText(QString::number(FDetailsJob->FileCount() - FDetailsJob->FilesRead()));
+    // The bar and the work left count the same files.
+    const size_t count = FDetailsJob->FileCount();
+    const size_t read = FDetailsJob->FilesRead();
+    LabelWorkLeftValue->setText(QString::number(count - read));
+    ProgressBar->setValue(count > 0 ? static_cast<int>(read * 100 / count) : 0);
     return;
   }
   std::vector<TFileDetails> details = FDetailsJob->Take();
@@ -201,6 +197,7 @@ void TFormMain::FillListStep() {
 }
 
 void TFormMain::EndSearch() {
+  CloseLotOfFilesNotice();
   TimerSearchProgress.stop();
   TimerSearchProgress.setInterval(kSearchTickMilliseconds);
   FSearching = false;
@@ -208,19 +205,37 @@ void TFormMain::EndSearch() {
   FStopRequested = false;
   ToolButtonFind->setEnabled(true);
   ToolButtonStop->setEnabled(false);
+  // A Stop question still open has nothing left to stop.
+  TMessageService::Dismiss(AbortQuestion());
+  // Notices that came during the search may show now.
+  QMetaObject::invokeMethod(FNotices, &TNoticeQueue::ShowWaiting, Qt::QueuedConnection);
   emit SearchFinished();
 }
 
+QString TFormMain::AbortQuestion() {
+  return QStringLiteral("Are you sure you want to abort processing?");
+}
+
 void TFormMain::AbandonSearch() {
-  if (FSearchRun->Running()) {
+  StopSearchNow();
+  SetStatus(QStringLiteral("Search aborted."), true);
+  EndSearch();
+}
+
+void TFormMain::StopSearchNow() {
+  {
+    // Also a run that has just finished is joined: nothing is left running.
     const TBusyCursor busy;
     FSearchRun->Stop();
     FSearchRun->Wait();
   }
   CancelReadingDetails();
+  TimerSearchProgress.stop();
+  FFillingList = false;
   FPendingGroups.clear();
-  SetStatus(QStringLiteral("Search aborted."), true);
-  EndSearch();
+  FPendingDetails.clear();
+  FSearching = false;
+  CloseLotOfFilesNotice();
 }
 
 void TFormMain::ShowSearchDisplay(const TSearchDisplay& display) {
@@ -246,15 +261,26 @@ void TFormMain::MessageLoadProgress(const std::filesystem::path& fileName) {
   LabelCurrentFileNameValue->setText(QString::fromLatin1(kLoadingPrefix) + PathToDisplay(fileName));
 }
 
-bool TFormMain::AskLotOfFiles(int64_t fileCount) {
-  TFormDialogLotOfFiles notice(this, fileCount);
-  return TMessageService::ExecModal(notice) == QDialog::Accepted;
+void TFormMain::AskLotOfFiles(int64_t fileCount) {
+  auto* notice = new TFormDialogLotOfFiles(this, fileCount);
+  FLotOfFilesNotice = notice;
+  TMessageService::Open(*notice, [this, notice](int result) {
+    notice->deleteLater();
+    // A search stopped or closed meanwhile has no more use for the answer.
+    if (!FSearching || !FSearchRun->Running()) return;
+    FSearchRun->AnswerLotOfFiles(result == QDialog::Accepted);
+  });
+}
+
+void TFormMain::CloseLotOfFilesNotice() {
+  if (FLotOfFilesNotice) FLotOfFilesNotice->reject();
+  FLotOfFilesNotice = nullptr;
 }
 
 void TFormMain::ToolButtonStopClick() {
   if (!FSearching) return;
-  if (TMessageService::Question(this, QStringLiteral("Are you sure you want to abort processing?"),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+  if (TMessageService::Question(this, AbortQuestion(), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
+      QMessageBox::Yes)
     return;
   // The search may have ended while the question was open.
   if (!FSearching) return;

@@ -6,7 +6,6 @@
 #include "search/tag_pages/tag_display.h"
 #include "search/text/search_texts.h"
 #include "ui/common/display_text.h"
-#include "ui/cover/cover_decoder.h"
 #include "ui/cover/cover_view.h"
 #include "ui/main_window/form_main.h"
 #include "ui/tag_pages/tag_page_list.h"
@@ -72,17 +71,16 @@ void TFormMain::BuildCoverView() {
   layout->addWidget(ImgView32APIC);
 }
 
-void TFormMain::DisplayTaggingInformation(const std::filesystem::path& fileName) {
+void TFormMain::DisplayTaggingInformation(const TTagDisplay& tags, const QImage& cover) {
   LoadNoAlbumCoverPicture();
-  const TTagDisplay display = ReadTagDisplay(fileName);
   const std::array<QTreeWidget*, 7> lists = TagPageLists();
   for (size_t i = 0; i < lists.size(); ++i) {
-    if (i < display.Pages.size())
-      FillTagPageList(*lists[i], display.Pages[i]);
+    if (i < tags.Pages.size())
+      FillTagPageList(*lists[i], tags.Pages[i]);
     else
       lists[i]->clear();
   }
-  if (display.Cover.Found) ShowCoverPicture(display.Cover);
+  if (tags.Cover.Found) ShowCoverPicture(tags.Cover, cover);
 }
 
 bool TFormMain::LoadNoAlbumCoverPicture() {
@@ -90,15 +88,14 @@ bool TFormMain::LoadNoAlbumCoverPicture() {
   return true;
 }
 
-bool TFormMain::ShowCoverPicture(const TCoverPicture& picture) {
+bool TFormMain::ShowCoverPicture(const TCoverPicture& picture, const QImage& image) {
   if (!picture.Found) return false;
   // A picture type without a decoder shows as an empty picture with its hint.
   if (picture.Format == TCoverPictureFormat::Unknown) {
     ImgView32APIC->SetPicture(QImage(), CoverHint(picture, 0, 0));
     return true;
   }
-  const QImage image = DecodeCoverPicture(picture);
-  // Bytes the decoder rejects leave the placeholder; the pages are filled.
+  // Bytes the decoder rejected leave the placeholder; the pages are filled.
   if (image.isNull()) return false;
   ImgView32APIC->SetPicture(image, CoverHint(picture, image.width(), image.height()));
   return true;

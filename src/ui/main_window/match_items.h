@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include "ui/main_window/file_data.h"
+#include "ui/main_window/row_sort.h"
 
 namespace sonalyne {
 
 // A group of the results list: "Match N" over the rows of one set of
-// duplicates. Groups are only removed when the whole list is emptied.
+// duplicates. A group that no longer holds two files leaves the list, and
+// the groups after it are numbered again.
 class TMatchGroupItem : public QTreeWidgetItem {
  public:
   static constexpr int kType = QTreeWidgetItem::UserType + 1;
   explicit TMatchGroupItem(int groupId) : QTreeWidgetItem(kType), FGroupId(groupId) {}
   int GroupId() const { return FGroupId; }
+  void SetGroupId(int groupId) { FGroupId = groupId; }
 
  private:
   int FGroupId;
@@ -25,6 +29,14 @@ class TMatchRow : public QTreeWidgetItem {
   explicit TMatchRow(TFileData data) : QTreeWidgetItem(kType), FData(std::move(data)) {}
   const TFileData& Data() const { return FData; }
   TFileData& Data() { return FData; }
+
+  // The order of rows within a group, by the list's sort column.
+  bool operator<(const QTreeWidgetItem& other) const override {
+    const int column = treeWidget() != nullptr ? treeWidget()->sortColumn() : 0;
+    if (other.type() != kType) return QTreeWidgetItem::operator<(other);
+    const auto& row = static_cast<const TMatchRow&>(other);
+    return CompareRows(FData, text(column), row.FData, row.text(column), column) < 0;
+  }
 
  private:
   TFileData FData;

@@ -1,6 +1,7 @@
 #include "ui/main_window/result_rows.h"
 
 #include <QTreeWidget>
+#include <memory>
 
 #include "ui/main_window/match_items.h"
 
@@ -20,6 +21,31 @@ TMatchRow* FirstSelectedRow(const QTreeWidget& list) {
   for (TMatchRow* row : MatchRowsInListOrder(list))
     if (row->isSelected()) return row;
   return nullptr;
+}
+
+int RemoveGroupsWithoutDuplicates(QTreeWidget& list) {
+  int removedRows = 0;
+  for (int g = list.topLevelItemCount() - 1; g >= 0; --g) {
+    QTreeWidgetItem* group = list.topLevelItem(g);
+    int rows = 0;
+    for (int r = 0; r < group->childCount(); ++r)
+      if (AsMatchRow(group->child(r)) != nullptr) ++rows;
+    if (rows >= 2) continue;
+    removedRows += rows;
+    // Deleting the group deletes its rows, and with them their data.
+    const std::unique_ptr<QTreeWidgetItem> taken(list.takeTopLevelItem(g));
+  }
+  for (int g = 0; g < list.topLevelItemCount(); ++g) {
+    QTreeWidgetItem* item = list.topLevelItem(g);
+    if (item->type() != TMatchGroupItem::kType) continue;
+    static_cast<TMatchGroupItem*>(item)->SetGroupId(g);
+    item->setText(0, GroupCaption(g));
+  }
+  return removedRows;
+}
+
+QString GroupCaption(int index) {
+  return QStringLiteral("Match %1").arg(index + 1);
 }
 
 }  // namespace sonalyne

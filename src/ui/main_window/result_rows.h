@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <vector>
 
 class QTreeWidget;
@@ -15,5 +16,13 @@ std::vector<TMatchRow*> MatchRowsInListOrder(const QTreeWidget& list);
 // The first selected file row in list order (not in the order the rows were
 // selected); null when none is selected.
 TMatchRow* FirstSelectedRow(const QTreeWidget& list);
+
+// Takes out every group that no longer holds two files (a file alone is no
+// duplicate), with the row left in it, and numbers the groups that stay
+// again from "Match 1". Returns how many file rows went.
+int RemoveGroupsWithoutDuplicates(QTreeWidget& list);
+
+// The caption of the group at position `index` (0-based).
+QString GroupCaption(int index);
 
 }  // namespace sonalyne

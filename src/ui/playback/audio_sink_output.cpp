@@ -4,14 +4,14 @@
 #include <QIODevice>
 #include <algorithm>
 
-#include "platform/audio/playback_stream.h"
+#include "ui/playback/playback_source.h"
 #include "ui/playback/sample_format.h"
 
 namespace sonalyne {
 namespace {
 
 constexpr int kFeedMilliseconds = 15;
-// Enough to ride over a busy moment of the user-interface thread, short
+// Enough to ride over a busy moment of the machine, short
 // enough that pause and seeking answer at once.
 constexpr int kBufferMilliseconds = 250;
 constexpr int64_t kMaxFeedFrames = 16384;
@@ -32,15 +32,15 @@ uint32_t TAudioSinkOutput::SampleRate() const {
   return static_cast<uint32_t>(FFormat.sampleRate());
 }
 
-void TAudioSinkOutput::Attach(TPlaybackStream* stream) {
+void TAudioSinkOutput::Attach(TPlaybackSource* source) {
   StopSink();
-  FStream = stream;
+  FSource = source;
   StateChanged();
 }
 
 void TAudioSinkOutput::StateChanged() {
-  if (FStream == nullptr) return;
-  switch (FStream->IsActive()) {
+  if (FSource == nullptr) return;
+  switch (FSource->IsActive()) {
     case TChannelActivity::Playing:
       if (FSinkInput == nullptr) {
         if (!StartSink()) return;
@@ -73,7 +73,11 @@ bool TAudioSinkOutput::StartSink() {
     FSink->setBufferSize(static_cast<qsizetype>(FFormat.bytesForDuration(kBufferMilliseconds * 1000)));
   }
   FSinkInput = FSink->start();
-  return FSinkInput != nullptr;
+  if (FSinkInput != nullptr && FSink->error() == QAudio::NoError) return true;
+  FFailure = QStringLiteral("the audio device could not be started (error %1)")
+                 .arg(static_cast<int>(FSink->error()));
+  FSinkInput = nullptr;
+  return false;
 }
 
 void TAudioSinkOutput::StopSink() {
@@ -81,24 +85,24 @@ void TAudioSinkOutput::StopSink() {
   FPending.clear();
   if (FSink != nullptr && FSinkInput != nullptr) FSink->stop();
   FSinkInput = nullptr;
-  if (FStream != nullptr) FStream->SetOutputDelay(0);
+  if (FSource != nullptr) FSource->SetOutputDelay(0);
 }
 
 void TAudioSinkOutput::Feed() {
-  if (FStream == nullptr || FSinkInput == nullptr) return;
+  if (FSource == nullptr || FSinkInput == nullptr) return;
   const int frameBytes = FFormat.bytesPerFrame();
   if (!FPending.isEmpty()) {
     const qint64 written = FSinkInput->write(FPending);
     if (written > 0) FPending.remove(0, written);
   }
-  if (FPending.isEmpty() && FStream->IsActive() == TChannelActivity::Playing) {
+  if (FPending.isEmpty() && FSource->IsActive() == TChannelActivity::Playing) {
     const int64_t frames = std::min<int64_t>(FSink->bytesFree() / frameBytes, kMaxFeedFrames);
     if (frames > 0) {
-      FSamples.resize(static_cast<size_t>(frames) * FStream->Channels());
-      const int64_t rendered = FStream->Render(FSamples.data(), frames);
+      FSamples.resize(static_cast<size_t>(frames) * FSource->Channels());
+      const int64_t rendered = FSource->Render(FSamples.data(), frames);
       if (rendered > 0) {
         QByteArray bytes(static_cast<qsizetype>(rendered * frameBytes), Qt::Uninitialized);
-        ConvertForOutput(FSamples.data(), rendered, static_cast<int>(FStream->Channels()), FFormat,
+        ConvertForOutput(FSamples.data(), rendered, static_cast<int>(FSource->Channels()), FFormat,
                          bytes.data());
         const qint64 written = FSinkInput->write(bytes);
         FPending = bytes.mid(std::max<qint64>(written, 0));
@@ -107,7 +111,7 @@ void TAudioSinkOutput::Feed() {
   }
   ReportDelay();
   // Once everything has been heard the device may run dry.
-  if (FStream->IsActive() == TChannelActivity::Stopped) FFeedTimer.stop();
+  if (FSource->IsActive() == TChannelActivity::Stopped) FFeedTimer.stop();
 }
 
 void TAudioSinkOutput::ReportDelay() {
@@ -116,7 +120,7 @@ void TAudioSinkOutput::ReportDelay() {
   // A device that stopped taking data (idle or failed) holds nothing audible.
   if (FSink->state() == QAudio::ActiveState || FSink->state() == QAudio::SuspendedState)
     held += std::max<qsizetype>(0, FSink->bufferSize() - FSink->bytesFree());
-  FStream->SetOutputDelay(frameBytes > 0 ? held / frameBytes : 0);
+  FSource->SetOutputDelay(frameBytes > 0 ? held / frameBytes : 0);
 }
 
 }  // namespace sonalyne

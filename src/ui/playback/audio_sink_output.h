@@ -17,9 +17,9 @@ namespace sonalyne {
 
 // The desktop's audio device through Qt Multimedia. Streams are opened at
 // the device's rate; their frames are converted to its sample format and
-// channel count and written from a short timer on the user-interface thread.
-// The device is opened at the first play, so a window that never plays keeps
-// it free.
+// channel count and written from a short timer on the thread the output
+// lives on (the playback feeder's, never the window's). The device is opened
+// at the first play, so a window that never plays keeps it free.
 class TAudioSinkOutput : public QObject, public TPlaybackOutput {
   Q_OBJECT
 
@@ -28,9 +28,10 @@ class TAudioSinkOutput : public QObject, public TPlaybackOutput {
   ~TAudioSinkOutput() override;
 
   uint32_t SampleRate() const override;
-  void Attach(TPlaybackStream* stream) override;
+  void Attach(TPlaybackSource* source) override;
   void StateChanged() override;
   void PositionChanged() override;
+  QString Failure() const override { return FFailure; }
 
  private:
   bool StartSink();
@@ -42,10 +43,11 @@ class TAudioSinkOutput : public QObject, public TPlaybackOutput {
   QAudioFormat FFormat;
   std::unique_ptr<QAudioSink> FSink;
   QIODevice* FSinkInput = nullptr;  // owned by FSink while it runs
-  TPlaybackStream* FStream = nullptr;
+  TPlaybackSource* FSource = nullptr;
   QTimer FFeedTimer;
   std::vector<float> FSamples;
   QByteArray FPending;  // converted bytes the device has not taken yet
+  QString FFailure;     // why the device could not be started
 };
 
 }  // namespace sonalyne

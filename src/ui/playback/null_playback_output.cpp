@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/audio/playback_stream.h"
+#include "ui/playback/playback_source.h"
 
 namespace sonalyne {
 namespace {
@@ -17,13 +17,13 @@ TNullPlaybackOutput::TNullPlaybackOutput() {
   connect(&FTimer, &QTimer::timeout, this, &TNullPlaybackOutput::Tick);
 }
 
-void TNullPlaybackOutput::Attach(TPlaybackStream* stream) {
-  FStream = stream;
+void TNullPlaybackOutput::Attach(TPlaybackSource* source) {
+  FSource = source;
   StateChanged();
 }
 
 void TNullPlaybackOutput::StateChanged() {
-  if (FStream == nullptr || FStream->IsActive() != TChannelActivity::Playing) {
+  if (FSource == nullptr || FSource->IsActive() != TChannelActivity::Playing) {
     FTimer.stop();
     return;
   }
@@ -34,16 +34,16 @@ void TNullPlaybackOutput::StateChanged() {
 }
 
 void TNullPlaybackOutput::Tick() {
-  if (FStream == nullptr || FStream->IsActive() != TChannelActivity::Playing) {
+  if (FSource == nullptr || FSource->IsActive() != TChannelActivity::Playing) {
     FTimer.stop();
     return;
   }
   const double seconds = static_cast<double>(FClock.nsecsElapsed()) / 1e9;
-  const auto due = static_cast<int64_t>(seconds * FStream->OutputRate());
-  FScratch.resize(static_cast<size_t>(kChunkFrames) * FStream->Channels());
-  while (FConsumed < due && FStream->IsActive() == TChannelActivity::Playing) {
+  const auto due = static_cast<int64_t>(seconds * FSource->OutputRate());
+  FScratch.resize(static_cast<size_t>(kChunkFrames) * FSource->Channels());
+  while (FConsumed < due && FSource->IsActive() == TChannelActivity::Playing) {
     const int64_t frames = std::min(due - FConsumed, kChunkFrames);
-    FStream->Render(FScratch.data(), frames);
+    FSource->Render(FScratch.data(), frames);
     // Time runs on whether the stream had the frames or not.
     FConsumed += frames;
   }

@@ -19,7 +19,7 @@ class TNullPlaybackOutput : public QObject, public TPlaybackOutput {
   TNullPlaybackOutput();
 
   uint32_t SampleRate() const override { return 0; }
-  void Attach(TPlaybackStream* stream) override;
+  void Attach(TPlaybackSource* source) override;
   void StateChanged() override;
   void PositionChanged() override {}
 
@@ -30,7 +30,7 @@ class TNullPlaybackOutput : public QObject, public TPlaybackOutput {
  private:
   void Tick();
 
-  TPlaybackStream* FStream = nullptr;
+  TPlaybackSource* FSource = nullptr;
   QTimer FTimer;
   QElapsedTimer FClock;   // since the stream started playing
   int64_t FConsumed = 0;  // frames taken since then

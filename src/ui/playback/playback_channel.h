@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,9 +11,11 @@ namespace sonalyne {
 
 class TPlaybackOutput;
 class TPlaybackStream;
+class TLockedPlaybackStream;
 
 // The stream being played and the output that plays it, as the playback
-// panel uses them: every change of the stream is passed on to the output.
+// panel uses them from the user-interface thread: every change of the stream
+// is passed on to the output, which pulls from it on a thread of its own.
 // Positions and lengths are TPlaybackStream's: bytes of the decoded float
 // data. The output must outlive the channel.
 class TPlaybackChannel {
@@ -32,13 +35,24 @@ class TPlaybackChannel {
   TChannelActivity IsActive() const;
 
   int64_t GetLength() const;
+  // While a move is under way, where it goes.
   int64_t GetPosition() const;
+  // Moves to a byte position; false outside 0..GetLength(). The move itself
+  // (which may decode from the start) runs where the output pulls, so the
+  // window never waits for it.
   bool SetPosition(int64_t bytes);
   double BytesToSeconds(int64_t bytes) const;
 
  private:
-  std::unique_ptr<TPlaybackStream> FStream;
+  std::unique_ptr<TLockedPlaybackStream> FStream;
   TPlaybackOutput& FOutput;
+  // Moves asked for and not yet made, and where the last one goes; shared
+  // with the moves themselves, which may outlive a call.
+  struct TMoves {
+    std::atomic<int> Pending{0};
+    std::atomic<int64_t> Target{0};
+  };
+  std::shared_ptr<TMoves> FMoves;
 };
 
 }  // namespace sonalyne

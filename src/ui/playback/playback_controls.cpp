@@ -1,6 +1,8 @@
 #include "ui/playback/playback_controls.h"
 
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace sonalyne {
 
@@ -16,5 +18,25 @@ void TPositionPanel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TPositionTrackBar::TPositionTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+
+void TPositionTrackBar::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || maximum() <= minimum()) {
+    QSlider::mousePressEvent(event);
+    return;
+  }
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+  const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+  const QPoint point = event->position().toPoint();
+  if (!handle.contains(point)) {
+    // The handle's centre goes under the pointer, within the groove.
+    const int span = groove.width() - handle.width();
+    const int offset = point.x() - groove.x() - handle.width() / 2;
+    setValue(QStyle::sliderValueFromPosition(minimum(), maximum(), offset, span, option.upsideDown));
+  }
+  // With the handle under the pointer, the press grabs it for dragging.
+  QSlider::mousePressEvent(event);
+}
 
 }  // namespace sonalyne

@@ -22,13 +22,18 @@ class TPositionPanel : public QLabel {
 };
 
 // The position bar. Tag is 1 while the program itself moves it, so that its
-// change handler can tell a move by the user from one by the program.
+// change handler can tell a move by the user from one by the program. A
+// click beside the handle jumps to the point clicked (not a page towards it),
+// and the handle can be dragged on from there.
 class TPositionTrackBar : public QSlider {
   Q_OBJECT
 
  public:
   explicit TPositionTrackBar(QWidget* parent);
   int Tag = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
 };
 
 }  // namespace sonalyne

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -23,6 +24,7 @@
 #include "ui/common/group_box.h"
 #include "ui/common/message_service.h"
 #include "ui/common/slot_guard.h"
+#include "ui/update/version_update.h"
 
 namespace sonalyne {
 namespace {
@@ -231,7 +233,45 @@ void TFormSettings::BuildLayout() {
 
   auto* dialog = new QVBoxLayout(this);
   dialog->addWidget(MakeGroupBox("GroupBoxOptions", QStringLiteral(" Options: "), options, this));
+  dialog->addWidget(BuildUpdateGroup());
   dialog->addLayout(buttons);
+}
+
+QGroupBox* TFormSettings::BuildUpdateGroup() {
+  EditVersionFileURL = new QLineEdit(this);
+  EditVersionFileURL->setObjectName(QStringLiteral("EditVersionFileURL"));
+  EditVersionFileURL->setPlaceholderText(QStringLiteral("https://example.org/sonalyne/version.txt"));
+  EditDownloadURL = new QLineEdit(this);
+  EditDownloadURL->setObjectName(QStringLiteral("EditDownloadURL"));
+  EditDownloadURL->setPlaceholderText(QStringLiteral("https://example.org/sonalyne/download"));
+  auto* update = new QGridLayout;
+  update->addWidget(new QLabel(QStringLiteral("Version file address:"), this), 0, 0);
+  update->addWidget(EditVersionFileURL, 0, 1);
+  update->addWidget(new QLabel(QStringLiteral("Download page address:"), this), 1, 0);
+  update->addWidget(EditDownloadURL, 1, 1);
+  update->addWidget(
+      MakeHint("At each start the version file (plain text such as 0.2.0.0) is fetched; when it "
+               "names a newer version, you are asked whether to open the download page. Leave "
+               "either address empty to switch the check off. Only http and https addresses "
+               "are used.",
+               this),
+      2, 0, 1, 2);
+  update->setColumnStretch(1, 1);
+  return MakeGroupBox("GroupBoxUpdate", QStringLiteral(" Check for updates: "), update, this);
+}
+
+void TFormSettings::LoadUpdateAddresses(const TIniFile& ini) {
+  EditVersionFileURL->setText(
+      ToQString(ini.ReadString(TVersionUpdate::kSettingsSection, TVersionUpdate::kVersionFileKey, "")));
+  EditDownloadURL->setText(
+      ToQString(ini.ReadString(TVersionUpdate::kSettingsSection, TVersionUpdate::kDownloadKey, "")));
+}
+
+void TFormSettings::SaveUpdateAddresses(TIniFile& ini) const {
+  ini.WriteString(TVersionUpdate::kSettingsSection, TVersionUpdate::kVersionFileKey,
+                  ToUtf8(EditVersionFileURL->text().trimmed()));
+  ini.WriteString(TVersionUpdate::kSettingsSection, TVersionUpdate::kDownloadKey,
+                  ToUtf8(EditDownloadURL->text().trimmed()));
 }
 
 void TFormSettings::Connect() {
@@ -276,11 +316,13 @@ void TFormSettings::LoadSettings() {
   // dialog was made, so Cancel always returns to the state of the last save.
   const TIniFile ini(SettingsFileName());
   ShowSettings(ReadSearchSettings(ini, TSearchSettings()));
+  LoadUpdateAddresses(ini);
 }
 
 bool TFormSettings::SaveSettings() {
   TIniFile ini(SettingsFileName());
   WriteSearchSettings(ini, CurrentSettings());
+  SaveUpdateAddresses(ini);
   std::string error;
   if (ini.UpdateFile(&error)) return true;
   TMessageService::Error(this, QStringLiteral("The settings could not be saved:\r\n") + ToQString(error));

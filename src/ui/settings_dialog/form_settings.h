@@ -10,6 +10,8 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QGroupBox;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -17,7 +19,10 @@ class QTreeWidget;
 
 namespace sonalyne {
 
-// The settings dialog: the compare options and the file types a search uses.
+class TIniFile;
+
+// The settings dialog: the compare options and the file types a search uses,
+// and the two addresses of the update check.
 // Created hidden at start and kept for the whole run; a search reads it each
 // time it starts, so values changed and closed with the close box are used
 // without being stored.
@@ -70,6 +75,10 @@ class TFormSettings : public QDialog {
   QTreeWidget* ListViewFileTypes;
   QPushButton* ButtonOK;
   QPushButton* ButtonCancel;
+  // "Check for updates": the version file's and the download page's address;
+  // either empty switches the check off. Used from the next start on.
+  QLineEdit* EditVersionFileURL;
+  QLineEdit* EditDownloadURL;
 
  protected:
   // Escape is the Cancel button; the close box closes without either.
@@ -78,6 +87,9 @@ class TFormSettings : public QDialog {
  private:
   void BuildLayout();
   void Connect();
+  QGroupBox* BuildUpdateGroup();
+  void LoadUpdateAddresses(const TIniFile& ini);
+  void SaveUpdateAddresses(TIniFile& ini) const;
 };
 
 }  // namespace sonalyne

@@ -16,8 +16,6 @@
 namespace sonalyne {
 namespace {
 
-constexpr const char* kUpdateSection = "Update";
-
 // Only web addresses are fetched or opened; a file or other scheme in the
 // settings file is no address of a version file.
 bool IsWebAddress(const QUrl& url) {
@@ -40,8 +38,8 @@ TVersionUpdate::~TVersionUpdate() {
 }
 
 void TVersionUpdate::LoadSettings(const TIniFile& ini) {
-  FURLVersionFile = ToQString(ini.ReadString(kUpdateSection, "Version file URL", "")).trimmed();
-  FURLDownload = ToQString(ini.ReadString(kUpdateSection, "Download URL", "")).trimmed();
+  FURLVersionFile = ToQString(ini.ReadString(kSettingsSection, kVersionFileKey, "")).trimmed();
+  FURLDownload = ToQString(ini.ReadString(kSettingsSection, kDownloadKey, "")).trimmed();
 }
 
 QString TVersionUpdate::FileVersion() {

@@ -26,6 +26,10 @@ class TVersionUpdate : public QObject {
   // Bytes of the version file read at most; a longer answer is no version file.
   static constexpr qsizetype kMaxVersionFileBytes = 512;
   static constexpr int kTransferTimeoutMilliseconds = 10000;
+  // Where the two addresses are kept in the settings file.
+  static constexpr const char* kSettingsSection = "Update";
+  static constexpr const char* kVersionFileKey = "Version file URL";
+  static constexpr const char* kDownloadKey = "Download URL";
 
   // owner: the window the dialog belongs to.
   explicit TVersionUpdate(QWidget* owner);

@@ -162,6 +162,28 @@ TEST_F(SearchRunTest, StopDuringEitherStageEndsEveryWorker) {
   }
 }
 
+TEST_F(SearchRunTest, AStopAsTheSearchEndsLeavesAFinalStatus) {
+  test::WriteFile(Dir / "a.mp3", "t=30 p=1,2");
+  test::WriteFile(Dir / "b.mp3", "t=30 p=1,2 #b");
+  // Stops land at every moment of a short search, its very end included; the
+  // search must end either completed or aborted, each with its own text.
+  for (int attempt = 0; attempt < 24; ++attempt) {
+    ASSERT_TRUE(Run.Start(Request));
+    std::this_thread::sleep_for(std::chrono::microseconds(attempt * 4000));
+    Run.Stop();
+    Run.Wait();
+    const std::string status = Run.Display().Status;
+    if (Run.Phase() == TSearchPhase::Completed) {
+      EXPECT_EQ(status.rfind("Search completed in ", 0), 0u) << status;
+    } else {
+      EXPECT_EQ(Run.Phase(), TSearchPhase::Aborted);
+      EXPECT_EQ(status, "Search aborted.");
+    }
+    Run.Stop();  // a stop after the end changes nothing
+    EXPECT_EQ(Run.Display().Status, status);
+  }
+}
+
 TEST_F(SearchRunTest, MoreThan5000FilesAskFirst) {
   for (int i = 0; i < 5001; ++i)
     test::WriteFile(Dir / ("f" + std::to_string(i) + ".mp3"), "");

@@ -446,5 +446,46 @@ TEST(CoverPictureLoaderTest, Mp4PictureByItsFirstTwoBytes) {
   }
 }
 
+TEST(TagDisplayTest, M4aTrackAndDiscNumbersAsAPersonReadsThem) {
+  const auto m4a =
+      Encode("tagpages-numbers.m4a", {"-c:a", "aac", "-metadata", "track=5/12", "-metadata", "disc=1"});
+  ASSERT_FALSE(m4a.empty());
+  const TTagDisplay display = ReadTagDisplay(m4a);
+  const TRows& rows = PageOf(display.Pages, TTagKind::MP4).Rows;
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row("trkn", "5/12")), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row("disk", "1")), rows.end());
+}
+
+TEST(TagListFillerTest, Mp4TrackAndDiscNumbersReadAsNumbers) {
+  struct TCase {
+    const char* Item;
+    std::vector<uint8_t> Bytes;
+    uint32_t DataType;
+    const char* Shown;
+  };
+  const std::vector<TCase> cases = {
+      {"trkn", {0, 0, 0, 5, 0, 12, 0, 0}, 0, "5/12"},
+      {"trkn", {0, 0, 0, 5, 0, 0, 0, 0}, 0, "5"},
+      {"disk", {0, 0, 0, 1, 0, 2}, 0, "1/2"},
+      {"disk", {0, 0, 0, 1, 0, 0}, 0, "1"},
+      {"trkn", {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}, 21, "65535/65535"},
+      // Too short for a number pair: the item's own text.
+      {"trkn", {0, 7}, 0, "7"},
+      // Other integer items keep their value.
+      {"tmpo", {0, 0, 0, 5, 0, 12, 0, 0}, 0, "21475622912"},
+  };
+  for (const TCase& c : cases) {
+    TMP4Tag tag;
+    auto atom = std::make_unique<TMP4Atom>(&tag, 0);
+    atom->ID = AtomName(c.Item);
+    auto data = std::make_unique<TMP4AtomData>(atom.get(), 0);
+    data->DataType = c.DataType;
+    data->Data = TMemoryStream(c.Bytes);
+    atom->Datas.push_back(std::move(data));
+    tag.Atoms.push_back(std::move(atom));
+    EXPECT_EQ(FillMP4TagList(tag), TRows{Row(c.Item, c.Shown)}) << c.Item << " " << c.Shown;
+  }
+}
+
 }  // namespace
 }  // namespace sonalyne

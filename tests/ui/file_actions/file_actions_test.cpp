@@ -180,9 +180,10 @@ class TFileActionsTest : public QObject {
     WriteBytes(folder / "one.mp3", 1000000);
     WriteBytes(folder / "two.mp3", 2000000);
     WriteBytes(folder / "keep.mp3", 100);
+    WriteBytes(folder / "keep too.mp3", 100);
     TTestWindow window;
     window.AddMatchGroupToList({folder / "one.mp3", folder / "two.mp3"});
-    window.AddMatchGroupToList({folder / "keep.mp3", folder / "one.mp3"});
+    window.AddMatchGroupToList({folder / "keep.mp3", folder / "one.mp3", folder / "keep too.mp3"});
     // The same file checkmarked in two groups is moved and counted once.
     Checkmark(window, {folder / "two.mp3"});
     window.ListViewMatches->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
@@ -207,12 +208,14 @@ class TFileActionsTest : public QObject {
     }
     QCOMPARE(origins,
              (std::set<std::string>{TrashInfoPath(folder / "one.mp3"), TrashInfoPath(folder / "two.mp3")}));
-    // Their rows went; the emptied group stays as its header.
-    QCOMPARE(window.ListViewMatches->topLevelItemCount(), 2);
-    QCOMPARE(window.ListViewMatches->topLevelItem(0)->childCount(), 0);
-    QCOMPARE(window.ListViewMatches->topLevelItem(1)->childCount(), 1);
+    // Their rows went, and the emptied group with them; the group after it
+    // is the first now.
+    QCOMPARE(window.ListViewMatches->topLevelItemCount(), 1);
+    QCOMPARE(window.ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+    QCOMPARE(window.ListViewMatches->topLevelItem(0)->childCount(), 2);
     QVERIFY(RowOf(window, folder / "keep.mp3") != nullptr);
-    QCOMPARE(window.RowCount(), 1);
+    QCOMPARE(window.RowCount(), 2);
+    QCOMPARE(window.LabelSimilarPicturesFoundValue->text(), QStringLiteral("2"));
     QVERIFY(std::filesystem::exists(folder / "keep.mp3"));
   }
 
@@ -250,9 +253,11 @@ class TFileActionsTest : public QObject {
     WriteBytes(folder / "vanished.mp3", 24);
     WriteBytes(folder / "checked-vanished.mp3", 500);
     WriteBytes(folder / "stays.mp3", 7);
+    WriteBytes(folder / "stays too.mp3", 7);
     TTestWindow window;
     window.AddMatchGroupToList({folder / "checked.mp3", folder / "vanished.mp3",
-                                folder / "checked-vanished.mp3", folder / "stays.mp3"});
+                                folder / "checked-vanished.mp3", folder / "stays.mp3",
+                                folder / "stays too.mp3"});
     // Missing when its row was made: its row goes too, but has no size to count.
     window.AddMatchGroupToList({folder / "never-there.mp3"});
     Checkmark(window, {folder / "checked.mp3", folder / "checked-vanished.mp3"});
@@ -265,7 +270,8 @@ class TFileActionsTest : public QObject {
              QStringList{QStringLiteral("Gained 1.49 KB of disk space.")});
     // A checkmarked file that was already gone is not a failure.
     QVERIFY(test::ShownTexts(TMessageKind::Error).isEmpty());
-    QCOMPARE(window.RowCount(), 1);
+    QCOMPARE(window.RowCount(), 2);
+    QCOMPARE(window.ListViewMatches->topLevelItemCount(), 1);
     QVERIFY(RowOf(window, folder / "stays.mp3") != nullptr);
     QCOMPARE(TrashedFiles(environment.DataHome()).size(), size_t{1});
   }
@@ -469,12 +475,13 @@ class TFileActionsTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), PathToDisplay(folder / "a.mp3"));
     QCOMPARE(window.RowCount(), 2);
 
-    // Whatever the command, a row whose file is gone afterwards goes.
+    // Whatever the command, a row whose file is gone afterwards goes; with
+    // it goes its group, a file alone being no duplicate.
     script.BeforeChoosing = [&] { std::filesystem::remove(folder / "b.mp3"); };
     RightClick(window, RowOf(window, folder / "b.mp3"));
-    QCOMPARE(window.RowCount(), 1);
+    QCOMPARE(window.RowCount(), 0);
     QVERIFY(RowOf(window, folder / "b.mp3") == nullptr);
-    QCOMPARE(window.ListViewMatches->topLevelItemCount(), 1);
+    QCOMPARE(window.ListViewMatches->topLevelItemCount(), 0);
   }
 
   void TheMenuOnScreenRunsTheCommandChosenInIt() {
@@ -576,6 +583,49 @@ class TFileActionsTest : public QObject {
     QCOMPARE(row->Data().FileSize, 3);
     QCOMPARE(window.RowCount(), 1);
     QCOMPARE(window.LabelFileNameValue->text(), QStringLiteral("r\u00e9nam\u00e9.mp3"));
+  }
+
+  void RenamingANameThatIsNotUtf8RenamesNothingUntilItIsChanged() {
+    const test::TUiTestEnvironment environment;
+    const path folder = environment.MakeFolder("music");
+    const path odd = folder / "caf\xE9 \xFF.mp3";
+    WriteBytes(odd, 5);
+    TTestWindow window;
+    window.show();
+    window.AddMatchGroupToList({odd});
+    TMenuScript script;
+    script.Command = QStringLiteral("Rename...");
+    window.SetContextMenuChooser(script.Chooser());
+    QString offered;
+    bool noted = false;
+    const auto answer = [&](const QString* typed) {
+      TMessageService::SetNextDialogHandler([&, typed](QDialog& dialog) {
+        auto& rename = dynamic_cast<TFormRename&>(dialog);
+        offered = rename.EditNewName->text();
+        noted = !rename.LabelInexactName->isHidden();
+        if (typed != nullptr) rename.EditNewName->setText(*typed);
+        return static_cast<int>(QDialog::Accepted);
+      });
+    };
+
+    // OK on the name as offered: the file keeps its bytes.
+    answer(nullptr);
+    RightClick(window, RowOf(window, odd));
+    QVERIFY(offered.contains(QChar(0xFFFD)));
+    QVERIFY(noted);
+    QVERIFY(test::ShownTexts(TMessageKind::Error).isEmpty());
+    QCOMPARE(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    QVERIFY(std::filesystem::exists(odd));
+    QVERIFY(RowOf(window, odd) != nullptr);
+
+    // A name the user typed is used as typed.
+    const QString typed = QStringLiteral("cafe.mp3");
+    answer(&typed);
+    RightClick(window, RowOf(window, odd));
+    QVERIFY(!std::filesystem::exists(odd));
+    QCOMPARE(test::ReadFile(folder / "cafe.mp3"), std::string(5, 'x'));
+    QVERIFY(RowOf(window, folder / "cafe.mp3") != nullptr);
   }
 
  private:

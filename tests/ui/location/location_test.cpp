@@ -14,6 +14,8 @@
 #include "search/run/search_notices.h"
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
+#include "support/temp_dir.h"
+#include "ui/common/display_text.h"
 #include "ui/common/link_label.h"
 #include "ui/location/form_dialog_debug_load.h"
 #include "ui/location/form_dialog_lot_of_files.h"
@@ -70,17 +72,25 @@ class TLocationTest : public QObject {
     }
   }
 
-  void TheFolderPickerReplacesTheFolderWhenConfirmed() {
+  void TheFolderPickerOpensWhereTheUserLastWas() {
     const test::TUiTestEnvironment environment;
+    const QString start = PathToDisplay(environment.MakeFolder("start"));
+    const QString chosen = PathToDisplay(environment.MakeFolder("chosen/deeper"));
     TFormSelectLocation location(nullptr);
     location.RadioButtonFolder->click();
-    location.EditFolder->setText(QStringLiteral("/start"));
-    TMessageService::SetNextFolder(QStringLiteral("/chosen"));
+    location.EditFolder->setText(start);
+    TMessageService::SetNextFolder(chosen);
     location.ButtonSelectFolder->click();
-    QCOMPARE(location.EditFolder->text(), QStringLiteral("/chosen"));
+    QCOMPARE(location.EditFolder->text(), chosen);
     location.ButtonSelectFolder->click();  // cancelled
-    QCOMPARE(location.EditFolder->text(), QStringLiteral("/chosen"));
-    QCOMPARE(TMessageService::Shown().front().Text, QStringLiteral("/start"));
+    QCOMPARE(location.EditFolder->text(), chosen);
+    // A typed folder that is not there: the nearest folder above it.
+    location.EditFolder->setText(chosen + QStringLiteral("/typo/more"));
+    location.ButtonSelectFolder->click();
+    // Nothing of it left: the folder picked last.
+    location.EditFolder->setText(QStringLiteral("nowhere"));
+    location.ButtonSelectFolder->click();
+    QCOMPARE(test::ShownTexts(TMessageKind::Folder), (QStringList{start, chosen, chosen, chosen}));
   }
 
   void TheStoredChoiceIsLoadedAtTheFirstShowing_data() {
@@ -213,7 +223,7 @@ class TLocationTest : public QObject {
     QVERIFY(finished.wait(60000));
   }
 
-  void TheCrashReportNamesTheFileAndDeletesIt() {
+  void TheCrashReportNamesTheFileAndMovesItToTheTrash() {
     const test::TUiTestEnvironment environment;
     const std::filesystem::path library = environment.MakeFolder("library");
     const std::filesystem::path crashed = library / "crashed <b>a & b<i>.mp3";
@@ -241,18 +251,23 @@ class TLocationTest : public QObject {
     });
     const auto window = ShownWindow();
     QTRY_VERIFY_WITH_TIMEOUT(reported, 10000);
-    QCOMPARE(
-        test::ShownTexts(TMessageKind::Question).last(),
-        "Are you sure you want to delete the following file?\r\n" + QString::fromStdString(crashed.native()));
+    QCOMPARE(test::ShownTexts(TMessageKind::Question).last(),
+             "Are you sure you want to move the following file to the trash?\r\n" +
+                 QString::fromStdString(crashed.native()));
     QVERIFY(!std::filesystem::exists(crashed));
     QVERIFY(!std::filesystem::exists(debugFile));
+    // In the trash, where it can be restored from, never deleted for good.
+    const std::filesystem::path trashed = environment.DataHome() / "Trash" / "files" / crashed.filename();
+    QCOMPARE(test::ReadFile(trashed), std::string("x"));
   }
 
-  void AFailedDeleteSaysSoAndKeepsTheReminder() {
+  void AFileTheTrashCannotTakeStaysAndKeepsTheReminder() {
     const test::TUiTestEnvironment environment;
-    // A folder that is not empty cannot be removed like a file.
-    const std::filesystem::path crashed = environment.MakeFolder("library/stuck.mp3");
-    std::ofstream(crashed / "inside") << "x";
+    const std::filesystem::path crashed = environment.MakeFolder("library") / "stuck.mp3";
+    std::ofstream(crashed) << "x";
+    // A file where the trash's folder should be: nothing can be moved there.
+    std::filesystem::create_directories(environment.DataHome());
+    std::ofstream(environment.DataHome() / "Trash") << "not a folder";
     std::filesystem::create_directories(environment.SettingsFolder());
     const std::filesystem::path debugFile = environment.SettingsFolder() / kDebugFileBaseName;
     AppendDebugFileName(debugFile, crashed);
@@ -261,8 +276,9 @@ class TLocationTest : public QObject {
     report.LabelDeleteClick();
     const QStringList errors = test::ShownTexts(TMessageKind::Error);
     QCOMPARE(errors.size(), 1);
-    QVERIFY(errors.front().startsWith("The file could not be deleted:\r\n" +
+    QVERIFY(errors.front().startsWith("The file could not be moved to the trash:\r\n" +
                                       QString::fromStdString(crashed.native())));
+    QVERIFY(std::filesystem::exists(crashed));
     QVERIFY(std::filesystem::exists(debugFile));
   }
 

@@ -2,6 +2,7 @@
 // save dialog.
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -105,18 +106,28 @@ class TFormMainExportTest : public QObject {
     std::filesystem::copy_file(tagged, folder / "b.mp3");
     test::WriteFile(folder / "gone1.mp3", "x");
     test::WriteFile(folder / "gone2.mp3", "y");
+    test::WriteFile(folder / "kept.mp3", "z");
+    test::WriteFile(folder / "gone3.mp3", "z");
     TFormMain window;
     window.show();
     TMessageService::ClearScript();
     window.AddMatchGroupToList({folder / "gone1.mp3", folder / "gone2.mp3"});
     window.AddMatchGroupToList({folder / "a.mp3", folder / "b.mp3"});
-    // Every row of the first group goes to the trash; the group stays, empty.
-    QTreeWidgetItem* first = window.ListViewMatches->topLevelItem(0);
-    first->child(0)->setCheckState(0, Qt::Checked);
-    first->child(1)->setCheckState(0, Qt::Checked);
+    window.AddMatchGroupToList({folder / "kept.mp3", folder / "gone3.mp3"});
+    // Both files of the first group and one of the third go to the trash: a
+    // group of one file is no group of duplicates, and leaves the list too.
+    for (const char* name : {"gone1.mp3", "gone2.mp3", "gone3.mp3"})
+      for (TMatchRow* row : {AsMatchRow(window.ListViewMatches->topLevelItem(0)->child(0)),
+                             AsMatchRow(window.ListViewMatches->topLevelItem(0)->child(1)),
+                             AsMatchRow(window.ListViewMatches->topLevelItem(2)->child(1))})
+        if (row->Data().FileName == folder / name) row->setCheckState(0, Qt::Checked);
     TMessageService::SetNextAnswer(QMessageBox::Yes);
     window.ToolButtonDelete->click();
-    QCOMPARE(first->childCount(), 0);
+    QCOMPARE(window.ListViewMatches->topLevelItemCount(), 1);
+    QCOMPARE(window.ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+    QCOMPARE(window.RowCount(), 2);
+    QCOMPARE(window.LabelSimilarPicturesFoundValue->text(), QStringLiteral("2"));
+    QVERIFY(std::filesystem::exists(folder / "kept.mp3"));
 
     // The reason a search gave a row goes with it.
     AsMatchRow(window.ListViewMatches->topLevelItem(1)->child(1))->Data().Reason = {TMatchRule::Acoustic, 91};
@@ -135,9 +146,9 @@ class TFormMainExportTest : public QObject {
     QCOMPARE(root.Name, QStringLiteral("XML"));
     QCOMPARE(Names(root.Children), QStringList{"Duplicates"});
     const TElement& duplicates = root.Children.front();
-    QCOMPARE(Names(duplicates.Children), (QStringList{"Match1", "Match2"}));
-    QVERIFY(duplicates.Children[0].Children.isEmpty());
-    const TElement& match = duplicates.Children[1];
+    // The document holds what the list holds.
+    QCOMPARE(Names(duplicates.Children), (QStringList{"Match1"}));
+    const TElement& match = duplicates.Children[0];
     QCOMPARE(Names(match.Children), (QStringList{"File1", "File2"}));
     const TElement& file = match.Children[0];
     QCOMPARE(Names(file.Children), (QStringList{"FileName", "FileSize", "Playtime", "Artist", "Title",
@@ -145,7 +156,7 @@ class TFormMainExportTest : public QObject {
     QCOMPARE(ChildText(file, "FileName"), PathToDisplay(folder / "a.mp3"));
     QCOMPARE(ChildText(match.Children[1], "FileName"), PathToDisplay(folder / "b.mp3"));
     QCOMPARE(ChildText(file, "FileSize"), QString::number(std::filesystem::file_size(folder / "a.mp3")));
-    const QTreeWidgetItem* row = window.ListViewMatches->topLevelItem(1)->child(0);
+    const QTreeWidgetItem* row = window.ListViewMatches->topLevelItem(0)->child(0);
     QCOMPARE(ChildText(file, "Playtime"), row->text(3));
     QVERIFY(ChildText(file, "Playtime").startsWith(QStringLiteral("00:00:03.")));
     QCOMPARE(ChildText(file, "Artist"), QStringLiteral("Tom & <Jerry>"));
@@ -159,10 +170,19 @@ class TFormMainExportTest : public QObject {
     QCOMPARE(ChildText(match.Children[1], "MatchReason"), QStringLiteral("Acoustic"));
     QCOMPARE(ChildText(match.Children[1], "Similarity"), QStringLiteral("91"));
 
-    // Cancelling the dialog writes nothing.
+    // Cancelling the dialog writes nothing; the dialog opened where the last
+    // document went, also for the next window.
     std::filesystem::remove(folder / "results.xml");
-    window.SaveResultsAsXMLFile1->trigger();
+    QString offeredFolder;
+    TMessageService::SetNextSaveFileHandler([&](const TSaveFileRequest& request) {
+      offeredFolder = request.Folder;
+      return QString();
+    });
+    TFormMain next;
+    next.AddMatchGroupToList({folder / "a.mp3", folder / "b.mp3"});
+    next.SaveResultsAsXMLFile1->trigger();
     QVERIFY(!std::filesystem::exists(folder / "results.xml"));
+    QCOMPARE(offeredFolder, PathToDisplay(folder / ""));
   }
 
   void ForcingTheExtensionOntoAnExistingFileAsksFirst() {

@@ -14,6 +14,7 @@
 #include <set>
 #include <thread>
 
+#include "search/compare/fingerprint_compare.h"
 #include "search/run/search_run.h"
 #include "support/audio_fixtures.h"
 #include "support/temp_dir.h"
@@ -94,6 +95,9 @@ std::unique_ptr<TFormMain> WindowReadingDetails(const test::TUiTestEnvironment& 
   if (!QTest::qWaitFor([&] { return reader.Calls->load() > 0; }, kSearchTimeout)) return nullptr;
   return window;
 }
+
+// Where a search is when the window is closed.
+enum class TPhase { Counting, LotOfFilesNotice, Loading, Comparing, ReadingDetails, FillingTheList };
 
 }  // namespace
 
@@ -222,18 +226,21 @@ class TFormMainSearchTest : public QObject {
   }
 
   void StopDuringStageOneAsksAndEndsTheSearch() {
+    if (std::thread::hardware_concurrency() < 2) QSKIP("needs one worker free while another holds its file");
     const test::TUiTestEnvironment environment;
     const std::filesystem::path library = environment.MakeFolder("library");
     test::WriteFile(library / "one.mp3", "1");
-    test::WriteFile(library / "three.mp3", "3");
+    test::WriteFile(library / "z hold.mp3", "3");
     const auto window = ShownWindow();
-    const test::TStandInDecoder decoder;
+    test::TStandInDecoder decoder;
+    decoder.HoldAll = false;
     decoder.InstallIn(window->SearchRun());
     QSignalSpy finished(window.get(), &TFormMain::SearchFinished);
     AnswerLocationWithFolder(library);
     window->ToolButtonFind->click();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        window->SearchRun().Phase() == TSearchPhase::Loading && decoder.Calls->load() > 0, kSearchTimeout);
+    // One file done, the other held: the bar and the work left say the same.
+    QTRY_VERIFY_WITH_TIMEOUT(window->LabelWorkLeftValue->text() == QStringLiteral("1"), kSearchTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(window->ProgressBar->value(), 50, kSearchTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(
         window->LabelCurrentFileNameValue->text().startsWith(QStringLiteral("Stage 1 of 2")), kSearchTimeout);
 
@@ -250,9 +257,37 @@ class TFormMainSearchTest : public QObject {
     QVERIFY(!window->SearchRun().Running());
     QCOMPARE(window->LabelCurrentFileNameValue->text(), QStringLiteral("Search aborted."));
     QCOMPARE(window->StatusBarPanel0->text(), QStringLiteral("Search aborted."));
-    QCOMPARE(window->ProgressBar->value(), 0);
+    // Both show where the search stopped.
+    QCOMPARE(window->ProgressBar->value(), 50);
+    QCOMPARE(window->LabelWorkLeftValue->text(), QStringLiteral("1"));
     QCOMPARE(window->RowCount(), 0);
     QVERIFY(window->ToolButtonFind->isEnabled());
+  }
+
+  void TheStopQuestionClosesItselfWhenTheSearchEndsMeanwhile() {
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path library = environment.MakeFolder("library");
+    test::WriteFile(library / "one.mp3", "same");
+    test::WriteFile(library / "two.mp3", "same");
+    const auto window = ShownWindow();
+    test::TStandInDecoder decoder;
+    decoder.HoldAll = false;
+    decoder.InstallIn(window->SearchRun());
+    AnswerLocationWithFolder(library);
+    window->ToolButtonFind->click();
+    QVERIFY(window->Searching());
+    bool endedWhileOpen = false;
+    // The user reads the question; meanwhile the search completes. The Yes
+    // that comes too late stops nothing.
+    TMessageService::SetNextQuestionHandler([&] {
+      endedWhileOpen = QTest::qWaitFor([&] { return !window->Searching(); }, kSearchTimeout);
+      return QMessageBox::Yes;
+    });
+    window->ToolButtonStop->click();
+    QVERIFY(endedWhileOpen);
+    QVERIFY2(window->LabelCurrentFileNameValue->text().startsWith(QStringLiteral("Search completed in ")),
+             qPrintable(window->LabelCurrentFileNameValue->text()));
+    QCOMPARE(window->RowCount(), 2);
   }
 
   void TheLoadingNoticeShowsThePathAsItIs() {
@@ -315,6 +350,104 @@ class TFormMainSearchTest : public QObject {
     QVERIFY(window != nullptr);
     window.reset();
     QVERIFY(second.Cancelled->load());
+  }
+
+  void ClosingInEveryPhaseStopsTheSearchAndCloses_data() {
+    QTest::addColumn<int>("phase");
+    QTest::newRow("counting") << int(TPhase::Counting);
+    QTest::newRow("lot-of-files notice open") << int(TPhase::LotOfFilesNotice);
+    QTest::newRow("loading") << int(TPhase::Loading);
+    QTest::newRow("comparing") << int(TPhase::Comparing);
+    QTest::newRow("reading details") << int(TPhase::ReadingDetails);
+    QTest::newRow("filling the list") << int(TPhase::FillingTheList);
+  }
+
+  void ClosingInEveryPhaseStopsTheSearchAndCloses() {
+    QFETCH(int, phase);
+    const auto when = static_cast<TPhase>(phase);
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path library = environment.MakeFolder("library");
+    // Pairs of equal files make groups; the notice needs more than 5000 files.
+    const int pairs = when == TPhase::LotOfFilesNotice ? 2501 : (when == TPhase::Comparing ? 40 : 100);
+    for (int i = 0; i < pairs; ++i) {
+      test::WriteFile(library / ("a" + std::to_string(i) + ".mp3"), std::to_string(i));
+      test::WriteFile(library / ("b" + std::to_string(i) + ".mp3"), std::to_string(i));
+    }
+    const auto window = ShownWindow();
+    test::TStandInDecoder decoder;
+    decoder.HoldAll = when == TPhase::Loading;
+    decoder.InstallIn(window->SearchRun());
+    const auto compares = std::make_shared<std::atomic<int>>(0);
+    if (when == TPhase::Comparing) {
+      // Slow enough that the stage lasts, short enough that stopping is quick.
+      window->SearchRun().Compare = [compares](const TARObject&, const TARObject&, const TARCompareSettings&,
+                                               TARCompareResult& result) {
+        ++*compares;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        result.Match = false;
+        return 0;
+      };
+    }
+    const THeldDetailsReader reader;
+    if (when == TPhase::ReadingDetails) reader.InstallIn(*window);
+    QSignalSpy finished(window.get(), &TFormMain::SearchFinished);
+    bool closedInNotice = false;
+    bool noticeBlocksTheWindow = true;
+    AnswerLocationWithFolder(library);
+    if (when == TPhase::LotOfFilesNotice) {
+      // The close request comes while the notice waits for its answer; a
+      // notice that blocked the window would make the desktop drop it.
+      TMessageService::SetNextDialogHandler([&](QDialog& notice) {
+        noticeBlocksTheWindow = notice.windowModality() != Qt::NonModal;
+        closedInNotice = window->close();
+        return static_cast<int>(QDialog::Accepted);
+      });
+    }
+    window->ToolButtonFind->click();
+    QVERIFY(window->Searching());
+    switch (when) {
+      case TPhase::Counting:
+      case TPhase::LotOfFilesNotice:
+        break;
+      case TPhase::Loading:
+        QTRY_VERIFY_WITH_TIMEOUT(decoder.Calls->load() > 0, kSearchTimeout);
+        break;
+      case TPhase::Comparing:
+        QTRY_VERIFY_WITH_TIMEOUT(compares->load() > 0, kSearchTimeout);
+        break;
+      case TPhase::ReadingDetails:
+        QTRY_VERIFY_WITH_TIMEOUT(reader.Calls->load() > 0, kSearchTimeout);
+        break;
+      case TPhase::FillingTheList:
+        break;
+    }
+    if (when == TPhase::LotOfFilesNotice) {
+      QTRY_VERIFY_WITH_TIMEOUT(closedInNotice, kSearchTimeout);
+      QVERIFY(!noticeBlocksTheWindow);
+    } else if (when == TPhase::FillingTheList) {
+      // Between two steps of the filling, as a close request from outside comes.
+      bool closed = false;
+      const auto connection = connect(
+          window->ListViewMatches->model(), &QAbstractItemModel::rowsInserted, window.get(),
+          [&] { closed = window->close(); }, Qt::QueuedConnection);
+      QTRY_VERIFY_WITH_TIMEOUT(closed, kSearchTimeout);
+      disconnect(connection);
+      QVERIFY(window->RowCount() > 0);
+      QVERIFY(window->RowCount() < 2 * pairs);
+    } else {
+      QVERIFY(window->close());
+    }
+
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->SearchRun().Running());
+    QVERIFY(!window->Searching());
+    QVERIFY(!window->TimerSearchProgress.isActive());
+    // Nothing of the search comes back afterwards.
+    const int64_t rows = window->RowCount();
+    QVERIFY(!finished.wait(300));
+    QCOMPARE(window->RowCount(), rows);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->SearchRun().Running());
   }
 
   void ClosingDuringASearchStopsItBeforeTheSettingsAreWritten() {

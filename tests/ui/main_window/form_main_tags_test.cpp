@@ -90,8 +90,10 @@ QImage Placeholder() {
   return QImage(QStringLiteral(":/sonalyne/pictures/no_cover.png"));
 }
 
+// Selects a row and waits for its tag pages and cover, read off the window's thread.
 void Select(TFormMain& window, int group, int row) {
   window.ListViewMatches->setCurrentItem(window.ListViewMatches->topLevelItem(group)->child(row));
+  QTRY_VERIFY(!window.ReadingSelectionDetails());
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "ui/main_window/form_main.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -19,8 +23,12 @@
 #include <fstream>
 
 #include "platform/audio/audio_error.h"
+#include "platform/settings/settings_folder.h"
+#include "support/audio_fixtures.h"
+#include "ui/about/form_about.h"
 #include "ui/common/display_text.h"
 #include "ui/cover/cover_view.h"
+#include "ui/location/form_select_location.h"
 #include "ui/main_window/match_items.h"
 #include "ui/support/ui_test_environment.h"
 
@@ -29,6 +37,50 @@ namespace {
 
 void WriteBytes(const std::filesystem::path& file, size_t size) {
   std::ofstream(file, std::ios::binary) << std::string(size, 'x');
+}
+
+// Every context menu of the window chooses `command`.
+void TMenuChooserFor(TFormMain& window, const QString& command) {
+  window.SetContextMenuChooser([command](QMenu& menu, const QPoint&) -> QAction* {
+    for (QAction* action : menu.actions())
+      if (action->text() == command) return action;
+    return nullptr;
+  });
+}
+
+// A row's file with the details the engine would have read.
+TFileDetails Details(const std::filesystem::path& file, double playTime, const char* bitRate) {
+  TFileDetails details;
+  details.FileName = file;
+  details.PlayTime = playTime;
+  details.BitRate = bitRate;
+  return details;
+}
+
+// The file names of a group's rows, top to bottom.
+QStringList NamesIn(const TFormMain& window, int group) {
+  QStringList names;
+  const QTreeWidgetItem* item = window.ListViewMatches->topLevelItem(group);
+  for (int r = 0; r < item->childCount(); ++r)
+    names << item->child(r)->text(1);
+  return names;
+}
+
+// Selects a row and waits until its tag pages are shown.
+void SelectAndWait(TFormMain& window, QTreeWidgetItem* row) {
+  window.ListViewMatches->setCurrentItem(row);
+  QTRY_VERIFY(!window.ReadingSelectionDetails());
+}
+
+// The box, the pages and the cover show nothing.
+bool DetailsCleared(const TFormMain& window) {
+  for (const QLabel* label : {window.LabelFileNameValue, window.LabelFileFolderValue,
+                              window.LabelFileSizeValue, window.LabelFormatValue, window.LabelPlaytimeValue})
+    if (label->text() != QStringLiteral("...")) return false;
+  for (const QTreeWidget* list : window.TagPageLists())
+    if (list->topLevelItemCount() != 0) return false;
+  return window.ImgView32APIC->Hint().isEmpty() &&
+         window.ImgView32APIC->Picture() == QImage(QStringLiteral(":/sonalyne/pictures/no_cover.png"));
 }
 
 }  // namespace
@@ -121,19 +173,26 @@ class TFormMainTest : public QObject {
     QCOMPARE(window.ListViewMatches->columnCount(), 10);
     for (int i = 0; i < 10; ++i) {
       QCOMPARE(window.ListViewMatches->headerItem()->text(i), captions[i]);
-      QCOMPARE(window.ListViewMatches->header()->sectionSize(i), widths[i]);
+      if (i != 3) QCOMPARE(window.ListViewMatches->header()->sectionSize(i), widths[i]);
     }
+    // The playtime of a day fits its column.
+    QVERIFY(window.ListViewMatches->header()->sectionSize(3) >
+            window.ListViewMatches->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.00")));
 
     QStringList menus;
     for (const QAction* menu : window.menuBar()->actions())
       if (menu->isVisible()) menus << menu->text();
-    QCOMPARE(menus, (QStringList{"File", "Options", "Help"}));
+    // Alt+F, Alt+O, Alt+H, and a key for every entry.
+    QCOMPARE(menus, (QStringList{"&File", "&Options", "&Help"}));
     QStringList fileMenu;
     for (const QAction* entry : window.MenuFile->actions())
       fileMenu << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    QCOMPARE(fileMenu, (QStringList{"Save Results As XML File...", "-", "Exit"}));
-    QCOMPARE(window.Settings1->text(), QStringLiteral("Settings..."));
-    QCOMPARE(window.PrivacyPolicy1->text(), QStringLiteral("Privacy Policy..."));
+    QCOMPARE(fileMenu, (QStringList{"&Save Results As XML File...", "-", "E&xit"}));
+    QCOMPARE(window.Settings1->text(), QStringLiteral("&Settings..."));
+    QStringList helpMenu;
+    for (const QAction* entry : window.MenuHelp->actions())
+      helpMenu << entry->text();
+    QCOMPARE(helpMenu, (QStringList{"&Privacy Policy...", "&About Sonalyne..."}));
   }
 
   void TheDebugMenuAppearsOnlyWhenAskedFor() {
@@ -195,15 +254,238 @@ class TFormMainTest : public QObject {
     QCOMPARE(window.LabelFileFolderValue->text(), folderText);
     QCOMPARE(window.LabelFileSizeValue->text(), QStringLiteral("1000 Byte"));
     QCOMPARE(window.LabelFileFolderValue->textFormat(), Qt::PlainText);
+    // A long path is shown whole where the cells and the box cut it short.
+    QCOMPARE(window.LabelFileFolderValue->toolTip(), folderText);
+    QCOMPARE(group->child(1)->toolTip(0), folderText + QStringLiteral("two &amp; three.flac"));
+    QCOMPARE(group->child(1)->toolTip(1), folderText + QStringLiteral("two &amp; three.flac"));
 
-    // A file that vanished since the search leaves the box as it was.
+    // A file that vanished since the search: its row's name, and why there
+    // is nothing more to show, never the details of the file before.
     std::filesystem::remove(folder / "gone.wav");
     window.ListViewMatches->setCurrentItem(group->child(2));
-    QCOMPARE(window.LabelFileNameValue->text(), QStringLiteral("two &amp; three.flac"));
+    QCOMPARE(window.LabelFileNameValue->text(), QStringLiteral("gone.wav"));
+    QCOMPARE(window.LabelFileSizeValue->text(), QStringLiteral("The file is no longer there."));
+    QCOMPARE(window.LabelFormatValue->text(), QStringLiteral("..."));
     // Group headers are neither selectable nor checkable.
     QVERIFY(!(group->flags() & Qt::ItemIsSelectable));
     QVERIFY(!(group->flags() & Qt::ItemIsUserCheckable));
     QLocale::setDefault(QLocale::c());
+  }
+
+  void TheDetailsAlwaysBelongToTheSelection() {
+    const std::filesystem::path tagged = test::EncodeFixture(
+        "ui_details_tagged.mp3", {"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-ac", "1",
+                                  "-metadata", "artist=Someone", "-metadata", "title=Something"});
+    QVERIFY(!tagged.empty());
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path folder = environment.MakeFolder("music");
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
+      std::filesystem::copy_file(tagged, folder / name);
+    TFormMain window;
+    window.show();
+    window.AddMatchGroupToList({folder / "a.mp3", folder / "b.mp3"});
+    window.AddMatchGroupToList({folder / "c.mp3", folder / "d.mp3"});
+    QTreeWidgetItem* first = window.ListViewMatches->topLevelItem(0);
+    const auto shown = [&](const char* name) {
+      return window.LabelFileNameValue->text() == QLatin1String(name) &&
+             window.LabelFormatValue->text() == QStringLiteral("MPEG I Layer 3") &&
+             window.ListViewID3v2Tags->topLevelItemCount() > 0;
+    };
+
+    // A group header is no file: nothing of the file before stays.
+    SelectAndWait(window, first->child(0));
+    QVERIFY(shown("a.mp3"));
+    window.ListViewMatches->setCurrentItem(first);
+    QVERIFY(window.ListViewMatches->selectedItems().isEmpty());
+    QVERIFY(DetailsCleared(window));
+
+    // The selected file's row leaves the list.
+    SelectAndWait(window, first->child(1));
+    QVERIFY(shown("b.mp3"));
+    TMenuChooserFor(window, QStringLiteral("Move to trash"));
+    TMessageService::SetNextAnswer(QMessageBox::Yes);
+    window.ListViewMatchesMouseDown(Qt::RightButton, {}, 5,
+                                    window.ListViewMatches->visualItemRect(first->child(1)).center().y());
+    QVERIFY(!std::filesystem::exists(folder / "b.mp3"));
+    QVERIFY(window.ListViewMatches->selectedItems().isEmpty());
+    QVERIFY(DetailsCleared(window));
+
+    // Actions on the selected file say why they cannot run without one.
+    TMessageService::ClearScript();
+    window.ToolButton1->click();
+    window.ToolButtonPlay->click();
+    QCOMPARE(test::ShownTexts(TMessageKind::Information),
+             (QStringList{"Please select the audio file whose folder you want to open first!",
+                          "Please select the audio file you want to play first!"}));
+
+    // A new search empties the list and the details with it.
+    SelectAndWait(window, window.ListViewMatches->topLevelItem(0)->child(0));
+    QVERIFY(shown("c.mp3"));
+    TMessageService::SetNextDialogHandler([&](QDialog& dialog) {
+      auto& location = dynamic_cast<TFormSelectLocation&>(dialog);
+      location.RadioButtonFolder->setChecked(true);
+      location.EditFolder->setText(PathToDisplay(environment.MakeFolder("empty")));
+      return static_cast<int>(QDialog::Accepted);
+    });
+    TMessageService::SetNextAnswer(QMessageBox::Yes);
+    window.ToolButtonFind->click();
+    QCOMPARE(window.ListViewMatches->topLevelItemCount(), 0);
+    QVERIFY(DetailsCleared(window));
+    QTRY_VERIFY(!window.Searching());
+  }
+
+  void FilesAreSortedInsideTheirGroupsAndTheChoiceIsKept() {
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path folder = environment.MakeFolder("music");
+    // Sizes, playtimes and bit rates whose texts sort otherwise than their values.
+    WriteBytes(folder / "a.mp3", 1024);  // "1.00 KB"
+    WriteBytes(folder / "b.mp3", 900);   // "900 Byte"
+    WriteBytes(folder / "c.mp3", 50);    // "50 Byte"
+    WriteBytes(folder / "x.mp3", 2048);
+    WriteBytes(folder / "y.mp3", 3);
+    {
+      TFormMain window;
+      window.show();
+      window.AddMatchGroupToList(
+          {folder / "a.mp3", folder / "b.mp3", folder / "c.mp3"},
+          {Details(folder / "a.mp3", 360000, "~96 kbps"), Details(folder / "b.mp3", 7200, "128 kbps"),
+           Details(folder / "c.mp3", 59.999, "")});
+      window.AddMatchGroupToList(
+          {folder / "x.mp3", folder / "y.mp3"},
+          {Details(folder / "x.mp3", 1, "320 kbps"), Details(folder / "y.mp3", 2, "~8 kbps")});
+      window.ListViewMatches->setCurrentItem(window.ListViewMatches->topLevelItem(0)->child(1));
+
+      // A click on a header: by size, inside each group; the groups stay.
+      QHeaderView* header = window.ListViewMatches->header();
+      const auto click = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+      };
+      click(2);
+      QCOMPARE(NamesIn(window, 0), (QStringList{"c.mp3", "b.mp3", "a.mp3"}));
+      QCOMPARE(NamesIn(window, 1), (QStringList{"y.mp3", "x.mp3"}));
+      QCOMPARE(window.ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+      // The selected file is still the selected one.
+      QCOMPARE(window.ListViewMatches->currentItem()->text(1), QStringLiteral("b.mp3"));
+      QVERIFY(window.ListViewMatches->currentItem()->isSelected());
+      // Again: the other way round.
+      click(2);
+      QCOMPARE(NamesIn(window, 0), (QStringList{"a.mp3", "b.mp3", "c.mp3"}));
+      QCOMPARE(NamesIn(window, 1), (QStringList{"x.mp3", "y.mp3"}));
+      click(3);
+      QCOMPARE(NamesIn(window, 0), (QStringList{"c.mp3", "b.mp3", "a.mp3"}));
+      // A file without a bit rate comes first.
+      click(8);
+      QCOMPARE(NamesIn(window, 0), (QStringList{"c.mp3", "a.mp3", "b.mp3"}));
+      QCOMPARE(NamesIn(window, 1), (QStringList{"y.mp3", "x.mp3"}));
+      click(8);
+      QCOMPARE(window.RowOrder().Column, 8);
+      QCOMPARE(window.RowOrder().Direction, Qt::DescendingOrder);
+      window.close();
+    }
+    // The next window orders new groups the same way.
+    const TIniFile ini = environment.ReadSettings();
+    QCOMPARE(ini.ReadInteger("List view matches", "Sort column", -1), 8);
+    QCOMPARE(ini.ReadBool("List view matches", "Sort descending", false), true);
+    TFormMain next;
+    QCOMPARE(next.RowOrder().Column, 8);
+    next.AddMatchGroupToList(
+        {folder / "x.mp3", folder / "y.mp3"},
+        {Details(folder / "x.mp3", 1, "~8 kbps"), Details(folder / "y.mp3", 2, "320 kbps")});
+    QCOMPARE(NamesIn(next, 0), (QStringList{"y.mp3", "x.mp3"}));
+  }
+
+  void SpaceTogglesTheMarksOfTheSelectedRowsAndDeleteOffersTheTrash() {
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path folder = environment.MakeFolder("music");
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+      WriteBytes(folder / name, 10);
+    TFormMain window;
+    window.show();
+    window.AddMatchGroupToList({folder / "a.mp3", folder / "b.mp3", folder / "c.mp3"});
+    QTreeWidgetItem* group = window.ListViewMatches->topLevelItem(0);
+    window.ListViewMatches->setCurrentItem(group->child(0));
+    group->child(2)->setSelected(true);
+    group->child(2)->setCheckState(0, Qt::Checked);
+    const auto marks = [&] {
+      QList<bool> checked;
+      for (int r = 0; r < group->childCount(); ++r)
+        checked << (group->child(r)->checkState(0) == Qt::Checked);
+      return checked;
+    };
+    // The selected rows follow the current one: a mixed selection ends up
+    // all marked, then all unmarked; the row not selected stays.
+    QTest::keyClick(window.ListViewMatches, Qt::Key_Space);
+    QCOMPARE(marks(), (QList<bool>{true, false, true}));
+    QTest::keyClick(window.ListViewMatches, Qt::Key_Space);
+    QCOMPARE(marks(), (QList<bool>{false, false, false}));
+
+    TMessageService::ClearScript();
+    TMessageService::SetNextAnswer(QMessageBox::Cancel);
+    QTest::keyClick(window.ListViewMatches, Qt::Key_Delete);
+    QCOMPARE(test::ShownTexts(TMessageKind::Question),
+             QStringList{QStringLiteral("Move \"a.mp3\" (10 Byte) to the trash?")});
+    QVERIFY(std::filesystem::exists(folder / "a.mp3"));
+    TMessageService::SetNextAnswer(QMessageBox::Yes);
+    QTest::keyClick(window.ListViewMatches, Qt::Key_Delete);
+    QVERIFY(!std::filesystem::exists(folder / "a.mp3"));
+    QCOMPARE(window.RowCount(), 2);
+  }
+
+  void AboutNamesTheVersionLibrariesLicenseAndFolders() {
+    const test::TUiTestEnvironment environment;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(PathToDisplay(environment.Home() / "cache")));
+    TFormMain window;
+    QString shown;
+    TMessageService::SetNextDialogHandler([&](QDialog& dialog) {
+      shown = dynamic_cast<TFormAbout&>(dialog).LabelAbout->text();
+      return static_cast<int>(QDialog::Accepted);
+    });
+    window.AboutSonalyne1->trigger();
+    qunsetenv("XDG_CACHE_HOME");
+    QVERIFY2(shown.startsWith(QStringLiteral("Sonalyne 0.")), qPrintable(shown));
+    for (const QString& part :
+         {QStringLiteral("Qt 6."), QStringLiteral("FFmpeg "), QStringLiteral("libavcodec "),
+          QStringLiteral("fftw-3"), QStringLiteral("OpenSSL "), QStringLiteral("zlib "),
+          QStringLiteral("pugixml "), QStringLiteral("GPL-3.0-or-later"),
+          QStringLiteral("Settings: ") + PathToDisplay(environment.SettingsFile()),
+          QStringLiteral("Cache: ") +
+              PathToDisplay(environment.Home() / "cache/Korvath/Sonalyne/cache.sqlite") +
+              QStringLiteral(" (not there yet)"),
+          PathToDisplay(window.DebugFileName())})
+      QVERIFY2(shown.contains(part), qPrintable(part));
+  }
+
+  void EveryToolButtonShowsAt1280x800AndTheWindowOpensAsItWasLeft() {
+    const test::TUiTestEnvironment environment;
+    QRect left;
+    {
+      TFormMain window;
+      window.show();
+      // A screen of 1280 x 800 less a panel.
+      window.resize(1280, 800 - 48);
+      for (const QToolButton* button : {window.ToolButtonFind, window.ToolButtonStop, window.ToolButtonDelete,
+                                        window.ToolButton1, window.ToolButtonSettings})
+        QTRY_VERIFY2(button->isVisible() && window.ToolBar1->rect().contains(button->geometry()),
+                     qPrintable(button->objectName()));
+      QVERIFY(window.DefaultWindowSize().width() >=
+              std::min(window.ToolBar1->sizeHint().width(), window.screen()->availableGeometry().width()));
+      window.showNormal();
+      window.setGeometry(40, 30, 700, 560);
+      left = window.geometry();
+      window.close();
+    }
+    {
+      TFormMain window;
+      window.ShowAsLastTime();
+      QVERIFY(!window.isMaximized());
+      QCOMPARE(window.geometry(), left);
+      window.showMaximized();
+      window.close();
+    }
+    const TIniFile ini = environment.ReadSettings();
+    QCOMPARE(ini.ReadBool("Main window", "Maximized", false), true);
+    QCOMPARE(ini.ReadInteger("Main window", "Width", 0), left.width());
   }
 
   void PathsAreShownFromTheirBytes() {

@@ -1,15 +1,21 @@
 // The playback panel of the main window, playing through the silent output
 // that consumes samples at the pace of a real device.
+#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QLabel>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "platform/audio/playback_stream.h"
 #include "support/audio_fixtures.h"
@@ -19,6 +25,7 @@
 #include "ui/playback/null_playback_output.h"
 #include "ui/playback/playback_channel.h"
 #include "ui/playback/playback_controls.h"
+#include "ui/playback/playback_output.h"
 #include "ui/playback/sample_format.h"
 #include "ui/support/ui_test_environment.h"
 
@@ -57,7 +64,7 @@ void WriteEmptyWav(const path& file) {
 // A shown window with one group of `files`, playing through the silent output.
 std::unique_ptr<TFormMain> PlayerWith(const std::vector<path>& files) {
   auto window = std::make_unique<TFormMain>();
-  window->UsePlaybackOutput(std::make_unique<TNullPlaybackOutput>());
+  window->UsePlaybackOutput([] { return std::make_unique<TNullPlaybackOutput>(); });
   // A machine without an audio device says so when the window is made.
   TMessageService::ClearScript();
   window->show();
@@ -86,6 +93,16 @@ void WaitForTicks(TFormMain& window, int ticks) {
   while (spy.count() < ticks)
     QVERIFY(spy.wait(2000));
 }
+
+// An audio device that is there but refuses to play.
+class TFailingOutput : public TPlaybackOutput {
+ public:
+  uint32_t SampleRate() const override { return 0; }
+  void Attach(TPlaybackSource*) override {}
+  void StateChanged() override {}
+  void PositionChanged() override {}
+  QString Failure() const override { return QStringLiteral("the device refused"); }
+};
 
 }  // namespace
 
@@ -117,10 +134,12 @@ class TPlaybackTest : public QObject {
     QCOMPARE(window.TimerPlaybackPosition.interval(), 100);
     QVERIFY(window.TimerPlaybackPosition.isActive());
     QVERIFY(!window.PlaybackChannel);
-    // Play with nothing selected and nothing paused does nothing.
+    // Play with nothing selected and nothing paused plays nothing, and says why.
     window.ToolButtonPlay->click();
     QVERIFY(!window.PlaybackChannel);
     QVERIFY(!window.TrackBarPlaybackPosition->isEnabled());
+    QCOMPARE(test::ShownTexts(TMessageKind::Information),
+             QStringList{QStringLiteral("Please select the audio file you want to play first!")});
   }
 
   void PauseAndPlayResumeWherePlaybackWas() {
@@ -150,14 +169,16 @@ class TPlaybackTest : public QObject {
     QCOMPARE(window->PlaybackChannel->GetPosition(), again);
     QTRY_VERIFY(window->PlaybackChannel->GetPosition() > again);
 
-    // Stop stays where it stopped; Pause then has nothing to pause.
+    // Stop goes back to the start, where Play starts, and the display says
+    // so; Pause then has nothing to pause.
     window->ToolButtonStopPlayback->click();
     QCOMPARE(window->PlaybackChannel->IsActive(), TChannelActivity::Stopped);
-    const int64_t stopped = window->PlaybackChannel->GetPosition();
     window->ToolButtonPause->click();
     QCOMPARE(window->PlaybackChannel->IsActive(), TChannelActivity::Stopped);
     WaitForTicks(*window, 2);
-    QCOMPARE(window->PlaybackChannel->GetPosition(), stopped);
+    QCOMPARE(window->PlaybackChannel->GetPosition(), 0);
+    QCOMPARE(window->PanelPlaybackPosition->text(), QStringLiteral("00:00:00.00"));
+    QCOMPARE(window->TrackBarPlaybackPosition->value(), 0);
   }
 
   void DraggingTheBarSeeksButTheProgramMovingItDoesNot() {
@@ -182,6 +203,77 @@ class TPlaybackTest : public QObject {
     QCOMPARE(window->PlaybackChannel->GetPosition(), 1000000);
     QCOMPARE(window->TrackBarPlaybackPosition->Tag, 0);
     QCOMPARE(window->PanelPlaybackPosition->text(), QStringLiteral("00:00:02.83"));
+  }
+
+  void PlaybackGoesOnWhileTheWindowsThreadIsBlocked() {
+    const test::TUiTestEnvironment environment;
+    auto window = PlayerWith({ThreeMinutes()});
+    DoubleClick(*window, Row(*window, 0));
+    QVERIFY(window->PlaybackChannel);
+    QTRY_VERIFY(window->PlaybackChannel->GetPosition() > 0);
+    const double before = window->PlaybackChannel->BytesToSeconds(window->PlaybackChannel->GetPosition());
+    // As a large cover picture or a slow disk would: the window's thread does
+    // nothing else for a second.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double after = window->PlaybackChannel->BytesToSeconds(window->PlaybackChannel->GetPosition());
+    // The output went on taking samples in real time all the while (with
+    // room for a busy machine; fed from the window's thread it would be 0).
+    QVERIFY2(after - before > 0.5, qPrintable(QString::number(after - before)));
+  }
+
+  void AClickOnTheBarJumpsToThePointClicked() {
+    const test::TUiTestEnvironment environment;
+    auto window = PlayerWith({FourMillionBytes()});
+    window->ListViewMatches->setCurrentItem(Row(*window, 0));
+    window->ToolButtonPlay->click();
+    window->ToolButtonPause->click();
+    TPositionTrackBar& bar = *window->TrackBarPlaybackPosition;
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    const QRect groove =
+        bar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &bar);
+    const QRect handle =
+        bar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar);
+    // The point of 750, far from the handle at the start: the handle's
+    // middle goes there, not a page step towards it.
+    const int x = groove.x() + handle.width() / 2 +
+                  QStyle::sliderPositionFromValue(0, 1000, 750, groove.width() - handle.width());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(x, bar.height() / 2));
+    QVERIFY2(std::abs(bar.value() - 750) <= 5, qPrintable(QString::number(bar.value())));
+    // Moved to that point of the stream, to a whole frame (stereo floats).
+    QTRY_COMPARE(window->PlaybackChannel->GetPosition(), 4000000 * int64_t{bar.value()} / 1000 / 8 * 8);
+  }
+
+  void WithoutADeviceTheStatusBarSaysSoOnceAndNoBoxIsShown() {
+    const test::TUiTestEnvironment environment;
+    TFormMain window;
+    window.show();
+    const bool device = !QMediaDevices::defaultAudioOutput().isNull();
+    QCOMPARE(window.StatusBarAudioNote->isVisible(), !device);
+    if (!device)
+      QCOMPARE(window.StatusBarAudioNote->text(), QStringLiteral("No audio device: playback is silent"));
+    QVERIFY(test::ShownTexts(TMessageKind::Error).isEmpty());
+    QCOMPARE(window.StatusBarPanel0->text(), QStringLiteral("Ready."));
+  }
+
+  void ADeviceThatFailsIsReportedOnceAndPlaybackGoesOnSilently() {
+    const test::TUiTestEnvironment environment;
+    auto window = PlayerWith({ThreeMinutes(), ShortTone()});
+    window->UsePlaybackOutput([] { return std::make_unique<TFailingOutput>(); });
+    DoubleClick(*window, Row(*window, 0));
+    QVERIFY(window->PlaybackChannel);
+    // At its real pace, without sound.
+    QTRY_VERIFY(window->PlaybackChannel->GetPosition() > 0);
+    QTRY_COMPARE(test::ShownTexts(TMessageKind::Error),
+                 QStringList{QStringLiteral("Error initializing audio!\r\n(the device refused)")});
+    QCOMPARE(window->StatusBarAudioNote->text(),
+             QStringLiteral("The audio device failed: playback is silent"));
+    DoubleClick(*window, Row(*window, 1));
+    QTRY_COMPARE(window->PlaybackChannel->IsActive(), TChannelActivity::Stopped);
+    QCOMPARE(test::ShownTexts(TMessageKind::Error).size(), 1);
   }
 
   void TheTimeDisplayTogglesToTheRemainingTime() {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -12,6 +13,7 @@
 
 #include "support/temp_dir.h"
 #include "ui/support/ui_test_environment.h"
+#include "ui/update/version_update.h"
 
 namespace sonalyne {
 namespace {
@@ -161,6 +163,31 @@ class TFormSettingsTest : public QObject {
     reopened.ButtonCancel->click();
     QCOMPARE(Shown(reopened), moved);
     QCOMPARE(reopened.ListViewFileTypes->topLevelItem(0)->checkState(0), Qt::Checked);
+  }
+
+  void TheUpdateAddressesAreKeptWhereTheCheckReadsThem() {
+    const test::TUiTestEnvironment environment;
+    environment.WriteSettings("[Update]\r\nVersion file URL=https://example.org/v.txt\r\n");
+    TFormSettings dialog(nullptr);
+    QCOMPARE(dialog.EditVersionFileURL->text(), QStringLiteral("https://example.org/v.txt"));
+    QVERIFY(dialog.EditDownloadURL->text().isEmpty());
+    // Not a compare option: Reset leaves them; Cancel goes back to the file.
+    dialog.EditDownloadURL->setText(QStringLiteral("https://example.org/get"));
+    dialog.Button1->click();
+    QCOMPARE(dialog.EditDownloadURL->text(), QStringLiteral("https://example.org/get"));
+    dialog.ButtonCancel->click();
+    QVERIFY(dialog.EditDownloadURL->text().isEmpty());
+    // OK stores them, with the blanks around them gone; emptied, the check is off.
+    dialog.EditDownloadURL->setText(QStringLiteral("  https://example.org/get "));
+    dialog.EditVersionFileURL->clear();
+    dialog.ButtonOK->click();
+    const TIniFile ini = environment.ReadSettings();
+    QCOMPARE(ini.ReadString("Update", "Download URL", ""), std::string("https://example.org/get"));
+    QCOMPARE(ini.ReadString("Update", "Version file URL", "x"), std::string());
+    TVersionUpdate check(nullptr);
+    check.LoadSettings(ini);
+    QCOMPARE(check.URLDownload(), QStringLiteral("https://example.org/get"));
+    QVERIFY(!check.IsNewerVersionAvailable([](bool, const QString&) {}));
   }
 
   void CancelUndoesChangesTheOldLayoutIgnored() {

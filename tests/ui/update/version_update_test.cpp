@@ -1,12 +1,22 @@
 // The update check at start, against a small web server on this computer.
 #include "ui/update/version_update.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QToolButton>
 #include <map>
 
+#include "search/workers/debug_file.h"
+#include "support/temp_dir.h"
+#include "ui/common/display_text.h"
+#include "ui/location/form_select_location.h"
 #include "ui/main_window/form_main.h"
+#include "ui/main_window/notice_queue.h"
+#include "ui/support/stand_in_decoder.h"
 #include "ui/support/ui_test_environment.h"
 
 namespace sonalyne {
@@ -91,6 +101,70 @@ class TVersionUpdateTest : public QObject {
     QVERIFY(request.startsWith("GET /version.txt HTTP/1.1\r\n"));
     QVERIFY(request.contains("User-Agent: Sonalyne\r\n"));
     QVERIFY(request.contains("Accept-Language: *\r\n"));
+  }
+
+  void AnOfferThatArrivesWhileABoxIsOpenWaitsForIt() {
+    const test::TUiTestEnvironment environment;
+    TVersionServer server;
+    server.Answers["/version.txt"] = TVersionServer::Ok("99.0.0.0");
+    WriteUpdateSettings(environment, server.Url("/version.txt"));
+    {
+      // Answered before the window is on screen: kept, not dropped.
+      TFormMain window;
+      TMessageService::ClearScript();
+      QTRY_VERIFY_WITH_TIMEOUT(!window.VersionUpdate->Checking(), kWaitMs);
+      QVERIFY(TMessageService::Shown().isEmpty());
+      QCOMPARE(window.Notices().Waiting(), size_t{1});
+      window.show();
+      QTRY_COMPARE_WITH_TIMEOUT(test::ShownTexts(TMessageKind::Question).size(), 1, kWaitMs);
+    }
+    {
+      // Answered during a search: shown when the search ends, never over it.
+      const std::filesystem::path library = environment.MakeFolder("library");
+      test::WriteFile(library / "one.mp3", "1");
+      TFormMain window;
+      window.show();
+      const test::TStandInDecoder decoder;
+      decoder.InstallIn(window.SearchRun());
+      TMessageService::ClearScript();
+      TMessageService::SetNextDialogHandler([&](QDialog& dialog) {
+        auto& location = dynamic_cast<TFormSelectLocation&>(dialog);
+        location.RadioButtonFolder->setChecked(true);
+        location.EditFolder->setText(PathToDisplay(library));
+        return static_cast<int>(QDialog::Accepted);
+      });
+      window.ToolButtonFind->click();
+      QTRY_VERIFY_WITH_TIMEOUT(!window.VersionUpdate->Checking(), kWaitMs);
+      QTRY_VERIFY_WITH_TIMEOUT(decoder.Calls->load() > 0, kWaitMs);
+      QVERIFY(test::ShownTexts(TMessageKind::Question).isEmpty());
+      QSignalSpy finished(&window, &TFormMain::SearchFinished);
+      TMessageService::SetNextAnswer(QMessageBox::Yes);
+      window.ToolButtonStop->click();
+      QVERIFY(finished.wait(kWaitMs));
+      QTRY_COMPARE_WITH_TIMEOUT(test::ShownTexts(TMessageKind::Question).size(), 2, kWaitMs);
+      QVERIFY(test::ShownTexts(TMessageKind::Question).last().contains(QStringLiteral("Newer version")));
+    }
+    // Answered while the crash report is open: shown once it has closed.
+    std::filesystem::create_directories(environment.SettingsFolder());
+    AppendDebugFileName(environment.SettingsFolder() / kDebugFileBaseName,
+                        environment.Home() / "crashed.mp3");
+    TFormMain window;
+    TMessageService::ClearScript();
+    bool answeredWhileOpen = false;
+    bool offeredWhileOpen = true;
+    TMessageService::SetNextDialogHandler([&](QDialog&) {
+      answeredWhileOpen = QTest::qWaitFor([&] { return !window.VersionUpdate->Checking(); }, kWaitMs);
+      offeredWhileOpen = !test::ShownTexts(TMessageKind::Question).isEmpty();
+      return static_cast<int>(QDialog::Accepted);
+    });
+    window.show();
+    window.TimerSplashTimer();
+    QVERIFY(answeredWhileOpen);
+    QVERIFY(!offeredWhileOpen);
+    QTRY_COMPARE_WITH_TIMEOUT(test::ShownTexts(TMessageKind::Question).size(), 1, kWaitMs);
+    QCOMPARE(TMessageService::Shown().front().Text, QStringLiteral("FormDialogDebugLoad"));
+    QVERIFY(
+        test::ShownTexts(TMessageKind::Question).front().contains(QStringLiteral("Newer version: 99.0.0.0")));
   }
 
   void ARedirectIsFollowed() {

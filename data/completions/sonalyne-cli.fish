@@ -1,0 +1,43 @@
+# fish completion for sonalyne-cli
+
+# The value of --types is a comma-separated list: offers every type after
+# the items typed before the last comma.
+function __sonalyne_cli_types
+    set -l typed (commandline -ct | string replace -r '^--types=' '')
+    set -l before (string replace -r '[^,]*$' '' -- $typed)
+    for type in aac ac3 aif aifc aiff alac ape fla flac flc m4a m4b mp1 mp2 mp3 mp4 mpa mpc mpg oga ogg opus spx tta \
+        wav wma wv
+        echo $before$type
+    end
+end
+
+# The search (no command word) and the info command take different options.
+set -l search 'not __fish_seen_subcommand_from info'
+set -l info '__fish_seen_subcommand_from info'
+
+# Folders to search, or the info command as the first word.
+complete -c sonalyne-cli -f -n "$search" -a '(__fish_complete_directories)'
+complete -c sonalyne-cli -f -n __fish_use_subcommand -a info -d 'What Sonalyne reads from each file'
+
+complete -c sonalyne-cli -n "$search" -l whole-computer -d 'Search every fixed drive'
+complete -c sonalyne-cli -n "$search" -l fft-size -x -a '256 512 1024 2048 4096 8192 16384' -d 'Samples per spectrum'
+complete -c sonalyne-cli -n "$search" -l frequency-variation -x -d 'How far two peaks may lie apart, 0-500'
+complete -c sonalyne-cli -n "$search" -l frame-variation -x -d 'Frames searched either side of the aligned frame, 0-5'
+complete -c sonalyne-cli -n "$search" -l tolerance -x -d 'Share of frames that may disagree, 0-50'
+complete -c sonalyne-cli -n "$search" -l playtime-limit -x -d 'Compare only files whose playtimes differ by at most this'
+complete -c sonalyne-cli -n "$search" -l no-playtime-limit -d 'Compare files of any playtime'
+complete -c sonalyne-cli -n "$search" -l min-playtime -x -d 'Files shorter than this match only by their tags, 10-60'
+complete -c sonalyne-cli -n "$search" -l trim-silence -d 'Leave digital silence at both ends out'
+complete -c sonalyne-cli -n "$search" -l no-trim-silence -d 'Keep digital silence at both ends'
+complete -c sonalyne-cli -n "$search" -l types -x -a '(__sonalyne_cli_types)' -d 'File types to include'
+complete -c sonalyne-cli -n "$search" -l xml -r -F -d 'Also save the groups as an XML document'
+complete -c sonalyne-cli -n "$search" -l threads -x -d 'Workers per stage'
+complete -c sonalyne-cli -n "$search" -l debug-mode -d 'Decode on one thread and keep the name of the file being decoded'
+complete -c sonalyne-cli -n "$search" -s y -l yes -d 'Go on without asking when more than 5000 files are found'
+complete -c sonalyne-cli -n "$search" -s q -l quiet -d 'No progress output'
+complete -c sonalyne-cli -n "$search" -s h -l help -d 'Show the options'
+complete -c sonalyne-cli -n "$search" -l version -d 'Show the version'
+
+complete -c sonalyne-cli -n "$info" -F
+complete -c sonalyne-cli -n "$info" -l tags -d 'Also print every tag and the cover picture'
+complete -c sonalyne-cli -n "$info" -l help -d 'Show the options of info'

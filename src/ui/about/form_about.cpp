@@ -1,0 +1,81 @@
+#include "ui/about/form_about.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtGlobal>
+#include <system_error>
+
+#include "platform/audio/library_versions.h"
+#include "platform/compression/inflate.h"
+#include "platform/hash/sha256.h"
+#include "platform/settings/settings_folder.h"
+#include "search/results/results_xml.h"
+#include "sonalyne/version.h"
+#include "ui/common/display_text.h"
+#include "ui/common/icons.h"
+
+namespace sonalyne {
+namespace {
+
+QString Existing(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error) ? QString() : QStringLiteral(" (not there yet)");
+}
+
+}  // namespace
+
+QString TFormAbout::AboutText(const std::filesystem::path& debugFileName) {
+  const std::filesystem::path settings = SettingsFileName(false);
+  const std::filesystem::path cache = CacheFileName();
+  QStringList lines;
+  lines << QStringLiteral("Sonalyne %1").arg(QStringLiteral(SONALYNE_VERSION))
+        << QStringLiteral(SONALYNE_DESCRIPTION) << QString() << QStringLiteral("Libraries in use:")
+        << QStringLiteral("  Qt %1 (built with %2)")
+               .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR))
+        << QStringLiteral("  ") + ToQString(AudioLibraryVersionText())
+        << QStringLiteral("  ") + ToQString(FftLibraryVersionText())
+        << QStringLiteral("  ") + ToQString(HashLibraryVersionText())
+        << QStringLiteral("  ") + ToQString(CompressionLibraryVersionText())
+        << QStringLiteral("  ") + ToQString(XmlLibraryVersionText()) << QString()
+        << QStringLiteral("License: ") + QString::fromUtf8(kLicenseText) << QString()
+        << QStringLiteral("Settings: ") + PathToDisplay(settings) + Existing(settings)
+        << QStringLiteral("Cache: ") + PathToDisplay(cache) + Existing(cache)
+        << QStringLiteral("Logs: none are kept. In debug mode the file being decoded is named in ") +
+               PathToDisplay(debugFileName) + Existing(debugFileName);
+  return lines.join(QLatin1Char('\n'));
+}
+
+TFormAbout::TFormAbout(QWidget* parent, const std::filesystem::path& debugFileName) : QDialog(parent) {
+  setObjectName(QStringLiteral("FormAbout"));
+  setWindowTitle(QStringLiteral("About Sonalyne"));
+
+  auto* icon = new QLabel(this);
+  const int iconSize = 48;
+  icon->setPixmap(ApplicationIcon().pixmap(iconSize, iconSize));
+  icon->setFixedSize(iconSize, iconSize);
+  LabelAbout = new QLabel(AboutText(debugFileName), this);
+  LabelAbout->setObjectName(QStringLiteral("LabelAbout"));
+  // Paths are shown as they are, and can be copied into a file manager.
+  LabelAbout->setTextFormat(Qt::PlainText);
+  LabelAbout->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+  ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+  ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+  ButtonOK->setDefault(true);
+  connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(icon, 0, Qt::AlignTop);
+  top->addWidget(LabelAbout, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ButtonOK);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace sonalyne
