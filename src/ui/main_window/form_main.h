@@ -125,6 +125,9 @@ class TFormMain : public QMainWindow {
   // Adds a group, reading its files' details here; its rows carry no reason.
   void AddMatchGroupToList(const TMatchGroup& matchGroup);
   // Adds a group whose files' details were read before (details[i] belongs to
+  // matchGroup[i]); its rows carry no reason.
+  void AddMatchGroupToList(const TMatchGroup& matchGroup, const std::vector<TFileDetails>& details);
+  // Adds a group whose files' details were read before (details[i] belongs to
   // the group's member i), each row with its member's reason.
   void AddMatchGroupToList(const TDuplicateGroup& matchGroup, const std::vector<TFileDetails>& details);
   void AddFileItem(const TFileDetails& details, int groupId, const TMatchReason& reason = {});

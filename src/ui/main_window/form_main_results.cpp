@@ -56,10 +56,14 @@ double ScreenRatio() {
 }  // namespace
 
 void TFormMain::AddMatchGroupToList(const TMatchGroup& matchGroup) {
+  AddMatchGroupToList(matchGroup, ReadFileDetails(matchGroup));
+}
+
+void TFormMain::AddMatchGroupToList(const TMatchGroup& matchGroup, const std::vector<TFileDetails>& details) {
   TDuplicateGroup group;
   for (const auto& fileName : matchGroup)
     group.Members.push_back(TMatchMember{fileName, -1, {}});
-  AddMatchGroupToList(group, ReadFileDetails(matchGroup));
+  AddMatchGroupToList(group, details);
 }
 
 void TFormMain::AddMatchGroupToList(const TDuplicateGroup& matchGroup,

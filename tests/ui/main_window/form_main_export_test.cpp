@@ -130,7 +130,7 @@ class TFormMainExportTest : public QObject {
     QVERIFY(std::filesystem::exists(folder / "kept.mp3"));
 
     // The reason a search gave a row goes with it.
-    AsMatchRow(window.ListViewMatches->topLevelItem(1)->child(1))->Data().Reason = {TMatchRule::Acoustic, 91};
+    AsMatchRow(window.ListViewMatches->topLevelItem(0)->child(1))->Data().Reason = {TMatchRule::Acoustic, 91};
 
     // The name typed with another extension is saved as .xml.
     AnswerSaveDialog(folder / "results.txt");
