@@ -1,10 +1,12 @@
 # Every outside library the project uses, found once. Only the platform layer
-# links the media, FFT, crypto and compression libraries; the window alone links Qt.
+# links the media, FFT, fingerprint, crypto and compression libraries; the
+# window alone links Qt.
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample)
 pkg_check_modules(FFTW3F REQUIRED IMPORTED_TARGET fftw3f)
+pkg_check_modules(CHROMAPRINT REQUIRED IMPORTED_TARGET libchromaprint)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(ZLIB REQUIRED)
 find_package(pugixml REQUIRED)

@@ -1,7 +1,8 @@
-// fingerprint_bench [--fft N] [--trim] FILE...: fingerprints every file in
-// turn on this thread, as a load worker does, and prints the time it took,
-// the process's peak memory and what was decoded. Exits non-zero when a file
-// gets no fingerprint, so a broken decoder cannot pass for a fast one.
+// fingerprint_bench [--fft N] [--trim] [--no-acoustic] FILE...: fingerprints
+// every file in turn on this thread, as a load worker does (with the acoustic
+// fingerprint unless --no-acoustic), and prints the time it took, the
+// process's peak memory and what was decoded. Exits non-zero when a file gets
+// no fingerprint, so a broken decoder cannot pass for a fast one.
 
 #include <sys/resource.h>
 
@@ -17,7 +18,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: fingerprint_bench [--fft N] [--trim] FILE...\n");
+  std::fprintf(stderr, "usage: fingerprint_bench [--fft N] [--trim] [--no-acoustic] FILE...\n");
   return 2;
 }
 
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
       settings.FFTSize = std::atoi(argv[++i]);
     } else if (arg == "--trim") {
       settings.TrimSilence = true;
+    } else if (arg == "--no-acoustic") {
+      settings.AcousticFingerprint = false;
     } else if (arg.starts_with("--")) {
       return Usage();
     } else {
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
   if (files.empty()) return Usage();
 
   int64_t frames = 0;
+  int64_t items = 0;  // acoustic fingerprint items
   double seconds = 0;
   int failed = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -48,20 +52,22 @@ int main(int argc, char** argv) {
     sonalyne::TARObject record;
     record.FileName = &file;
     const int32_t code = sonalyne::CreateAudioObject(record, settings);
-    if (code != sonalyne::kDecodeOk || !record.FFTFrameStatsObject) {
+    if (code != sonalyne::kDecodeOk || !record.FFTFrameStatsObject ||
+        (settings.AcousticFingerprint && record.AcousticFingerprint.empty())) {
       std::fprintf(stderr, "%s: result code %d\n", file.c_str(), code);
       ++failed;
     }
     frames += record.DataLength;
+    items += static_cast<int64_t>(record.AcousticFingerprint.size());
     seconds += record.PlayTime;
   }
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("files: %zu, audio: %.1f s, frames: %lld at FFT size %d%s\n", files.size(), seconds,
-              static_cast<long long>(frames), settings.FFTSize,
-              settings.TrimSilence ? ", silence trimmed" : "");
+  std::printf("files: %zu, audio: %.1f s, frames: %lld at FFT size %d%s, acoustic items: %lld\n",
+              files.size(), seconds, static_cast<long long>(frames), settings.FFTSize,
+              settings.TrimSilence ? ", silence trimmed" : "", static_cast<long long>(items));
   std::printf("fingerprint time: %.3f s (%.0fx real time)\n", elapsed, elapsed > 0 ? seconds / elapsed : 0.0);
   std::printf("fingerprint peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
   return failed == 0 ? 0 : 1;

@@ -33,7 +33,8 @@ _sonalyne_cli() {
       _filedir xml
       return
       ;;
-    --frequency-variation | --frame-variation | --tolerance | --playtime-limit | --min-playtime | --threads)
+    --frequency-variation | --frame-variation | --tolerance | --playtime-limit | --min-playtime | \
+      --acoustic-similarity | --threads)
       return
       ;;
   esac
@@ -41,7 +42,8 @@ _sonalyne_cli() {
 
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W '--whole-computer --fft-size --frequency-variation --frame-variation --tolerance
-      --playtime-limit --no-playtime-limit --min-playtime --trim-silence --no-trim-silence --follow-symlinks --no-follow-symlinks --types --xml --threads
+      --playtime-limit --no-playtime-limit --min-playtime --trim-silence --no-trim-silence --acoustic --no-acoustic
+      --acoustic-similarity --follow-symlinks --no-follow-symlinks --types --xml --threads
       --debug-mode -y --yes -q --quiet -h --help --version' -- "$cur"))
     return
   fi

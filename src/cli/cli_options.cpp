@@ -90,7 +90,8 @@ std::string CliUsageText() {
          "       sonalyne-cli info [--tags] FILE...\n"
          "Finds duplicate audio files in the folders given (default: your music folder) and prints\n"
          "them in groups on standard output, one file per line with tab-separated fields: path, size,\n"
-         "playtime, format, bit rate, artist, title. Progress and errors go to standard error.\n"
+         "playtime, format, bit rate, artist, title, match reason, similarity (percent, empty where the\n"
+         "reason has none). Progress and errors go to standard error.\n"
          "'info' prints what Sonalyne reads from each file given, with --tags every tag and the cover\n"
          "picture too (see 'sonalyne-cli info --help').\n"
          "\n"
@@ -111,6 +112,10 @@ std::string CliUsageText() {
          "      --min-playtime SECONDS files shorter than this match only by their tags, 10-60\n"
          "      --trim-silence         leave digital silence at both ends out (lossless files)\n"
          "      --no-trim-silence\n"
+         "      --acoustic             also match recordings that sound the same when aligned (robust to\n"
+         "                             encoders and trimmed silence)\n"
+         "      --no-acoustic\n"
+         "      --acoustic-similarity PERCENT  how alike the acoustic fingerprints must be, 60-99\n"
          "      --types LIST           file types to include, e.g. mp3,flac; known types:\n"
          "                             " +
          types +
@@ -180,6 +185,10 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
          [&](const std::string& v) {
            return ParseRanged(name, v, kMinimumPlaytimeRange, s.MinimumPlaytime, error);
          }},
+        {"--acoustic-similarity",
+         [&](const std::string& v) {
+           return ParseRanged(name, v, kAcousticSimilarityRange, s.AcousticMinimumSimilarity, error);
+         }},
         {"--types", [&](const std::string& v) { return ParseTypes(v, s.FileTypes, error); }},
         {"--xml",
          [&](const std::string& v) {
@@ -200,6 +209,8 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
         {"--no-playtime-limit", [&] { s.PlaytimeLimit = false; }},
         {"--trim-silence", [&] { s.TrimSilence = true; }},
         {"--no-trim-silence", [&] { s.TrimSilence = false; }},
+        {"--acoustic", [&] { s.AcousticMatch = true; }},
+        {"--no-acoustic", [&] { s.AcousticMatch = false; }},
         {"--debug-mode", [&] { options.DebugMode = true; }},
         {"--yes", [&] { options.AssumeYes = true; }},
         {"-y", [&] { options.AssumeYes = true; }},

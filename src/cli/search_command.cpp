@@ -19,6 +19,7 @@
 #include "search/results/results_xml.h"
 #include "search/run/search_notices.h"
 #include "search/run/search_run.h"
+#include "search/text/match_reason_text.h"
 #include "search/text/search_texts.h"
 #include "search/workers/debug_file.h"
 #include "search/workers/file_size.h"
@@ -103,27 +104,32 @@ std::string Field(std::string text) {
 void PrintGroups(const std::vector<TResultGroup>& groups, char separator) {
   for (size_t g = 0; g < groups.size(); ++g) {
     std::printf("%sMatch %zu\n", g == 0 ? "" : "\n", g + 1);
-    for (const TFileDetails& file : groups[g]) {
-      std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", file.FileName.c_str(),
+    for (const TResultRow& row : groups[g]) {
+      const TFileDetails& file = row.Details;
+      // The reason comes after the seven fields that scripts may already read.
+      std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", file.FileName.c_str(),
                   FileSizeToText(file.FileSize, separator).c_str(), SecondsToTimeText(file.PlayTime).c_str(),
                   Field(file.Format).c_str(), Field(file.BitRate).c_str(), Field(file.Artist).c_str(),
-                  Field(file.Title).c_str());
+                  Field(file.Title).c_str(), MatchRuleName(row.Reason.Rule).c_str(),
+                  SimilarityText(row.Reason).c_str());
     }
   }
 }
 
-// The details of every grouped file, read on all processors.
-std::vector<TResultGroup> DescribeGroups(const std::vector<TMatchGroup>& groups, int32_t threads) {
+// The details of every grouped file, read on all processors, with the reason
+// each file is in its group.
+std::vector<TResultGroup> DescribeGroups(const std::vector<TDuplicateGroup>& groups, int32_t threads) {
   std::vector<std::filesystem::path> files;
   for (const auto& group : groups)
-    files.insert(files.end(), group.begin(), group.end());
+    for (const TMatchMember& member : group.Members)
+      files.push_back(member.FileName);
   auto details = ReadFileDetails(files, threads);
   std::vector<TResultGroup> described;
   size_t next = 0;
   for (const auto& group : groups) {
     TResultGroup& out = described.emplace_back();
-    for (size_t k = 0; k < group.size(); ++k)
-      out.push_back(std::move(details[next++]));
+    for (const TMatchMember& member : group.Members)
+      out.push_back(TResultRow{std::move(details[next++]), member.Reason});
   }
   return described;
 }

@@ -73,16 +73,41 @@ TEST(CliEndToEndTest, FindsTheSameMusicAcrossFormatsAndFolders) {
   EXPECT_NE(out.find("1 group of duplicates (4 files) among 6 audio files. Search completed in"),
             std::string::npos)
       << out;
-  // Each file's details follow its path: size, playtime, format, bit rate, artist, title.
+  // Each file's details follow its path: size, playtime, format, bit rate,
+  // artist, title, and why it is in the group: the rule and the similarity.
   const size_t flac = out.find(line("lossless/melody.Flac"));
   const std::string flacLine = out.substr(flac, out.find('\n', flac) - flac);
   EXPECT_NE(flacLine.find(" MB\t00:00:20.00\tFree Lossless Audio Codec\t~"), std::string::npos) << flacLine;
+  const auto fields = [](const std::string& text) {
+    std::vector<std::string> split(1);
+    for (const char c : text) {
+      if (c == '\t') {
+        split.emplace_back();
+      } else {
+        split.back().push_back(c);
+      }
+    }
+    return split;
+  };
+  // The group starts with the copy and the FLAC file (the first pair found);
+  // the MP3 file the copy was made of joins through their equal content,
+  // which has no similarity.
+  const size_t mp3 = out.find(line("rock/melody.mp3"));
+  const std::vector<std::string> mp3Fields = fields(out.substr(mp3, out.find('\n', mp3) - mp3));
+  ASSERT_EQ(mp3Fields.size(), 9u);
+  EXPECT_EQ(mp3Fields[7], "Same content");
+  EXPECT_EQ(mp3Fields[8], "");
+  const std::vector<std::string> flacFields = fields(flacLine);
+  ASSERT_EQ(flacFields.size(), 9u);
+  EXPECT_TRUE(flacFields[7] == "Fingerprint" || flacFields[7] == "Acoustic") << flacLine;
+  EXPECT_FALSE(flacFields[8].empty()) << flacLine;
   const std::string xml = test::ReadFile(dir / "results.xml");
   EXPECT_NE(xml.find("<Match1>"), std::string::npos);
   EXPECT_NE(xml.find("<File4>"), std::string::npos);
   EXPECT_EQ(xml.find("<File5>"), std::string::npos);
   EXPECT_NE(xml.find("<FileName>" + (library / "rock" / "melody.mp3").string() + "</FileName>"),
             std::string::npos);
+  EXPECT_NE(xml.find("<MatchReason>Same content</MatchReason>"), std::string::npos) << xml;
 }
 
 TEST(CliEndToEndTest, InfoPrintsOneBlockPerFileAndFailsForAMissingOne) {

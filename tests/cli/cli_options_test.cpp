@@ -28,6 +28,23 @@ TEST(CliOptionsTest, OptionsOverrideTheStoredSettings) {
   EXPECT_TRUE(options.AssumeYes);
   EXPECT_TRUE(options.Quiet);
   EXPECT_EQ(options.Folders, (std::vector<std::filesystem::path>{"/music", "--odd-folder"}));
+  EXPECT_TRUE(search.AcousticMatch);  // the stored value
+}
+
+TEST(CliOptionsTest, AcousticMatchOptions) {
+  TSearchSettings stored;
+  stored.AcousticMatch = false;
+  stored.AcousticMinimumSimilarity = 70;
+  TCliOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseCliOptions({"--acoustic", "--acoustic-similarity=95"}, stored, options, error)) << error;
+  EXPECT_TRUE(options.Settings.Options().AcousticMatch);
+  EXPECT_EQ(options.Settings.Options().AcousticMinimumSimilarity, 95);
+  stored.AcousticMatch = true;
+  ASSERT_TRUE(ParseCliOptions({"--no-acoustic"}, stored, options, error)) << error;
+  EXPECT_FALSE(options.Settings.Options().AcousticMatch);
+  EXPECT_EQ(options.Settings.Options().AcousticMinimumSimilarity, 70);
+  EXPECT_NE(CliUsageText().find("--acoustic-similarity PERCENT"), std::string::npos);
 }
 
 TEST(CliOptionsTest, FollowingSymbolicLinksComesFromTheSettingsUnlessGiven) {
@@ -49,10 +66,18 @@ TEST(CliOptionsTest, UsageErrorsSayWhatIsWrong) {
     const char* Message;
   };
   const TCase cases[] = {
-      {{"--fft-size", "300"}, "--fft-size"},   {{"--tolerance", "51"}, "0 to 50"},
-      {{"--frequency-variation", "x"}, "'x'"}, {{"--min-playtime"}, "needs a value"},
-      {{"--types", "mp3,xyz"}, "'XYZ'"},       {{"--whole-computer", "/music"}, "not both"},
-      {{"--frobnicate"}, "unknown option"},    {{"--yes=1"}, "unknown option"},
+      {{"--fft-size", "300"}, "--fft-size"},
+      {{"--tolerance", "51"}, "0 to 50"},
+      {{"--frequency-variation", "x"}, "'x'"},
+      {{"--min-playtime"}, "needs a value"},
+      {{"--types", "mp3,xyz"}, "'XYZ'"},
+      {{"--whole-computer", "/music"}, "not both"},
+      {{"--frobnicate"}, "unknown option"},
+      {{"--yes=1"}, "unknown option"},
+      {{"--acoustic-similarity", "100"}, "60 to 99"},
+      {{"--acoustic-similarity=59"}, "60 to 99"},
+      {{"--acoustic-similarity"}, "needs a value"},
+      {{"--no-acoustic=1"}, "unknown option"},
   };
   for (const auto& c : cases) {
     TCliOptions options;

@@ -23,4 +23,10 @@ std::filesystem::path EncodeFixture(const std::string& name, const std::vector<s
 // the temporary output path.
 std::filesystem::path MakeFixture(const std::string& name, const std::vector<std::string>& argv);
 
+// ffmpeg input arguments for `seconds` of a tune (mono, 44100 Hz): a melody of
+// short notes, with a harmonic, over a chord that changes every 1.6 seconds.
+// Tunes 0 and 1 play different notes and chords on the same instrument.
+// Music, not a steady tone, so pitch-based fingerprints have something to follow.
+std::vector<std::string> TuneInput(int tune, double seconds);
+
 }  // namespace sonalyne::test

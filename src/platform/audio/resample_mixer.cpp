@@ -215,6 +215,7 @@ int64_t TResampleMixer::Read(float* out, int64_t frames) {
 }
 
 int32_t TResampleMixer::GetSpectrum(float* magnitudes, int32_t fftSize) {
+  FMonoFill = 0;
   if (!magnitudes || !TSpectrumAnalyser::ValidSize(fftSize)) {
     SetAudioError(TAudioError::Parameter, "FFT size must be a power of two from 256 to 16384");
     return -1;
@@ -243,6 +244,7 @@ int32_t TResampleMixer::GetSpectrum(float* magnitudes, int32_t fftSize) {
     FMono[static_cast<size_t>(i)] = sum * share;
   }
   Consume(available);
+  FMonoFill = static_cast<size_t>(available);
   FAnalyser->Compute(FMono.data(), magnitudes);
   ClearAudioError();
   return fftSize / 2 * static_cast<int32_t>(sizeof(float));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/audio/channel_info.h"
@@ -56,6 +57,11 @@ class TResampleMixer {
   // size, or a source that fails before the block is full).
   int32_t GetSpectrum(float* magnitudes, int32_t fftSize);
 
+  // The mono samples the last GetSpectrum analysed, without the silence that
+  // padded a last short block, so other analyses can share the same pass.
+  // Empty when it analysed nothing.
+  std::span<const float> LastMonoBlock() const { return {FMono.data(), FMonoFill}; }
+
   // Stopped once the source has ended and every output frame has been read.
   TChannelActivity IsActive();
 
@@ -82,6 +88,7 @@ class TResampleMixer {
   bool FFailed = false;
   std::unique_ptr<TSpectrumAnalyser> FAnalyser;
   std::vector<float> FMono;
+  size_t FMonoFill = 0;  // samples of FMono that came from the source
 };
 
 }  // namespace sonalyne

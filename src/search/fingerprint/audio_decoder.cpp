@@ -12,6 +12,7 @@
 #include "platform/audio/resample_mixer.h"
 #include "platform/audio/spectrum.h"
 #include "platform/io/open_file.h"
+#include "platform/fingerprint/acoustic_fingerprinter.h"
 #include "search/fingerprint/frame_estimate.h"
 #include "search/fingerprint/peak_extraction.h"
 #include "search/fingerprint/silence_measure.h"
@@ -41,12 +42,14 @@ bool StopRequested(const std::atomic<bool>* terminate) {
 }
 
 // Frames are counted against the capacity the length estimate allows, though
-// only their peaks are kept, so a stream that delivers more than it claimed
+// only their peaks (and, when asked, the acoustic fingerprint made from the
+// same samples) are kept, so a stream that delivers more than it claimed
 // fails as it would with a buffer of that size. kDecodeOk at the end of the
 // stream, kDecodeCannotOpen without data, kDecodeError on a stop request;
 // throws TDecodeFailure on a decoding error.
 int32_t DecodeFrames(TDecodeStream& source, TResampleMixer& mixer, const TARDecodeSettings& settings,
-                     TSilence& silence, TFFTFrameStats& peaks, const std::atomic<bool>* terminate) {
+                     TSilence& silence, TFFTFrameStats& peaks, TAcousticFingerprinter* acoustic,
+                     const std::atomic<bool>* terminate) {
   const int32_t bins = settings.FFTSize / 2;
   const int64_t frames = EstimateFrameCount(source, mixer);
   if (frames <= 0) return kDecodeCannotOpen;
@@ -75,6 +78,9 @@ int32_t DecodeFrames(TDecodeStream& source, TResampleMixer& mixer, const TARDeco
     if (written == 0) break;
     if (dropLastFrame && source.GetPosition() >= source.GetLength()) break;
     peaks.push_back(TFFTFrameStat{PeakFrequencyOfSpectrum(spectrum.data(), bins, settings.SampleRate)});
+    // Exactly the samples of the stored frames: the same silence is trimmed
+    // from both fingerprints.
+    if (acoustic) acoustic->Feed(mixer.LastMonoBlock());
   }
   return kDecodeOk;
 }
@@ -88,6 +94,7 @@ void ResetOutputs(TARObject& record) {
   record.BASSChannelInfo = TSourceChannelInfo{};
   record.LoadedSampleRate = 0;
   record.FFTFrameStatsObject.reset();
+  TAcousticFingerprint().swap(record.AcousticFingerprint);
 }
 
 }  // namespace
@@ -111,14 +118,32 @@ int32_t DecodeSpectra(TARObject& record, const TARDecodeSettings& settings,
   }
   if (!mixer) return kDecodeMixerFailed;
 
+  std::unique_ptr<TAcousticFingerprinter> acoustic;
+  if (settings.AcousticFingerprint) {
+    try {
+      acoustic = TAcousticFingerprinter::Create(settings.SampleRate);
+    } catch (...) {
+      // Without it the file still gets its peaks.
+    }
+  }
   TSilence silence;
   int32_t code = kDecodeOk;
   try {
-    code = DecodeFrames(*source, *mixer, settings, silence, peaks, terminate);
+    code = DecodeFrames(*source, *mixer, settings, silence, peaks, acoustic.get(), terminate);
   } catch (...) {
     // A decoding error, or memory for the peaks running out: the frames so
     // far are kept.
     code = kDecodeError;
+  }
+  // Like the peaks, the acoustic fingerprint covers what was decoded, also
+  // after an error or a stop.
+  TAcousticFingerprint().swap(record.AcousticFingerprint);
+  if (acoustic) {
+    try {
+      record.AcousticFingerprint = acoustic->Finish();
+    } catch (...) {
+      TAcousticFingerprint().swap(record.AcousticFingerprint);
+    }
   }
 
   std::vector<float>().swap(record.Data);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <queue>
 #include <string>
@@ -50,23 +51,42 @@ class TDisjointSets {
 
 }  // namespace
 
-std::vector<TMatchGroup> GroupMatches(TMatchesList& matches) {
+std::vector<TDuplicateGroup> GroupDuplicates(TMatchesList& matches) {
   // Number the names and collect the usable pairs in list order.
   std::unordered_map<std::string, size_t> ids;
   std::vector<std::filesystem::path> names;
+  std::vector<int64_t> indexes;  // by name: its position in the file list, when a pair told it
   std::vector<std::pair<size_t, size_t>> edges;
-  const auto idOf = [&](const std::filesystem::path& name) {
+  std::vector<TMatchReason> edgeReasons;
+  const auto idOf = [&](const std::filesystem::path& name, int64_t index) {
     const auto [it, added] = ids.try_emplace(name.native(), names.size());
-    if (added) names.push_back(name);
+    if (added) {
+      names.push_back(name);
+      indexes.push_back(-1);
+    }
+    if (indexes[it->second] < 0) indexes[it->second] = index;
     return it->second;
   };
   for (size_t slot = 0; slot < matches.size(); ++slot) {
     TMatchItem& item = matches[slot];
     if (item.FileName1.empty() || item.FileName2.empty()) continue;
-    edges.emplace_back(idOf(item.FileName1), idOf(item.FileName2));
+    edges.emplace_back(idOf(item.FileName1, item.Index1), idOf(item.FileName2, item.Index2));
+    edgeReasons.push_back(item.Reason);
     item.FileName1.clear();
     item.FileName2.clear();
   }
+
+  // A pair found from both sides, or by rules that look at it in one order,
+  // may come with two reasons; it shows the one that comes first, whichever
+  // entry joins its file.
+  std::map<std::pair<size_t, size_t>, TMatchReason> pairReasons;
+  for (size_t e = 0; e < edges.size(); ++e) {
+    const auto key = std::minmax(edges[e].first, edges[e].second);
+    const auto [it, added] = pairReasons.try_emplace(key, edgeReasons[e]);
+    if (!added && edgeReasons[e].Precedes(it->second)) it->second = edgeReasons[e];
+  }
+  for (size_t e = 0; e < edges.size(); ++e)
+    edgeReasons[e] = pairReasons[std::minmax(edges[e].first, edges[e].second)];
 
   TDisjointSets sets(names.size());
   std::vector<std::vector<size_t>> edgesOfName(names.size());
@@ -76,7 +96,7 @@ std::vector<TMatchGroup> GroupMatches(TMatchesList& matches) {
     edgesOfName[edges[e].second].push_back(e);
   }
 
-  std::vector<TMatchGroup> groups;
+  std::vector<TDuplicateGroup> groups;
   std::vector<bool> componentDone(names.size(), false);
   std::vector<bool> edgeDone(edges.size(), false);
   std::vector<bool> isMember(names.size(), false);
@@ -87,13 +107,14 @@ std::vector<TMatchGroup> GroupMatches(TMatchesList& matches) {
     if (componentDone[component]) continue;
     componentDone[component] = true;
 
-    TMatchGroup group;
+    TDuplicateGroup group;
     std::priority_queue<TQueued, std::vector<TQueued>, std::greater<>> queue;
-    const auto join = [&](size_t name, TJoinTime time) {
+    // Joins a name through pair `via`.
+    const auto join = [&](size_t name, TJoinTime time, size_t via) {
       if (isMember[name]) return;
       isMember[name] = true;
       memberTime[name] = time;
-      group.push_back(names[name]);
+      group.Members.push_back(TMatchMember{names[name], indexes[name], edgeReasons[via]});
       for (size_t e : edgesOfName[name]) {
         if (edgeDone[e]) continue;
         const auto slot = static_cast<int64_t>(e);
@@ -102,19 +123,23 @@ std::vector<TMatchGroup> GroupMatches(TMatchesList& matches) {
       }
     };
     edgeDone[seed] = true;
-    join(edges[seed].first, {0, -1});
-    join(edges[seed].second, {0, -1});
+    join(edges[seed].first, {0, -1}, seed);
+    join(edges[seed].second, {0, -1}, seed);
     while (!queue.empty()) {
       const auto [time, e] = queue.top();
       queue.pop();
       if (edgeDone[e]) continue;
       edgeDone[e] = true;
-      join(edges[e].first, time);
-      join(edges[e].second, time);
+      join(edges[e].first, time, e);
+      join(edges[e].second, time, e);
     }
     groups.push_back(std::move(group));
   }
   return groups;
+}
+
+std::vector<TMatchGroup> GroupMatches(TMatchesList& matches) {
+  return GroupPaths(GroupDuplicates(matches));
 }
 
 std::vector<TMatchGroup> GroupMatches(TMatchesListHolder& holder) {

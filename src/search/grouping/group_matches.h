@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "search/model/duplicate_group.h"
 #include "search/model/matches_list_holder.h"
 #include "search/model/search_records.h"
 
@@ -17,5 +18,11 @@ std::vector<TMatchGroup> GroupMatches(TMatchesListHolder& holder);
 
 // The same for a plain list of pairs, whose names are emptied as they join.
 std::vector<TMatchGroup> GroupMatches(TMatchesList& matches);
+
+// The same groups with every member's position in the file list and the
+// reason of the pair that joined it (the first member: that of the pair it
+// came with). A pair listed more than once gives the reason shown first of
+// its entries.
+std::vector<TDuplicateGroup> GroupDuplicates(TMatchesList& matches);
 
 }  // namespace sonalyne

@@ -14,6 +14,7 @@ int ReleaseAudioObjectData(TARObject& object) {
   } catch (...) {
     result = 1;
   }
+  TAcousticFingerprint().swap(object.AcousticFingerprint);
   return result;
 }
 

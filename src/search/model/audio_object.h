@@ -27,6 +27,10 @@ struct TFFTFrameStatsObject {
 };
 using PFFTFrameStatsObject = std::unique_ptr<TFFTFrameStatsObject>;
 
+// The acoustic fingerprint: one 32-bit item of chroma features for about
+// every eighth of a second of audio, in time order.
+using TAcousticFingerprint = std::vector<uint32_t>;
+
 // Channel information of a source stream as the decoder reports it.
 struct TSourceChannelInfo {
   uint32_t Freq = 0;   // sample rate, Hz
@@ -52,7 +56,10 @@ struct TARObject {
   TSourceChannelInfo BASSChannelInfo;
   uint32_t LoadedSampleRate = 0;
   PFFTFrameStatsObject FFTFrameStatsObject;  // null when the file could not be decoded
-  void* User = nullptr;                      // opaque to the engine
+  // Made from the same decoded samples as the peaks; empty when none was
+  // asked for or the audio was too short for one item.
+  TAcousticFingerprint AcousticFingerprint;
+  void* User = nullptr;  // opaque to the engine
 };
 
 // One position at which two fingerprints agree.
@@ -63,8 +70,9 @@ struct TARResultMatch {
 };
 using TMatches = std::vector<TARResultMatch>;
 
-// Releases the spectra and the fingerprint of one record. Returns 0, or 1 when
-// a release failed (the failure is swallowed); each release is done on its own.
+// Releases the spectra and the fingerprints of one record. Returns 0, or 1
+// when a release failed (the failure is swallowed); each release is done on
+// its own.
 int ReleaseAudioObjectData(TARObject& object);
 
 }  // namespace sonalyne

@@ -7,9 +7,9 @@ TMatchesListHolder::TMatchesListHolder() {
 }
 
 void TMatchesListHolder::Add(const std::filesystem::path& fileName1, const std::filesystem::path& fileName2,
-                             int64_t index1, int64_t index2) {
+                             int64_t index1, int64_t index2, TMatchReason reason) {
   const std::lock_guard lock(FCriticalSection);
-  FMatches[FCount] = TMatchItem{fileName1, fileName2, index1, index2};
+  FMatches[FCount] = TMatchItem{fileName1, fileName2, index1, index2, reason};
   ++FCount;
   if (FCount == FMatches.size()) FMatches.resize(FMatches.size() + kGrowth);
 }

@@ -18,7 +18,7 @@ class TMatchesListHolder {
   TMatchesListHolder();
 
   void Add(const std::filesystem::path& fileName1, const std::filesystem::path& fileName2,
-           int64_t index1 = -1, int64_t index2 = -1);
+           int64_t index1 = -1, int64_t index2 = -1, TMatchReason reason = {});
   // Only while no worker runs.
   void Clear();
 

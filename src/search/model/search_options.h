@@ -15,7 +15,11 @@ struct TSearchOptions {
   uint32_t PlaytimeLimitSeconds = 2;  // 1..60
   uint32_t MinimumPlaytime = 15;      // seconds, 10..60
   bool TrimSilence = false;
-  bool DebugMode = false;  // never stored
+  // Also match files whose acoustic fingerprints agree at their best
+  // alignment with at least this similarity (percent of equal bits).
+  bool AcousticMatch = true;
+  int32_t AcousticMinimumSimilarity = 80;  // 60..99
+  bool DebugMode = false;                  // never stored
 };
 
 // The FFT sizes a search can use, by their position in the settings list.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "search/model/match_reason.h"
+
 namespace sonalyne {
 
 // Artist and title of one file, read by the load worker's tag step.
@@ -45,6 +47,7 @@ struct TMatchItem {
   // pairs be put in one order whatever the workers' timing was.
   int64_t Index1 = -1;
   int64_t Index2 = -1;
+  TMatchReason Reason = {};  // the rule that matched the pair
 };
 using TMatchesList = std::vector<TMatchItem>;
 

@@ -5,6 +5,7 @@
 
 #include "platform/io/atomic_file.h"
 #include "platform/text/text_encoding.h"
+#include "search/text/match_reason_text.h"
 #include "search/text/search_texts.h"
 
 namespace sonalyne {
@@ -50,7 +51,8 @@ std::string ResultsXmlText(const std::vector<TResultGroup>& groups) {
   for (size_t g = 0; g < groups.size(); ++g) {
     auto match = duplicates.append_child(("Match" + std::to_string(g + 1)).c_str());
     for (size_t n = 0; n < groups[g].size(); ++n) {
-      const TFileDetails& file = groups[g][n];
+      const TFileDetails& file = groups[g][n].Details;
+      const TMatchReason& reason = groups[g][n].Reason;
       auto element = match.append_child(("File" + std::to_string(n + 1)).c_str());
       AddText(element, "FileName", file.FileName.native());
       AddText(element, "FileSize", std::to_string(file.FileSize));
@@ -60,6 +62,8 @@ std::string ResultsXmlText(const std::vector<TResultGroup>& groups) {
       AddText(element, "Album", file.Album);
       AddText(element, "Format", file.Format);
       AddText(element, "BitRate", file.BitRate);
+      AddText(element, "MatchReason", MatchRuleName(reason.Rule));
+      AddText(element, "Similarity", SimilarityText(reason));
     }
   }
   std::ostringstream out;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "search/model/match_reason.h"
 #include "search/results/file_details.h"
 
 namespace sonalyne {
@@ -11,12 +12,21 @@ namespace sonalyne {
 // The XML library the document is written with and its version ("pugixml 1.13").
 std::string XmlLibraryVersionText();
 
-// One group of the results list: its files in list order (empty when every
+// One row of the results: what is known about its file, and why the file is
+// in its group.
+struct TResultRow {
+  TFileDetails Details;
+  TMatchReason Reason;
+};
+
+// One group of the results list: its rows in list order (empty when every
 // row of the group was deleted; the group still takes its number).
-using TResultGroup = std::vector<TFileDetails>;
+using TResultGroup = std::vector<TResultRow>;
 
 // The results document: XML 1.0 in UTF-8, <XML><Duplicates><Match1><File1>
-// with FileName, FileSize, Playtime, Artist, Title, Album, Format, BitRate.
+// with FileName, FileSize, Playtime, Artist, Title, Album, Format, BitRate,
+// MatchReason (the rule's name) and Similarity (whole percent, empty where
+// the rule has none).
 // Characters XML 1.0 cannot carry even escaped (control characters other than
 // tab, line feed and carriage return; U+FFFE, U+FFFF) are dropped from values.
 std::string ResultsXmlText(const std::vector<TResultGroup>& groups);

@@ -145,7 +145,7 @@ void TSearchRun::AnswerLotOfFiles(bool proceed) {
   FWake.notify_all();
 }
 
-std::vector<TMatchGroup> TSearchRun::TakeGroups() {
+std::vector<TDuplicateGroup> TSearchRun::TakeGroups() {
   if (FRunning) return {};
   return std::move(FGroups);
 }
@@ -388,12 +388,13 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   for (const int64_t size : sizes)
     hashWanted.push_back(size >= 0 && sizeCounts[size] > 1);
 
-  TLoadStageContext context{FState,
-                            TARDecodeSettings{options.FFTSize, 44100, options.TrimSilence},
-                            Decode,
-                            ReadTags,
-                            [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); },
-                            std::move(hashWanted)};
+  TLoadStageContext context{
+      FState,
+      TARDecodeSettings{options.FFTSize, 44100, options.TrimSilence, options.AcousticMatch},
+      Decode,
+      ReadTags,
+      [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); },
+      std::move(hashWanted)};
   // The workers hold the context; none may outlive this frame, whatever happens.
   const TScopeExit joinWorkers([this] { TerminateLoadThreads(); });
   TLoadThreadParameters parameters;
@@ -482,7 +483,7 @@ void TSearchRun::ProcessMatchesList() {
   std::stable_sort(matches.begin(), matches.end(), [](const TMatchItem& a, const TMatchItem& b) {
     return std::tie(a.Index1, a.Index2) < std::tie(b.Index1, b.Index2);
   });
-  FGroups = GroupMatches(matches);
+  FGroups = GroupDuplicates(matches);
   FState.MatchesHolder.Clear();
   SetStatus("Loading matching pictures...", false);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "search/files/files_process.h"
+#include "search/model/duplicate_group.h"
 #include "search/model/search_records.h"
 #include "search/model/search_state.h"
 #include "search/run/search_display.h"
@@ -47,8 +48,9 @@ class TSearchRun {
   // Files counted when the lot-of-files question is asked.
   int64_t FileCount() const { return FFileCount; }
   void AnswerLotOfFiles(bool proceed);
-  // After Completed: the groups of duplicates, in order. Empties the run's copy.
-  std::vector<TMatchGroup> TakeGroups();
+  // After Completed: the groups of duplicates, in order, each file with the
+  // reason it is in its group. Empties the run's copy.
+  std::vector<TDuplicateGroup> TakeGroups();
   // Text of a Failed run.
   std::string FailureText() const;
   // Seconds the whole search took (for the summary line).
@@ -95,7 +97,7 @@ class TSearchRun {
   std::vector<std::string> FExtensions;
   TDateTime FProcessingStart = 0;
   TDateTime FTotalProcessingStart = 0;
-  std::vector<TMatchGroup> FGroups;
+  std::vector<TDuplicateGroup> FGroups;
   std::string FFailureText;
   TWalkSkips FWalkSkips;  // under FDisplayLock
 

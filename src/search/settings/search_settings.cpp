@@ -39,9 +39,11 @@ namespace {
 constexpr const char* kCompareOptions = "Compare options";
 constexpr const char* kOptions = "Options";
 constexpr const char* kFollowSymbolicLinks = "Follow symbolic links";
+constexpr const char* kAcousticMatch = "Acoustic match";
 
-int32_t ReadInRange(const TIniFile& ini, const char* key, int32_t defaultValue, TSettingRange range) {
-  return std::clamp(ini.ReadInteger(kCompareOptions, key, defaultValue), range.Min, range.Max);
+int32_t ReadInRange(const TIniFile& ini, const char* key, int32_t defaultValue, TSettingRange range,
+                    const char* section = kCompareOptions) {
+  return std::clamp(ini.ReadInteger(section, key, defaultValue), range.Min, range.Max);
 }
 
 }  // namespace
@@ -56,6 +58,8 @@ TSearchOptions TSearchSettings::Options() const {
   options.PlaytimeLimitSeconds = static_cast<uint32_t>(PlaytimeLimitSeconds);
   options.MinimumPlaytime = static_cast<uint32_t>(MinimumPlaytime);
   options.TrimSilence = TrimSilence;
+  options.AcousticMatch = AcousticMatch;
+  options.AcousticMinimumSimilarity = AcousticMinimumSimilarity;
   return options;
 }
 
@@ -90,6 +94,10 @@ TSearchSettings ReadSearchSettings(const TIniFile& ini, const TSearchSettings& d
   settings.TrimSilence =
       ini.ReadBool(kCompareOptions, "Trim beginning and end silence", defaults.TrimSilence);
   settings.FollowSymbolicLinks = ini.ReadBool(kOptions, kFollowSymbolicLinks, defaults.FollowSymbolicLinks);
+  settings.AcousticMatch = ini.ReadBool(kAcousticMatch, "Enabled", defaults.AcousticMatch);
+  settings.AcousticMinimumSimilarity =
+      ReadInRange(ini, "Minimum similarity", defaults.AcousticMinimumSimilarity, kAcousticSimilarityRange,
+                  kAcousticMatch);
   return settings;
 }
 
@@ -106,6 +114,8 @@ void WriteSearchSettings(TIniFile& ini, const TSearchSettings& settings) {
   ini.WriteInteger("Misc", "Ini version", 2);
   ini.WriteBool(kCompareOptions, "Trim beginning and end silence", settings.TrimSilence);
   ini.WriteBool(kOptions, kFollowSymbolicLinks, settings.FollowSymbolicLinks);
+  ini.WriteBool(kAcousticMatch, "Enabled", settings.AcousticMatch);
+  ini.WriteInteger(kAcousticMatch, "Minimum similarity", settings.AcousticMinimumSimilarity);
 }
 
 }  // namespace sonalyne

@@ -32,6 +32,8 @@ struct TSearchSettings {
   int32_t PlaytimeLimitSeconds = 2;
   int32_t MinimumPlaytime = 15;
   bool TrimSilence = false;
+  bool AcousticMatch = true;
+  int32_t AcousticMinimumSimilarity = 80;  // percent
   std::array<bool, kFileTypeCount> FileTypes = MakeAllEnabled();
   // The file walk follows symbolic links to files and folders.
   bool FollowSymbolicLinks = false;
@@ -60,6 +62,7 @@ constexpr TSettingRange kFrameVariationRange{0, 5};
 constexpr TSettingRange kDifferenceToleranceRange{0, 50};
 constexpr TSettingRange kPlaytimeLimitRange{1, 60};
 constexpr TSettingRange kMinimumPlaytimeRange{10, 60};
+constexpr TSettingRange kAcousticSimilarityRange{60, 99};
 
 // Reads the settings: a missing key or one that is not a number keeps the
 // value given in `defaults`, a number beyond its range the nearest end; frame
@@ -68,7 +71,7 @@ constexpr TSettingRange kMinimumPlaytimeRange{10, 60};
 TSearchSettings ReadSearchSettings(const TIniFile& ini, const TSearchSettings& defaults = TSearchSettings());
 
 // Writes the settings in the order the settings dialog saves them, with the
-// layout version 2.
+// layout version 2; the acoustic match last, in a section of its own.
 void WriteSearchSettings(TIniFile& ini, const TSearchSettings& settings);
 
 }  // namespace sonalyne

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text/text_encoding.h"
+#include "search/workers/fingerprint_rules.h"
 #include "search/workers/pair_candidates.h"
 #include "search/workers/thread_priority.h"
 
@@ -14,8 +15,8 @@ constexpr int64_t kProgressBatch = 16;
 
 }  // namespace
 
-bool PairMatches(const TCompareStageContext& context, int64_t i, int64_t j,
-                 const TARCompareSettings& settings) {
+TMatchReason PairMatches(const TCompareStageContext& context, int64_t i, int64_t j,
+                         const TARCompareSettings& settings) {
   const TSearchState& state = context.State;
   const TSearchOptions& options = context.Options;
   const auto a = static_cast<size_t>(i), b = static_cast<size_t>(j);
@@ -26,25 +27,23 @@ bool PairMatches(const TCompareStageContext& context, int64_t i, int64_t j,
   const std::string& titleA = state.Titles[a];
   const std::string& artistB = state.Artists[b];
   const std::string& titleB = state.Titles[b];
-  if (!artistA.empty() && !titleA.empty() && !artistB.empty() && !titleB.empty() &&
-      EqualsIgnoreAsciiCase(artistA, artistB) && EqualsIgnoreAsciiCase(titleA, titleB))
-    return true;
+  // Equal tags make a match on their own, but a rule shown before them may
+  // hold too, so the other rules still run.
+  const bool sameTags = !artistA.empty() && !titleA.empty() && !artistB.empty() && !titleB.empty() &&
+                        EqualsIgnoreAsciiCase(artistA, artistB) && EqualsIgnoreAsciiCase(titleA, titleB);
+  const TMatchReason byTags = sameTags ? TMatchReason{TMatchRule::SameTags} : TMatchReason{};
 
-  if (options.MinimumPlaytime > first.PlayTime || options.MinimumPlaytime > second.PlayTime) return false;
+  if (options.MinimumPlaytime > first.PlayTime || options.MinimumPlaytime > second.PlayTime) return byTags;
   if (options.PlaytimeLimit) {
     const double d = std::fabs(TPairCandidates::RulePlayTime(first, options) -
                                TPairCandidates::RulePlayTime(second, options));
-    if (d > options.PlaytimeLimitSeconds) return false;
+    if (d > options.PlaytimeLimitSeconds) return byTags;
   }
-  if (first.DataLength < second.DataLength) return false;
-  if (!state.FileHashes[a].empty() && state.FileHashes[a] == state.FileHashes[b]) return true;
-  if (!first.FFTFrameStatsObject || !second.FFTFrameStatsObject || !context.Compare) return false;
-  TARCompareResult result;
-  try {
-    return context.Compare(first, second, settings, result) == 0 && result.Match;
-  } catch (...) {
-    return false;
-  }
+  if (first.DataLength < second.DataLength) return byTags;
+  if (!state.FileHashes[a].empty() && state.FileHashes[a] == state.FileHashes[b])
+    return {TMatchRule::SameContent};
+  const TMatchReason byFingerprints = FingerprintRulesReason(context, first, second, settings);
+  return byFingerprints.Matched() ? byFingerprints : byTags;
 }
 
 TCompareThread::TCompareThread(const TCompareThreadParameters& parameters, TCompareStageContext& context)
@@ -60,9 +59,11 @@ void TCompareThread::WaitFor() {
 }
 
 void TCompareThread::ComparePair(int64_t i, int64_t j, const TARCompareSettings& settings) {
-  if (PairMatches(FContext, i, j, settings)) {
+  const TMatchReason reason = PairMatches(FContext, i, j, settings);
+  if (reason.Matched()) {
     const auto& files = FContext.State.FileList;
-    FContext.State.MatchesHolder.Add(files[static_cast<size_t>(i)], files[static_cast<size_t>(j)], i, j);
+    FContext.State.MatchesHolder.Add(files[static_cast<size_t>(i)], files[static_cast<size_t>(j)], i, j,
+                                     reason);
   }
 }
 
@@ -80,16 +81,17 @@ void TCompareThread::Execute() {
   const auto count = static_cast<int64_t>(state.AudioObjects.size());
   const auto fileCount = static_cast<int64_t>(state.FileList.size());
   int64_t visited = 0;
-  std::vector<int64_t> found;
+  std::vector<TFoundMatch> found;
   while (!FTerminated) {
     const int64_t i = ++state.CompareNextIndex;
     if (i >= fileCount || i >= count) break;
     try {
       if (FContext.Candidates && FContext.Candidates->Windowed()) {
-        FContext.Candidates->CollectMatches(i, FContext.Compare, settings, FTerminated, found);
+        FContext.Candidates->CollectMatches(i, FContext, settings, FTerminated, found);
         const auto& files = state.FileList;
-        for (int64_t j : found)
-          state.MatchesHolder.Add(files[static_cast<size_t>(i)], files[static_cast<size_t>(j)], i, j);
+        for (const TFoundMatch& match : found)
+          state.MatchesHolder.Add(files[static_cast<size_t>(i)], files[static_cast<size_t>(match.Index)], i,
+                                  match.Index, match.Reason);
         // Every pair of i counts as visited, compared or not.
         visited += count;
       } else {

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "search/model/match_reason.h"
 #include "search/model/search_records.h"
 #include "search/workers/compare_stage.h"
 
@@ -12,8 +13,8 @@ namespace sonalyne {
 // One stage-2 worker: claims a file index i and tests it against every file j
 // (or, with the playtime limit, against the candidates that can match), rules
 // from cheapest to costliest: tags, minimum playtime, playtime limit,
-// frame-count order, content hash, fingerprint. Counted in
-// RunningCompareThreads by the caller; uncounts itself when it ends.
+// frame-count order, content hash, peak fingerprint, acoustic fingerprint.
+// Counted in RunningCompareThreads by the caller; uncounts itself when it ends.
 class TCompareThread {
  public:
   TCompareThread(const TCompareThreadParameters& parameters, TCompareStageContext& context);
@@ -35,9 +36,10 @@ class TCompareThread {
   std::thread FThread;
 };
 
-// The pair rules on their own, for one ordered pair (i, j), i != j: true when
-// the pair matches.
-bool PairMatches(const TCompareStageContext& context, int64_t i, int64_t j,
-                 const TARCompareSettings& settings);
+// The pair rules on their own, for one ordered pair (i, j), i != j: why the
+// pair matches (the first rule that holds in the order reasons are shown), or
+// no rule.
+TMatchReason PairMatches(const TCompareStageContext& context, int64_t i, int64_t j,
+                         const TARCompareSettings& settings);
 
 }  // namespace sonalyne

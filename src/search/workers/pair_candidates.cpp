@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/text/text_encoding.h"
+#include "search/workers/fingerprint_rules.h"
 
 namespace sonalyne {
 namespace {
@@ -70,9 +71,9 @@ TPairCandidates::TPairCandidates(const TSearchState& state, const TSearchOptions
     FSortedPosition[static_cast<size_t>(FSorted[k].Index)] = static_cast<int64_t>(k);
 }
 
-void TPairCandidates::CollectMatches(int64_t i, const TCompareFunction& compare,
+void TPairCandidates::CollectMatches(int64_t i, const TCompareStageContext& context,
                                      const TARCompareSettings& settings, const std::atomic<bool>& terminate,
-                                     std::vector<int64_t>& matches) const {
+                                     std::vector<TFoundMatch>& matches) const {
   matches.clear();
   const auto index = static_cast<size_t>(i);
   const int64_t position = FSortedPosition[index];
@@ -90,55 +91,60 @@ void TPairCandidates::CollectMatches(int64_t i, const TCompareFunction& compare,
                             [](double time, const TFacts& facts) { return time < facts.RuleTime; }) -
            FSorted.begin();
     // First the rules that need only the compact facts; the pairs left for
-    // the fingerprint rule are kept, then compared with their records fetched
+    // the fingerprint rules are kept, then compared with their records fetched
     // ahead, so the memory latency of one pair overlaps the work on another.
-    std::vector<int64_t> pending;
+    // Equal tags match on their own, but a rule shown before them may hold
+    // too, so such pairs go on through the other rules.
+    struct TPending {
+      int64_t Index;
+      bool SameTags;
+    };
+    std::vector<TPending> pending;
     pending.reserve(static_cast<size_t>(high - low));
     for (int64_t k = low; k < high; ++k) {
       if (k == position) continue;
       const TFacts& other = FSorted[static_cast<size_t>(k)];
       // The rules in their order; the minimum playtime holds for the whole window.
-      if (self.TagId != 0 && self.TagId == other.TagId) {
-        matches.push_back(other.Index);
+      const bool sameTags = self.TagId != 0 && self.TagId == other.TagId;
+      if (std::fabs(self.RuleTime - other.RuleTime) > limit || self.DataLength < other.DataLength) {
+        if (sameTags) matches.push_back({other.Index, {TMatchRule::SameTags}});
         continue;
       }
-      if (std::fabs(self.RuleTime - other.RuleTime) > limit) continue;
-      if (self.DataLength < other.DataLength) continue;
       const auto j = static_cast<size_t>(other.Index);
       if (self.HashKey != 0 && self.HashKey == other.HashKey &&
           FState.FileHashes[index] == FState.FileHashes[j]) {
-        matches.push_back(other.Index);
+        matches.push_back({other.Index, {TMatchRule::SameContent}});
         continue;
       }
-      pending.push_back(other.Index);
+      pending.push_back({other.Index, sameTags});
     }
     const TARObject& first = FState.AudioObjects[index];
-    if (!first.FFTFrameStatsObject || !compare) return CollectTagMatches(i, position, low, high, matches);
     const auto objectAt = [&](size_t n) -> const TARObject& {
-      return FState.AudioObjects[static_cast<size_t>(pending[n])];
+      return FState.AudioObjects[static_cast<size_t>(pending[n].Index)];
     };
     for (size_t n = 0; n < pending.size() && !terminate; ++n) {
-      if (n + 3 * kFetchAhead < pending.size())
-        __builtin_prefetch(&objectAt(n + 3 * kFetchAhead).FFTFrameStatsObject);
-      if (n + 2 * kFetchAhead < pending.size() && objectAt(n + 2 * kFetchAhead).FFTFrameStatsObject)
-        __builtin_prefetch(objectAt(n + 2 * kFetchAhead).FFTFrameStatsObject.get());
+      if (n + 3 * kFetchAhead < pending.size()) {
+        const TARObject& ahead = objectAt(n + 3 * kFetchAhead);
+        __builtin_prefetch(&ahead.FFTFrameStatsObject);
+        __builtin_prefetch(&ahead.AcousticFingerprint);
+      }
+      if (n + 2 * kFetchAhead < pending.size()) {
+        const TARObject& ahead = objectAt(n + 2 * kFetchAhead);
+        if (ahead.FFTFrameStatsObject) __builtin_prefetch(ahead.FFTFrameStatsObject.get());
+        __builtin_prefetch(ahead.AcousticFingerprint.data());
+      }
       if (n + kFetchAhead < pending.size() && objectAt(n + kFetchAhead).FFTFrameStatsObject)
         __builtin_prefetch(objectAt(n + kFetchAhead).FFTFrameStatsObject->FFTFrameStats.data());
-      const TARObject& second = objectAt(n);
-      if (!second.FFTFrameStatsObject) continue;
-      TARCompareResult result;
-      try {
-        if (compare(first, second, settings, result) == 0 && result.Match) matches.push_back(pending[n]);
-      } catch (...) {
-        // A failed comparison loses only this pair.
-      }
+      TMatchReason reason = FingerprintRulesReason(context, first, objectAt(n), settings);
+      if (!reason.Matched() && pending[n].SameTags) reason = {TMatchRule::SameTags};
+      if (reason.Matched()) matches.push_back({pending[n].Index, reason});
     }
   }
   CollectTagMatches(i, position, low, high, matches);
 }
 
 void TPairCandidates::CollectTagMatches(int64_t i, int64_t position, int64_t low, int64_t high,
-                                        std::vector<int64_t>& matches) const {
+                                        std::vector<TFoundMatch>& matches) const {
   const auto index = static_cast<size_t>(i);
   // Files with the same tags outside the window match by the tag rule alone.
   if (FTagIds[index] == 0) return;
@@ -146,7 +152,7 @@ void TPairCandidates::CollectTagMatches(int64_t i, int64_t position, int64_t low
     if (j == i) continue;
     const int64_t other = FSortedPosition[static_cast<size_t>(j)];
     if (position >= 0 && other >= low && other < high) continue;
-    matches.push_back(j);
+    matches.push_back({j, {TMatchRule::SameTags}});
   }
 }
 

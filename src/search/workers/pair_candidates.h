@@ -6,11 +6,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "search/model/match_reason.h"
 #include "search/model/search_options.h"
 #include "search/model/search_state.h"
 #include "search/workers/compare_stage.h"
 
 namespace sonalyne {
+
+// A file that matches the one asked about, and why.
+struct TFoundMatch {
+  int64_t Index = 0;
+  TMatchReason Reason;
+};
 
 // Finds the matches of a file without visiting every other file. With the
 // playtime limit on, only two kinds of pairs can match: those the tag rule
@@ -34,9 +41,10 @@ class TPairCandidates {
   bool Windowed() const { return FWindowed; }
 
   // The files j (never i) that match file i by the pair rules, in no
-  // particular order. Ends early when terminate becomes true.
-  void CollectMatches(int64_t i, const TCompareFunction& compare, const TARCompareSettings& settings,
-                      const std::atomic<bool>& terminate, std::vector<int64_t>& matches) const;
+  // particular order, each with the reason the rules give for (i, j). Ends
+  // early when terminate becomes true.
+  void CollectMatches(int64_t i, const TCompareStageContext& context, const TARCompareSettings& settings,
+                      const std::atomic<bool>& terminate, std::vector<TFoundMatch>& matches) const;
 
   // The playtime the limit rule compares for a record.
   static double RulePlayTime(const TARObject& object, const TSearchOptions& options);
@@ -56,7 +64,7 @@ class TPairCandidates {
   // Files with the same tags outside the window [low, high) of i's position,
   // which match by the tag rule alone.
   void CollectTagMatches(int64_t i, int64_t position, int64_t low, int64_t high,
-                         std::vector<int64_t>& matches) const;
+                         std::vector<TFoundMatch>& matches) const;
 
   const TSearchState& FState;
   TSearchOptions FOptions;

@@ -6,7 +6,7 @@
 
 namespace sonalyne {
 
-TFileDetails DetailsOfRow(const TFileData& data) {
+TResultRow ResultRowOf(const TFileData& data) {
   TFileDetails details;
   details.FileName = data.FileName;
   details.FileSize = data.FileSize;
@@ -16,7 +16,7 @@ TFileDetails DetailsOfRow(const TFileData& data) {
   details.Title = data.Title;
   details.Album = data.Album;
   details.Format = data.Format;
-  return details;
+  return {details, data.Reason};
 }
 
 std::vector<TResultGroup> ResultGroupsOfList(const QTreeWidget& list) {
@@ -26,7 +26,7 @@ std::vector<TResultGroup> ResultGroupsOfList(const QTreeWidget& list) {
     const QTreeWidgetItem* group = list.topLevelItem(g);
     TResultGroup& rows = groups.emplace_back();
     for (int r = 0; r < group->childCount(); ++r)
-      if (const TMatchRow* row = AsMatchRow(group->child(r))) rows.push_back(DetailsOfRow(row->Data()));
+      if (const TMatchRow* row = AsMatchRow(group->child(r))) rows.push_back(ResultRowOf(row->Data()));
   }
   return groups;
 }

@@ -10,8 +10,8 @@ namespace sonalyne {
 
 struct TFileData;
 
-// What the results document says about a row's file.
-TFileDetails DetailsOfRow(const TFileData& data);
+// What the results document says about a row.
+TResultRow ResultRowOf(const TFileData& data);
 
 // The groups of the results list in list order, each with its rows as they
 // are now; a group whose rows were all removed stays, empty, so the groups

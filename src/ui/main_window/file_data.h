@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "search/model/match_reason.h"
+
 namespace sonalyne {
 
 // What a row of the results list knows about its file. The path is kept as
@@ -17,6 +19,7 @@ struct TFileData {
   std::string Title;
   std::string Album;
   std::string Format;
+  TMatchReason Reason;  // why the file is in its group
 };
 
 }  // namespace sonalyne

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "search/model/duplicate_group.h"
 #include "search/model/search_records.h"
 #include "search/results/file_details.h"
 #include "search/run/search_display.h"
@@ -121,12 +122,15 @@ class TFormMain : public QMainWindow {
 
   // Starts a search of `location`; false (with a message) when it cannot start.
   bool StartSearch(const TSearchLocation& location);
-  // Adds a group, reading its files' details here.
+  // Adds a group, reading its files' details here; its rows carry no reason.
   void AddMatchGroupToList(const TMatchGroup& matchGroup);
   // Adds a group whose files' details were read before (details[i] belongs to
-  // matchGroup[i]).
+  // matchGroup[i]); its rows carry no reason.
   void AddMatchGroupToList(const TMatchGroup& matchGroup, const std::vector<TFileDetails>& details);
-  void AddFileItem(const TFileDetails& details, int groupId);
+  // Adds a group whose files' details were read before (details[i] belongs to
+  // the group's member i), each row with its member's reason.
+  void AddMatchGroupToList(const TDuplicateGroup& matchGroup, const std::vector<TFileDetails>& details);
+  void AddFileItem(const TFileDetails& details, int groupId, const TMatchReason& reason = {});
 
   // The location choice ("Options" keys) and the column widths.
   void LoadSettings();
@@ -350,7 +354,7 @@ class TFormMain : public QMainWindow {
   QPointer<TFormDialogLotOfFiles> FLotOfFilesNotice;  // while it is open
   bool FStopRequested = false;                        // Stop was answered with Yes
   bool FFillingList = false;                          // groups are being added, a few per tick
-  std::vector<TMatchGroup> FPendingGroups;
+  std::vector<TDuplicateGroup> FPendingGroups;
   std::vector<std::vector<TFileDetails>> FPendingDetails;  // per pending group
   std::unique_ptr<TFileDetailsJob> FDetailsJob;            // while details are read
   size_t FNextGroup = 0;

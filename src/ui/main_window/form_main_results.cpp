@@ -12,6 +12,7 @@
 
 #include "platform/settings/ini_file.h"
 #include "platform/settings/settings_folder.h"
+#include "search/text/match_reason_text.h"
 #include "search/text/search_texts.h"
 #include "search/workers/file_size.h"
 #include "ui/common/display_scaling.h"
@@ -59,6 +60,14 @@ void TFormMain::AddMatchGroupToList(const TMatchGroup& matchGroup) {
 }
 
 void TFormMain::AddMatchGroupToList(const TMatchGroup& matchGroup, const std::vector<TFileDetails>& details) {
+  TDuplicateGroup group;
+  for (const auto& fileName : matchGroup)
+    group.Members.push_back(TMatchMember{fileName, -1, {}});
+  AddMatchGroupToList(group, details);
+}
+
+void TFormMain::AddMatchGroupToList(const TDuplicateGroup& matchGroup,
+                                    const std::vector<TFileDetails>& details) {
   // Groups are only ever removed all together, so the smallest free
   // identifier is the number of groups.
   const int groupId = ListViewMatches->topLevelItemCount();
@@ -71,25 +80,26 @@ void TFormMain::AddMatchGroupToList(const TMatchGroup& matchGroup, const std::ve
   ListViewMatches->addTopLevelItem(group);
   group->setFirstColumnSpanned(true);
   group->setExpanded(true);
-  for (size_t i = 0; i < matchGroup.size(); ++i) {
-    if (i < details.size() && details[i].FileName == matchGroup[i]) {
-      AddFileItem(details[i], groupId);
+  for (size_t i = 0; i < matchGroup.Members.size(); ++i) {
+    const TMatchMember& member = matchGroup.Members[i];
+    if (i < details.size() && details[i].FileName == member.FileName) {
+      AddFileItem(details[i], groupId, member.Reason);
     } else {
       TFileDetails unread;
-      unread.FileName = matchGroup[i];
-      AddFileItem(unread, groupId);
+      unread.FileName = member.FileName;
+      AddFileItem(unread, groupId, member.Reason);
     }
   }
   SortRowsOfGroup(*group, FRowOrder);
   LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
 }
 
-void TFormMain::AddFileItem(const TFileDetails& details, int groupId) {
+void TFormMain::AddFileItem(const TFileDetails& details, int groupId, const TMatchReason& reason) {
   QTreeWidgetItem* group = ListViewMatches->topLevelItem(groupId);
   if (group == nullptr) return;
   const std::filesystem::path& fileName = details.FileName;
   auto* row = new TMatchRow(TFileData{fileName, FileSizeOf(fileName), details.PlayTime, details.BitRate,
-                                      details.Artist, details.Title, details.Album, details.Format});
+                                      details.Artist, details.Title, details.Album, details.Format, reason});
   const TFileData& fileData = row->Data();
   row->setText(kCellFolder, PathToDisplay(FolderPart(fileName)));
   row->setText(kCellFileName, PathToDisplay(NamePart(fileName)));
@@ -103,6 +113,7 @@ void TFormMain::AddFileItem(const TFileDetails& details, int groupId) {
   row->setText(kCellAlbum, ToQString(fileData.Album));
   row->setText(kCellFormat, ToQString(fileData.Format));
   row->setText(kCellBitRate, ToQString(fileData.BitRate));
+  row->setText(kCellMatchReason, ToQString(MatchReasonText(fileData.Reason)));
   row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
   row->setCheckState(0, Qt::Unchecked);
   group->addChild(row);

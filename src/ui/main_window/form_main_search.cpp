@@ -136,8 +136,9 @@ void TFormMain::TimerSearchProgressTimer() {
 
 void TFormMain::StartReadingDetails() {
   std::vector<std::filesystem::path> fileNames;
-  for (const TMatchGroup& group : FPendingGroups)
-    fileNames.insert(fileNames.end(), group.begin(), group.end());
+  for (const TDuplicateGroup& group : FPendingGroups)
+    for (const TMatchMember& member : group.Members)
+      fileNames.push_back(member.FileName);
   ProgressBar->setValue(0);
   FDetailsJob = std::make_unique<TFileDetailsJob>(std::move(fileNames), DetailsReader);
   ReadDetailsStep();
@@ -157,9 +158,9 @@ void TFormMain::ReadDetailsStep() {
   FPendingDetails.clear();
   FPendingDetails.reserve(FPendingGroups.size());
   size_t next = 0;
-  for (const TMatchGroup& group : FPendingGroups) {
+  for (const TDuplicateGroup& group : FPendingGroups) {
     std::vector<TFileDetails>& groupDetails = FPendingDetails.emplace_back();
-    for (size_t i = 0; i < group.size() && next < details.size(); ++i)
+    for (size_t i = 0; i < group.Members.size() && next < details.size(); ++i)
       groupDetails.push_back(std::move(details[next++]));
   }
   LabelWorkLeftValue->setText(QStringLiteral("0"));

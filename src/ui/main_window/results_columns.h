@@ -10,8 +10,8 @@ struct TResultColumn {
 };
 
 // The columns of the results list. Cells 0 to 2 come from the path and the
-// size; cells 3 to 8 from the file's details.
-constexpr std::array<TResultColumn, 9> kResultColumns = {{
+// size; cells 3 to 8 from the file's details; cell 9 from the search.
+constexpr std::array<TResultColumn, 10> kResultColumns = {{
     {"Folder", 240},
     {"File name", 240},
     {"File size", 75},
@@ -21,6 +21,7 @@ constexpr std::array<TResultColumn, 9> kResultColumns = {{
     {"Album", 150},
     {"Format", 140},
     {"Bit rate", 70},
+    {"Match reason", 110},
 }};
 
 enum TResultCell {
@@ -33,6 +34,7 @@ enum TResultCell {
   kCellAlbum = 6,
   kCellFormat = 7,
   kCellBitRate = 8,
+  kCellMatchReason = 9,
 };
 
 }  // namespace sonalyne

@@ -181,6 +181,24 @@ void TFormSettings::BuildLayout() {
                      1, 1, 2);
   compare->setColumnStretch(2, 1);
 
+  auto* acoustic = new QGridLayout;
+  CheckBoxAcousticMatch = new QCheckBox(
+      QStringLiteral("Also match recordings that sound the same when aligned (robust to encoders and trimmed "
+                     "silence)"),
+      this);
+  CheckBoxAcousticMatch->setObjectName(QStringLiteral("CheckBoxAcousticMatch"));
+  acoustic->addWidget(CheckBoxAcousticMatch, 0, 0, 1, 2);
+  LabelAcousticSimilarity = new QLabel(QStringLiteral("Minimum similarity:"), this);
+  LabelAcousticSimilarity->setObjectName(QStringLiteral("LabelAcousticSimilarity"));
+  SpinEditAcousticSimilarity = new QSpinBox(this);
+  SpinEditAcousticSimilarity->setObjectName(QStringLiteral("SpinEditAcousticSimilarity"));
+  SpinEditAcousticSimilarity->setRange(kAcousticSimilarityRange.Min, kAcousticSimilarityRange.Max);
+  SpinEditAcousticSimilarity->setSuffix(QStringLiteral(" %"));
+  LabelAcousticSimilarity->setBuddy(SpinEditAcousticSimilarity);
+  acoustic->addWidget(LabelAcousticSimilarity, 1, 0);
+  acoustic->addWidget(SpinEditAcousticSimilarity, 1, 1, Qt::AlignLeft);
+  acoustic->setColumnStretch(1, 1);
+
   ListViewFileTypes = new QTreeWidget(this);
   ListViewFileTypes->setObjectName(QStringLiteral("ListViewFileTypes"));
   ListViewFileTypes->setColumnCount(2);
@@ -204,6 +222,8 @@ void TFormSettings::BuildLayout() {
   auto* options = new QVBoxLayout;
   options->addWidget(
       MakeGroupBox("GroupBoxCompareOptions", QStringLiteral(" Compare options: "), compare, this));
+  options->addWidget(
+      MakeGroupBox("GroupBoxAcousticMatch", QStringLiteral(" Acoustic match: "), acoustic, this));
   options->addWidget(
       MakeGroupBox("GroupBoxFileTypes", QStringLiteral(" File types to include in search: "), types, this));
 
@@ -275,6 +295,9 @@ void TFormSettings::Connect() {
   connect(CheckBoxPlaytimeLimit, &QCheckBox::toggled, this, [this] {
     GuardSlot(this, "CheckBoxPlaytimeLimitClick", [this] { CheckBoxPlaytimeLimitClick(); });
   });
+  connect(CheckBoxAcousticMatch, &QCheckBox::toggled, this, [this] {
+    GuardSlot(this, "CheckBoxAcousticMatchClick", [this] { CheckBoxAcousticMatchClick(); });
+  });
   connect(Button1, &QPushButton::clicked, this,
           [this] { GuardSlot(this, "Button1Click", [this] { Button1Click(); }); });
   connect(ButtonOK, &QPushButton::clicked, this,
@@ -324,6 +347,8 @@ TSearchSettings TFormSettings::CurrentSettings() const {
   settings.MinimumPlaytime = SpinEditMinPlaytime->value();
   settings.TrimSilence = CheckBoxTrimSilence->isChecked();
   settings.FollowSymbolicLinks = CheckBoxFollowSymbolicLinks->isChecked();
+  settings.AcousticMatch = CheckBoxAcousticMatch->isChecked();
+  settings.AcousticMinimumSimilarity = SpinEditAcousticSimilarity->value();
   for (int n = 0; n < static_cast<int>(kFileTypeCount) && n < ListViewFileTypes->topLevelItemCount(); ++n)
     settings.FileTypes[static_cast<size_t>(n)] =
         ListViewFileTypes->topLevelItem(n)->checkState(0) == Qt::Checked;
@@ -343,10 +368,13 @@ void TFormSettings::ShowSettings(const TSearchSettings& settings) {
   SpinEditMinPlaytime->setValue(settings.MinimumPlaytime);
   CheckBoxTrimSilence->setChecked(settings.TrimSilence);
   CheckBoxFollowSymbolicLinks->setChecked(settings.FollowSymbolicLinks);
+  CheckBoxAcousticMatch->setChecked(settings.AcousticMatch);
+  SpinEditAcousticSimilarity->setValue(settings.AcousticMinimumSimilarity);
   TrackBarAllowedFrequencyVariationChange();
   TrackBarAllowedFrameVariationChange();
   TrackBarDifferenceToleranceChange();
   CheckBoxPlaytimeLimitClick();
+  CheckBoxAcousticMatchClick();
 }
 
 TSearchOptions TFormSettings::SearchOptions() const {
@@ -383,6 +411,12 @@ void TFormSettings::CheckBoxPlaytimeLimitClick() {
   LabelLimitSeconds->setEnabled(enabled);
 }
 
+void TFormSettings::CheckBoxAcousticMatchClick() {
+  const bool enabled = CheckBoxAcousticMatch->isChecked();
+  SpinEditAcousticSimilarity->setEnabled(enabled);
+  LabelAcousticSimilarity->setEnabled(enabled);
+}
+
 void TFormSettings::Button1Click() {
   // The minimum playtime and the file types are not compare parameters.
   const TSearchSettings designed;
@@ -393,10 +427,13 @@ void TFormSettings::Button1Click() {
   CheckBoxPlaytimeLimit->setChecked(designed.PlaytimeLimit);
   SpinEditLimitSeconds->setValue(designed.PlaytimeLimitSeconds);
   CheckBoxTrimSilence->setChecked(designed.TrimSilence);
+  CheckBoxAcousticMatch->setChecked(designed.AcousticMatch);
+  SpinEditAcousticSimilarity->setValue(designed.AcousticMinimumSimilarity);
   TrackBarAllowedFrequencyVariationChange();
   TrackBarAllowedFrameVariationChange();
   TrackBarDifferenceToleranceChange();
   CheckBoxPlaytimeLimitClick();
+  CheckBoxAcousticMatchClick();
 }
 
 void TFormSettings::ButtonOKClick() {

@@ -51,6 +51,7 @@ class TFormSettings : public QDialog {
   void TrackBarAllowedFrameVariationChange();
   void TrackBarDifferenceToleranceChange();
   void CheckBoxPlaytimeLimitClick();
+  void CheckBoxAcousticMatchClick();
   void Button1Click();
   void ButtonOKClick();
   void ButtonCancelClick();
@@ -67,6 +68,9 @@ class TFormSettings : public QDialog {
   QLabel* LabelLimitSeconds;
   QSpinBox* SpinEditMinPlaytime;
   QCheckBox* CheckBoxTrimSilence;
+  QCheckBox* CheckBoxAcousticMatch;
+  QSpinBox* SpinEditAcousticSimilarity;
+  QLabel* LabelAcousticSimilarity;
   QPushButton* Button1;
   QTreeWidget* ListViewFileTypes;
   QCheckBox* CheckBoxFollowSymbolicLinks;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -29,8 +30,9 @@ int PeakBin(const std::vector<float>& magnitudes) {
 // The fingerprint decoder's loop: spectra until the mixer ends, not counting
 // the one during which the source reached its end.
 struct TSpectra {
-  std::vector<int> Peaks;  // peak bin of each counted spectrum
-  int Returned = 0;        // spectra the mixer gave, the uncounted last ones included
+  std::vector<int> Peaks;           // peak bin of each counted spectrum
+  int Returned = 0;                 // spectra the mixer gave, the uncounted last ones included
+  std::vector<size_t> MonoSamples;  // of each spectrum given, without padding
 };
 
 TSpectra CollectSpectra(const std::filesystem::path& path, int32_t fftSize) {
@@ -49,6 +51,7 @@ TSpectra CollectSpectra(const std::filesystem::path& path, int32_t fftSize) {
     if (n <= 0) break;
     EXPECT_EQ(n, fftSize / 2 * 4);
     ++result.Returned;
+    result.MonoSamples.push_back(mixer->LastMonoBlock().size());
     sourceEnded = sourceEnded || source->GetPosition() >= source->GetLength();
     if (!sourceEnded) result.Peaks.push_back(PeakBin(magnitudes));
   }
@@ -105,6 +108,11 @@ TEST(ResampleMixerTest, LastPartialBlockIsPaddedAndEndsTheStream) {
   const TSpectra spectra = CollectSpectra(path, 1024);
   EXPECT_EQ(spectra.Returned, 87);
   EXPECT_EQ(spectra.Peaks.size(), 86u);
+  // Every sample is handed on once, the padding never.
+  ASSERT_EQ(spectra.MonoSamples.size(), 87u);
+  EXPECT_EQ(spectra.MonoSamples.front(), 1024u);
+  EXPECT_EQ(spectra.MonoSamples.back(), 136u);
+  EXPECT_EQ(std::accumulate(spectra.MonoSamples.begin(), spectra.MonoSamples.end(), size_t{0}), 88200u);
 }
 
 TEST(ResampleMixerTest, MovingTheSourceRestartsTheOutputThere) {

@@ -84,6 +84,36 @@ TEST(GroupMatchesTest, AgreesWithTheLiteralProcedureOnRandomLists) {
   }
 }
 
+TEST(GroupMatchesTest, EachMemberCarriesTheReasonOfThePairThatJoinedIt) {
+  const TMatchReason content{TMatchRule::SameContent}, tags{TMatchRule::SameTags};
+  const TMatchReason acoustic{TMatchRule::Acoustic, 91}, fingerprint{TMatchRule::Fingerprint, 97};
+  // d joins through (c, d); (b, a) repeats the seed pair with a reason shown
+  // earlier, which the seed's two members take; (a, c) is seen from both
+  // sides with different similarities.
+  TMatchesList list = {{"a", "b", 0, 1, tags},
+                       {"c", "d", 2, 3, fingerprint},
+                       {"a", "c", 0, 2, acoustic},
+                       {"b", "a", 1, 0, content},
+                       {"c", "a", 2, 0, {TMatchRule::Acoustic, 93}},
+                       {"x", "y", -1, -1, {}}};
+  TMatchesList copy = list;
+  const std::vector<TDuplicateGroup> groups = GroupDuplicates(list);
+  ASSERT_EQ(groups.size(), 2u);
+  const auto& members = groups[0].Members;
+  ASSERT_EQ(members.size(), 4u);
+  const TMatchMember expected[] = {
+      {"a", 0, content}, {"b", 1, content}, {"c", 2, {TMatchRule::Acoustic, 93}}, {"d", 3, fingerprint}};
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(members[k].FileName, expected[k].FileName);
+    EXPECT_EQ(members[k].Index, expected[k].Index);
+    EXPECT_EQ(members[k].Reason, expected[k].Reason) << k;
+  }
+  EXPECT_EQ(groups[1].Members[0].Index, -1);
+  EXPECT_FALSE(groups[1].Members[1].Reason.Matched());
+  // The paths are the groups GroupMatches gives.
+  EXPECT_EQ(GroupPaths(groups), GroupMatches(copy));
+}
+
 TEST(GroupMatchesTest, HolderIsEmptiedAndOnlyUsedSlotsCount) {
   TMatchesListHolder holder;
   holder.Add("/a", "/b");

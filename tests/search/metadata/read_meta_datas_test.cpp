@@ -92,7 +92,7 @@ TEST(ReadMetaDatasTest, TagRuleGroupsDifferentMusicWithEqualTagsIgnoringCaseOfAT
   run.Wait();
   ASSERT_EQ(run.Phase(), TSearchPhase::Completed);
   const std::vector<TMatchGroup> expected = {{dir / "one.mp3", dir / "two.mp3"}};
-  EXPECT_EQ(run.TakeGroups(), expected);
+  EXPECT_EQ(GroupPaths(run.TakeGroups()), expected);
 }
 
 }  // namespace

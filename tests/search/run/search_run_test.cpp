@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -101,7 +102,16 @@ TEST_F(SearchRunTest, FindsTheGroupsOfASmallLibrary) {
       {at("c/copy.mp3"), at("c/copy2.mp3")},
       {at("e/x.mp3"), at("e/y.mp3")},
   };
-  EXPECT_EQ(groups, expected);
+  EXPECT_EQ(GroupPaths(groups), expected);
+  // Each member knows its own place in the file list and why it is there.
+  ASSERT_EQ(groups.size(), 3u);
+  std::set<int64_t> indexes;
+  for (const TDuplicateGroup& group : groups)
+    for (const TMatchMember& member : group.Members)
+      EXPECT_TRUE(member.Index >= 0 && member.Index < 9 && indexes.insert(member.Index).second);
+  EXPECT_EQ(groups[0].Members[2].Reason.Rule, TMatchRule::Fingerprint);
+  EXPECT_EQ(groups[1].Members[0].Reason.Rule, TMatchRule::SameContent);
+  EXPECT_EQ(groups[2].Members[1].Reason.Rule, TMatchRule::SameTags);
   const TSearchDisplay display = Run.Display();
   EXPECT_EQ(display.FilesFound, "9");
   EXPECT_EQ(display.WorkLeft, "0");

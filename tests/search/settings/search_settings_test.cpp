@@ -56,5 +56,42 @@ TEST(SearchSettingsTest, WrittenSettingsReadBackAndBadFftSizeSelectsTheFirst) {
   EXPECT_EQ(ReadSearchSettings(ini).FFTSizePosition, 0);
 }
 
+TEST(SearchSettingsTest, AcousticMatchKeysRoundTripAndStayInRange) {
+  test::TTempDir dir;
+  // Missing keys: on, 80 %.
+  TSearchSettings read = ReadSearchSettings(TIniFile(dir / "none.ini"));
+  EXPECT_TRUE(read.AcousticMatch);
+  EXPECT_EQ(read.AcousticMinimumSimilarity, 80);
+  EXPECT_TRUE(read.Options().AcousticMatch);
+
+  TSearchSettings written;
+  written.AcousticMatch = false;
+  written.AcousticMinimumSimilarity = 93;
+  {
+    TIniFile ini(dir / "s.ini");
+    WriteSearchSettings(ini, written);
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+  read = ReadSearchSettings(TIniFile(dir / "s.ini"));
+  EXPECT_FALSE(read.AcousticMatch);
+  EXPECT_EQ(read.AcousticMinimumSimilarity, 93);
+  EXPECT_FALSE(read.Options().AcousticMatch);
+  EXPECT_EQ(read.Options().AcousticMinimumSimilarity, 93);
+  EXPECT_EQ(TIniFile(dir / "s.ini").ReadInteger("Acoustic match", "Minimum similarity", 0), 93);
+
+  struct TCase {
+    const char* Stored;
+    int32_t Shown;
+  };
+  const TCase cases[] = {{"100", 99}, {"59", 60}, {"-5", 60}, {"abc", 80}, {"75", 75}};
+  for (const TCase& c : cases) {
+    test::WriteFile(dir / "r.ini",
+                    std::string("[Acoustic match]\nEnabled=2\nMinimum similarity=") + c.Stored + "\n");
+    read = ReadSearchSettings(TIniFile(dir / "r.ini"));
+    EXPECT_EQ(read.AcousticMinimumSimilarity, c.Shown) << c.Stored;
+    EXPECT_TRUE(read.AcousticMatch);
+  }
+}
+
 }  // namespace
 }  // namespace sonalyne

@@ -129,6 +129,9 @@ class TFormMainExportTest : public QObject {
     QCOMPARE(window.LabelSimilarPicturesFoundValue->text(), QStringLiteral("2"));
     QVERIFY(std::filesystem::exists(folder / "kept.mp3"));
 
+    // The reason a search gave a row goes with it.
+    AsMatchRow(window.ListViewMatches->topLevelItem(0)->child(1))->Data().Reason = {TMatchRule::Acoustic, 91};
+
     // The name typed with another extension is saved as .xml.
     AnswerSaveDialog(folder / "results.txt");
     window.SaveResultsAsXMLFile1->trigger();
@@ -149,7 +152,7 @@ class TFormMainExportTest : public QObject {
     QCOMPARE(Names(match.Children), (QStringList{"File1", "File2"}));
     const TElement& file = match.Children[0];
     QCOMPARE(Names(file.Children), (QStringList{"FileName", "FileSize", "Playtime", "Artist", "Title",
-                                                "Album", "Format", "BitRate"}));
+                                                "Album", "Format", "BitRate", "MatchReason", "Similarity"}));
     QCOMPARE(ChildText(file, "FileName"), PathToDisplay(folder / "a.mp3"));
     QCOMPARE(ChildText(match.Children[1], "FileName"), PathToDisplay(folder / "b.mp3"));
     QCOMPARE(ChildText(file, "FileSize"), QString::number(std::filesystem::file_size(folder / "a.mp3")));
@@ -162,6 +165,10 @@ class TFormMainExportTest : public QObject {
     QCOMPARE(ChildText(file, "Format"), QStringLiteral("MPEG I Layer 3"));
     QCOMPARE(ChildText(file, "BitRate"), row->text(8));
     QVERIFY(ChildText(file, "BitRate").endsWith(QStringLiteral(" kbps")));
+    QCOMPARE(ChildText(file, "MatchReason"), QString());
+    QCOMPARE(ChildText(file, "Similarity"), QString());
+    QCOMPARE(ChildText(match.Children[1], "MatchReason"), QStringLiteral("Acoustic"));
+    QCOMPARE(ChildText(match.Children[1], "Similarity"), QStringLiteral("91"));
 
     // Cancelling the dialog writes nothing; the dialog opened where the last
     // document went, also for the next window.

@@ -176,6 +176,11 @@ class TFormMainSearchTest : public QObject {
     QCOMPARE(mp3->text(6), QStringLiteral("Tests"));
     QCOMPARE(mp3->text(7), QStringLiteral("MPEG I Layer 3"));
     QVERIFY2(mp3->text(8).endsWith(QStringLiteral(" kbps")), qPrintable(mp3->text(8)));
+    // Why each file is in its group, in the last column.
+    const QRegularExpression reason(QStringLiteral("^(Same content|(Fingerprint|Acoustic) \\d+ %)$"));
+    for (const std::filesystem::path& file : files)
+      if (const QTreeWidgetItem* item = row(file))
+        QVERIFY2(reason.match(item->text(9)).hasMatch(), qPrintable(item->text(9)));
     for (const std::filesystem::path& file : {files[0], files[2], files[3]}) {
       const QTreeWidgetItem* item = row(file);
       QVERIFY(item != nullptr);

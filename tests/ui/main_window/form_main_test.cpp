@@ -168,10 +168,10 @@ class TFormMainTest : public QObject {
     QVERIFY(window.ImgView32APIC->Hint().isEmpty());
 
     const QStringList captions = {"Folder", "File name", "File size", "Playtime", "Artist",
-                                  "Title",  "Album",     "Format",    "Bit rate"};
-    const QList<int> widths = {240, 240, 75, 75, 150, 150, 150, 140, 70};
-    QCOMPARE(window.ListViewMatches->columnCount(), 9);
-    for (int i = 0; i < 9; ++i) {
+                                  "Title",  "Album",     "Format",    "Bit rate", "Match reason"};
+    const QList<int> widths = {240, 240, 75, 75, 150, 150, 150, 140, 70, 110};
+    QCOMPARE(window.ListViewMatches->columnCount(), 10);
+    for (int i = 0; i < 10; ++i) {
       QCOMPARE(window.ListViewMatches->headerItem()->text(i), captions[i]);
       if (i != 3) QCOMPARE(window.ListViewMatches->header()->sectionSize(i), widths[i]);
     }

@@ -27,7 +27,9 @@ QString Shown(const TFormSettings& dialog) {
                      dialog.CheckBoxPlaytimeLimit->isChecked() ? "limit" : "no limit",
                      QString::number(dialog.SpinEditLimitSeconds->value()),
                      QString::number(dialog.SpinEditMinPlaytime->value()),
-                     dialog.CheckBoxTrimSilence->isChecked() ? "trim" : "no trim"}
+                     dialog.CheckBoxTrimSilence->isChecked() ? "trim" : "no trim",
+                     dialog.CheckBoxAcousticMatch->isChecked() ? "acoustic" : "no acoustic",
+                     dialog.SpinEditAcousticSimilarity->text()}
       .join(QStringLiteral(" | "));
 }
 
@@ -40,10 +42,13 @@ void MoveEveryControl(TFormSettings& dialog) {
   dialog.SpinEditLimitSeconds->setValue(44);
   dialog.SpinEditMinPlaytime->setValue(55);
   dialog.CheckBoxTrimSilence->setChecked(true);
+  dialog.CheckBoxAcousticMatch->setChecked(false);
+  dialog.SpinEditAcousticSimilarity->setValue(66);
   dialog.ListViewFileTypes->topLevelItem(14)->setCheckState(0, Qt::Unchecked);
 }
 
-constexpr const char* kDesigned = "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim";
+constexpr const char* kDesigned =
+    "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | acoustic | 80 %";
 
 }  // namespace
 
@@ -74,23 +79,30 @@ class TFormSettingsTest : public QObject {
     QTest::newRow("old layout keeps frame variation and tolerance")
         << "[Compare options]\nFFT size=3\nAllowed frequency variation=40\nAllowed frame variation=2\n"
            "Allowed difference tolerance=10\n"
-        << "2048 samples | 40 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim";
+        << "2048 samples | 40 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | acoustic | 80 %";
     QTest::newRow("layout 2 reads them")
         << "[Compare options]\nAllowed frame variation=2\nAllowed difference tolerance=10\n[Misc]\nIni "
            "version=2\n"
-        << "256 samples | 12 Hz | 2 frames | 10 % | limit | 2 | 15 | no trim";
+        << "256 samples | 12 Hz | 2 frames | 10 % | limit | 2 | 15 | no trim | acoustic | 80 %";
     QTest::newRow("out of range values take the nearest end")
         << "[Compare options]\nAllowed frequency variation=900\nAllowed frame variation=-3\n"
            "Allowed difference tolerance=51\nPlaytime limit value=90\nPlaytime minimum value=5\n[Misc]\nIni "
            "version=2\n"
-        << "256 samples | 500 Hz | 0 frames | 50 % | limit | 60 | 10 | no trim";
+        << "256 samples | 500 Hz | 0 frames | 50 % | limit | 60 | 10 | no trim | acoustic | 80 %";
     QTest::newRow("an FFT size outside the list selects the first") << "[Compare options]\nFFT size=9\n"
                                                                     << kDesigned;
     QTest::newRow("not a number gives the designed value")
         << "[Compare options]\nFFT size=big\nPlaytime limit value=x\n"
         << kDesigned;
-    QTest::newRow("booleans") << "[Compare options]\nPlaytime limit=0\nTrim beginning and end silence=7\n"
-                              << "256 samples | 12 Hz | 0 frames | 33 % | no limit | 2 | 15 | trim";
+    QTest::newRow("booleans")
+        << "[Compare options]\nPlaytime limit=0\nTrim beginning and end silence=7\n"
+        << "256 samples | 12 Hz | 0 frames | 33 % | no limit | 2 | 15 | trim | acoustic | 80 %";
+    QTest::newRow("acoustic match")
+        << "[Acoustic match]\nEnabled=0\nMinimum similarity=91\n"
+        << "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | no acoustic | 91 %";
+    QTest::newRow("acoustic similarity beyond its range")
+        << "[Acoustic match]\nMinimum similarity=100\n"
+        << "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | acoustic | 99 %";
   }
 
   void ReadsTheSettingsFile() {
@@ -115,6 +127,19 @@ class TFormSettingsTest : public QObject {
     QVERIFY(!dialog.SpinEditLimitSeconds->isEnabled());
   }
 
+  void TheAcousticMatchBoxEnablesItsSimilarity() {
+    const test::TUiTestEnvironment environment;
+    environment.WriteSettings("[Acoustic match]\nEnabled=0\n");
+    TFormSettings dialog(nullptr);
+    QVERIFY(!dialog.SpinEditAcousticSimilarity->isEnabled());
+    QVERIFY(!dialog.LabelAcousticSimilarity->isEnabled());
+    QCOMPARE(dialog.SpinEditAcousticSimilarity->minimum(), 60);
+    QCOMPARE(dialog.SpinEditAcousticSimilarity->maximum(), 99);
+    dialog.CheckBoxAcousticMatch->click();
+    QVERIFY(dialog.SpinEditAcousticSimilarity->isEnabled());
+    QVERIFY(dialog.LabelAcousticSimilarity->isEnabled());
+  }
+
   void OkStoresEverythingAndCancelGoesBackToIt() {
     const test::TUiTestEnvironment environment;
     TFormSettings dialog(nullptr);
@@ -127,6 +152,8 @@ class TFormSettingsTest : public QObject {
     QCOMPARE(ini.ReadInteger("Compare options", "Allowed frame variation", -1), 4);
     QCOMPARE(ini.ReadBool("File types", "File type 14", true), false);
     QCOMPARE(ini.ReadBool("File types", "File type 13", false), true);
+    QCOMPARE(ini.ReadBool("Acoustic match", "Enabled", true), false);
+    QCOMPARE(ini.ReadInteger("Acoustic match", "Minimum similarity", -1), 66);
 
     TFormSettings reopened(nullptr);
     QCOMPARE(Shown(reopened), moved);
@@ -180,8 +207,10 @@ class TFormSettingsTest : public QObject {
     MoveEveryControl(dialog);
     dialog.SpinEditMinPlaytime->setValue(30);
     dialog.Button1->click();
-    QCOMPARE(Shown(dialog),
-             QStringLiteral("256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 30 | no trim"));
+    QCOMPARE(
+        Shown(dialog),
+        QStringLiteral("256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 30 | no trim | acoustic | 80 %"));
+    QVERIFY(dialog.SpinEditAcousticSimilarity->isEnabled());
     QVERIFY(dialog.SpinEditLimitSeconds->isEnabled());
     QCOMPARE(dialog.ListViewFileTypes->topLevelItem(14)->checkState(0), Qt::Unchecked);
     // Nothing is written.
@@ -209,9 +238,12 @@ class TFormSettingsTest : public QObject {
     QVERIFY(std::find(extensions.begin(), extensions.end(), ".MP3") == extensions.end());
     dialog.ComboBoxFFTSize->setCurrentIndex(3);
     dialog.TrackBarDifferenceTolerance->setValue(25);
+    dialog.SpinEditAcousticSimilarity->setValue(70);
     const TSearchOptions options = dialog.SearchOptions();
     QCOMPARE(options.FFTSize, 2048);
     QCOMPARE(options.DifferenceTolerance, 0.25);
+    QVERIFY(options.AcousticMatch);
+    QCOMPARE(options.AcousticMinimumSimilarity, 70);
   }
 
   void FollowSymbolicLinksIsOffUntilStoredOn() {

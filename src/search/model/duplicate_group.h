@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "search/model/match_reason.h"
+#include "search/model/search_records.h"
+
+namespace sonalyne {
+
+// One file of a group of duplicates, as a finished search hands it to the
+// front ends.
+struct TMatchMember {
+  std::filesystem::path FileName;
+  int64_t Index = -1;  // the file's position in the search's file list; -1 when not known
+  // The rule of the pair that linked the file into its group; for the first
+  // file, that of the pair it was found with.
+  TMatchReason Reason;
+};
+
+// One group of duplicates: its files in the order they joined it.
+struct TDuplicateGroup {
+  std::vector<TMatchMember> Members;
+
+  // The members' paths, in order.
+  TMatchGroup Paths() const {
+    TMatchGroup paths;
+    paths.reserve(Members.size());
+    for (const TMatchMember& member : Members)
+      paths.push_back(member.FileName);
+    return paths;
+  }
+};
+
+// The paths of every group, in order.
+inline std::vector<TMatchGroup> GroupPaths(const std::vector<TDuplicateGroup>& groups) {
+  std::vector<TMatchGroup> paths;
+  paths.reserve(groups.size());
+  for (const TDuplicateGroup& group : groups)
+    paths.push_back(group.Paths());
+  return paths;
+}
+
+}  // namespace sonalyne

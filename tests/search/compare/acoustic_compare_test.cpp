@@ -1,0 +1,184 @@
+#include "search/compare/acoustic_compare.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "search/compare/bit_errors.h"
+
+namespace sonalyne {
+namespace {
+
+using TItems = std::vector<uint32_t>;
+
+// Every alignment that covers 90 % of the longer fingerprint, counted in
+// full, the smallest bit error rate kept.
+struct TReference {
+  bool Match = false;
+  int64_t BitErrors = 0;
+  int64_t Overlap = 0;
+};
+
+TReference ReferenceCompare(const TItems& a, const TItems& b, int32_t minimumSimilarity) {
+  const TItems& shorter = a.size() <= b.size() ? a : b;
+  const TItems& longer = a.size() <= b.size() ? b : a;
+  const auto m = static_cast<int64_t>(shorter.size());
+  const auto n = static_cast<int64_t>(longer.size());
+  TReference best;
+  for (int64_t d = -m + 1; d < n; ++d) {
+    int64_t overlap = 0, errors = 0;
+    for (int64_t i = 0; i < m; ++i) {
+      if (i + d < 0 || i + d >= n) continue;
+      ++overlap;
+      errors += std::popcount(shorter[static_cast<size_t>(i)] ^ longer[static_cast<size_t>(i + d)]);
+    }
+    if (overlap * 100 < 90 * n) continue;
+    if (errors * 100 > (100 - minimumSimilarity) * 32 * overlap) continue;
+    if (!best.Match || errors * best.Overlap < best.BitErrors * overlap) best = {true, errors, overlap};
+  }
+  return best;
+}
+
+// Items like the library's: each shares most bits with the one before, so
+// neighbouring alignments of the same music are alike too.
+TItems MusicLikeItems(std::mt19937& random, size_t count) {
+  TItems items(count);
+  uint32_t item = random();
+  for (uint32_t& next : items) {
+    for (int flips = static_cast<int>(random() % 7); flips > 0; --flips)
+      item ^= 1u << (random() % 32);
+    next = item;
+  }
+  return items;
+}
+
+// The same music again: shifted by `shift` items (cut at the start, or other
+// items in front), each bit flipped with probability `noise`, the end cut or
+// padded by a few items.
+TItems Copy(std::mt19937& random, const TItems& items, int shift, double noise) {
+  TItems copy;
+  for (int i = 0; i < -shift; ++i)
+    copy.push_back(random());
+  copy.insert(copy.end(), items.begin() + std::max(shift, 0), items.end());
+  std::bernoulli_distribution flip(noise);
+  for (uint32_t& item : copy)
+    for (int bit = 0; bit < 32; ++bit)
+      if (flip(random)) item ^= 1u << bit;
+  const int end = static_cast<int>(random() % 9) - 4;
+  if (end < 0) copy.resize(copy.size() - static_cast<size_t>(-end));
+  for (int i = 0; i < end; ++i)
+    copy.push_back(random());
+  return copy;
+}
+
+void ExpectSameAsReference(const TItems& a, const TItems& b, int32_t minimumSimilarity, int& matches) {
+  const TReference reference = ReferenceCompare(a, b, minimumSimilarity);
+  for (const bool swapped : {false, true}) {
+    const TAcousticMatch fast = swapped ? CompareAcousticFingerprints(b, a, minimumSimilarity)
+                                        : CompareAcousticFingerprints(a, b, minimumSimilarity);
+    ASSERT_EQ(fast.Match, reference.Match)
+        << "|a|=" << a.size() << " |b|=" << b.size() << " minimum " << minimumSimilarity;
+    if (!fast.Match) continue;
+    // The same bit error rate; of equal ones either alignment may be kept.
+    EXPECT_EQ(fast.BitErrors * reference.Overlap, reference.BitErrors * fast.Overlap);
+    EXPECT_EQ(fast.Similarity, AcousticSimilarity(reference.BitErrors, reference.Overlap));
+  }
+  matches += reference.Match;
+}
+
+TEST(AcousticCompareTest, KernelCountsEveryDifferingBit) {
+  std::mt19937 random(3);
+  for (const int64_t count : {0, 1, 7, 8, 9, 31 * 8, 31 * 8 + 1, 1000, 5003}) {
+    TItems a(static_cast<size_t>(count)), b(static_cast<size_t>(count));
+    int64_t expected = 0;
+    for (int64_t i = 0; i < count; ++i) {
+      a[static_cast<size_t>(i)] = random();
+      // All bits differ in some items, so byte counters reach their maximum.
+      b[static_cast<size_t>(i)] = i % 3 == 0 ? ~a[static_cast<size_t>(i)] : random();
+      expected += std::popcount(a[static_cast<size_t>(i)] ^ b[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(CountBitErrors(a.data(), b.data(), count), expected) << count;
+  }
+}
+
+TEST(AcousticCompareTest, AgreesWithTheReferenceOnRandomAndMusicLikeCases) {
+  std::mt19937 random(20240613);
+  int matches = 0;
+  for (int round = 0; round < 300; ++round) {
+    const size_t length = 20 + random() % 400;
+    const TItems original = round % 3 == 0 ? TItems(length) : MusicLikeItems(random, length);
+    TItems a = original;
+    if (round % 3 == 0)
+      for (uint32_t& item : a)
+        item = random();
+    const int shift = static_cast<int>(random() % 21) - 10;
+    const double noise = std::vector<double>{0.0, 0.05, 0.15, 0.22, 0.5}[random() % 5];
+    const TItems b = round % 5 == 4 ? MusicLikeItems(random, length) : Copy(random, a, shift, noise);
+    const int32_t minimum = 60 + static_cast<int32_t>(random() % 40);
+    ExpectSameAsReference(a, b, minimum, matches);
+    if (HasFatalFailure()) return;
+  }
+  // Both outcomes were tried often.
+  EXPECT_GT(matches, 60);
+  EXPECT_LT(matches, 240);
+}
+
+TEST(AcousticCompareTest, OnlyAlignmentsCoveringNinetyPercentOfTheLongerCount) {
+  std::mt19937 random(5);
+  const TItems whole = MusicLikeItems(random, 100);
+  // 90 items cut from 100 cover 90 %: they match where they were cut from.
+  const TItems ninety(whole.begin() + 7, whole.begin() + 97);
+  const TAcousticMatch match = CompareAcousticFingerprints(whole, ninety, 99);
+  EXPECT_TRUE(match.Match);
+  EXPECT_EQ(match.Offset, 7);
+  EXPECT_EQ(match.BitErrors, 0);
+  EXPECT_EQ(match.Similarity, 100);
+  // 89 never do, however alike.
+  const TItems eightyNine(whole.begin() + 7, whole.begin() + 96);
+  EXPECT_FALSE(CompareAcousticFingerprints(whole, eightyNine, 60).Match);
+  EXPECT_FALSE(CompareAcousticFingerprints(whole, {}, 60).Match);
+  EXPECT_FALSE(CompareAcousticFingerprints({}, {}, 60).Match);
+}
+
+TEST(AcousticCompareTest, ThresholdAndSimilarityAtTheirEdges) {
+  // 8 items allow only the alignment at offset 0; 256 bits, of which 51 are
+  // 19.9 % and 52 are 20.3 %.
+  const TItems a(8, 0);
+  const auto withErrors = [](int bits) {
+    TItems b(8, 0);
+    for (int k = 0; k < bits; ++k)
+      b[static_cast<size_t>(k % 8)] |= 1u << (k / 8);
+    return b;
+  };
+  TAcousticMatch match = CompareAcousticFingerprints(a, withErrors(51), 80);
+  EXPECT_TRUE(match.Match);
+  EXPECT_EQ(match.BitErrors, 51);
+  EXPECT_EQ(match.Similarity, 80);
+  EXPECT_FALSE(CompareAcousticFingerprints(a, withErrors(52), 80).Match);
+  match = CompareAcousticFingerprints(a, withErrors(52), 79);
+  EXPECT_TRUE(match.Match);
+  EXPECT_EQ(match.Similarity, 80);  // 79.7 rounds up
+  EXPECT_EQ(AcousticSimilarity(16, 10), 95);
+  EXPECT_EQ(AcousticSimilarity(8, 1), 75);
+  EXPECT_EQ(AcousticSimilarity(0, 0), 0);
+}
+
+TEST(AcousticCompareTest, AFingerprintMustChangeInAQuarterOfItsSteps) {
+  // 9 items, 8 steps: two changes are a quarter.
+  TItems items = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+  EXPECT_FALSE(AcousticFingerprintVaries(items));
+  items[4] = 2;
+  EXPECT_TRUE(AcousticFingerprintVaries(items));
+  items[4] = 1;
+  items[8] = 2;
+  EXPECT_FALSE(AcousticFingerprintVaries(items));
+  EXPECT_FALSE(AcousticFingerprintVaries(TItems{7}));
+  EXPECT_FALSE(AcousticFingerprintVaries({}));
+}
+
+}  // namespace
+}  // namespace sonalyne
