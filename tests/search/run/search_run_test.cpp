@@ -231,7 +231,7 @@ TEST_F(SearchRunTest, AFileReachedTwiceIsOneFileAndTheStatusSaysWhatWasPassedOve
     Request.FollowSymbolicLinks = follow;
     ASSERT_EQ(RunToEnd(), TSearchPhase::Completed);
     // The real copy stays a duplicate; the hard link and the linked folder are the same files.
-    EXPECT_EQ(Run.TakeGroups(), (std::vector<TMatchGroup>{{Dir / "a/same file.mp3", Dir / "b/song.mp3"}}));
+    EXPECT_EQ(GroupPaths(Run.TakeGroups()), (std::vector<TMatchGroup>{{Dir / "a/same file.mp3", Dir / "b/song.mp3"}}));
     EXPECT_EQ(Run.ListedFiles(), 2);
     const std::string status = Run.Display().Status;
     EXPECT_EQ(status.rfind("Search completed in ", 0), 0u) << status;
