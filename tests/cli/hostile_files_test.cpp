@@ -48,6 +48,8 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
     std::string Name;
     std::function<void(const std::filesystem::path& folder)> Make;
     std::string InfoShows;  // a line `info` prints for the first file
+    // 1 for a file without audio: it is named as one that could not be compared.
+    int SearchStatus = 0;
   };
   const std::vector<TCase> cases = {
       {"four mp3 files behind a compressed frame of 4 GiB of zeros",
@@ -76,7 +78,7 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
        [&](const std::filesystem::path& folder) {
          test::WriteZeroChunkWave(folder / "zeros.wav", uint64_t{50} << 30);
        },
-       "File: "},
+       "File: ", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -99,7 +101,7 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
     const auto searched = RunCli({"--quiet", "--threads", "4", folder.string()});
     EXPECT_FALSE(searched.TimedOut || searched.OverMemory)
         << "search: " << searched.PeakResidentBytes / (1 << 20) << " MiB at most";
-    EXPECT_EQ(searched.ExitCode, 0) << searched.Output;
+    EXPECT_EQ(searched.ExitCode, c.SearchStatus) << searched.Output;
   }
 }
 
