@@ -160,8 +160,13 @@ TEST_F(HostileFilesTest, DeepTreesAreSearchedAndWhatCannotBeReadIsReported) {
   const auto skipped = RunCli({"--quiet", "--min-playtime", "10", library.string()}, asAnyone);
   EXPECT_EQ(skipped.ExitCode, 1) << skipped.Output.substr(0, 500);
   EXPECT_NE(skipped.Output.find(". 1 folder could not be read. 1 folder could be listed but not entered. 1 "
-                                "audio file could not be read.\n"),
+                                "audio file could not be read. 1 file could not be compared.\n"),
             std::string::npos)
+      << skipped.Output.substr(0, 500);
+  // The file is named with the reason.
+  EXPECT_NE(
+      skipped.Output.find("\n" + (library / "secret.mp3").string() + "\tcannot open (Permission denied)\n"),
+      std::string::npos)
       << skipped.Output.substr(0, 500);
 }
 

@@ -315,6 +315,10 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
     }
     abort = FAbortProcessing;
   };
+  // Named with the files decoding fails for, as what the search could not compare.
+  lister.OnUnreadableFile = [this](const std::filesystem::path& fileName) {
+    FFailedFiles.push_back(TFailedFile{fileName, "cannot open (Permission denied)"});
+  };
   TWalkSkips listSkips;
   for (const auto& root : roots) {
     if (Aborted()) break;
@@ -430,10 +434,12 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
     FDisplay.WorkLeft = "0";
   }
   TerminateLoadThreads();
-  // In the order of the file list, so every search lists them alike.
   for (size_t i = 0; i < context.FailureReasons.size(); ++i)
     if (!context.FailureReasons[i].empty())
       FFailedFiles.push_back(TFailedFile{FState.FileList[i], std::move(context.FailureReasons[i])});
+  // In the order of their paths, so every search lists them alike.
+  std::sort(FFailedFiles.begin(), FFailedFiles.end(),
+            [](const TFailedFile& a, const TFailedFile& b) { return a.FileName < b.FileName; });
   return true;
 }
 
