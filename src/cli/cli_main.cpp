@@ -39,6 +39,8 @@ int CliMain(int argc, char** argv) {
     case TCliOptions::TCommand::Version:
       std::printf("sonalyne-cli %s\n", SONALYNE_VERSION);
       return kExitOk;
+    case TCliOptions::TCommand::ClearCache:
+      return RunClearCacheCommand(stdout);
     case TCliOptions::TCommand::Search:
       break;
   }

@@ -10,7 +10,7 @@ namespace sonalyne {
 
 // What the command line was asked to do.
 struct TCliOptions {
-  enum class TCommand { Search, Help, Version };
+  enum class TCommand { Search, Help, Version, ClearCache };
   TCommand Command = TCommand::Search;
   std::vector<std::filesystem::path> Folders;
   bool WholeComputer = false;
@@ -20,6 +20,8 @@ struct TCliOptions {
   bool AssumeYes = false;
   bool Quiet = false;
   std::filesystem::path XmlFile;  // write the results document here after the search
+  bool NoCache = false;           // neither read nor write the fingerprint cache
+  bool ClearCache = false;        // empty the fingerprint cache first
 };
 
 // Parses the arguments after the program name. On a usage error returns false

@@ -15,6 +15,7 @@
 #include "cli/terminal.h"
 #include "platform/fs/user_folders.h"
 #include "platform/settings/settings_folder.h"
+#include "search/cache/fingerprint_cache.h"
 #include "search/results/file_details.h"
 #include "search/results/results_xml.h"
 #include "search/run/search_notices.h"
@@ -116,25 +117,41 @@ void PrintGroups(const std::vector<TResultGroup>& groups, char separator) {
   }
 }
 
-// The details of every grouped file, read on all processors, with the reason
-// each file is in its group.
-std::vector<TResultGroup> DescribeGroups(const std::vector<TDuplicateGroup>& groups, int32_t threads) {
-  std::vector<std::filesystem::path> files;
+// The details of every grouped file with the reason it is in its group. The
+// search read them with the rest in stage 1; only a file it has none for is
+// read now (on all processors).
+std::vector<TResultGroup> DescribeGroups(std::vector<TDuplicateGroup> groups, int32_t threads) {
+  std::vector<std::filesystem::path> unread;
   for (const auto& group : groups)
     for (const TMatchMember& member : group.Members)
-      files.push_back(member.FileName);
-  auto details = ReadFileDetails(files, threads);
+      if (member.Details.FileName.empty()) unread.push_back(member.FileName);
+  auto details = ReadFileDetails(unread, threads);
   std::vector<TResultGroup> described;
   size_t next = 0;
-  for (const auto& group : groups) {
+  for (auto& group : groups) {
     TResultGroup& out = described.emplace_back();
-    for (const TMatchMember& member : group.Members)
-      out.push_back(TResultRow{std::move(details[next++]), member.Reason});
+    for (TMatchMember& member : group.Members) {
+      TFileDetails& file = member.Details.FileName.empty() ? details[next++] : member.Details;
+      out.push_back(TResultRow{std::move(file), member.Reason});
+    }
   }
   return described;
 }
 
 }  // namespace
+
+int RunClearCacheCommand(std::FILE* out) {
+  const std::filesystem::path cache = CacheFileName();
+  std::string error;
+  const int64_t freed = ClearFingerprintCache(cache, error);
+  if (freed < 0) {
+    std::fprintf(stderr, "sonalyne-cli: cannot clear the fingerprint cache: %s\n", error.c_str());
+    return kExitFailure;
+  }
+  std::fprintf(out, "Fingerprint cache cleared: %s freed.\n",
+               FileSizeToText(freed, DecimalSeparator()).c_str());
+  return kExitOk;
+}
 
 int RunSearchCommand(const TCliOptions& options) {
   TSearchRequest request;
@@ -173,6 +190,11 @@ int RunSearchCommand(const TCliOptions& options) {
   request.Threads = options.Threads;
   request.FollowSymbolicLinks = options.Settings.FollowSymbolicLinks;
   if (options.DebugMode) request.DebugFileName = SettingsFolder(true) / kDebugFileBaseName;
+  if (options.ClearCache) {
+    // Reported on standard error: standard output holds only the results.
+    if (const int status = RunClearCacheCommand(stderr); status != kExitOk) return status;
+  }
+  if (!options.NoCache && options.Settings.KeepFingerprints) request.CacheFile = CacheFileName();
 
   const char separator = DecimalSeparator();
   TProgressReporter::TMode mode = TProgressReporter::TMode::Plain;

@@ -37,9 +37,10 @@ void CopyInto(const std::filesystem::path& from, const std::filesystem::path& to
   std::filesystem::copy_file(from, to);
 }
 
-// Runs the command line with a private settings folder.
+// Runs the command line with a private settings folder and cache.
 test::TCommandResult RunCli(const test::TTempDir& home, std::vector<std::string> args) {
-  args.insert(args.begin(), {"env", "XDG_CONFIG_HOME=" + (home / "config").string(), SONALYNE_CLI});
+  args.insert(args.begin(), {"env", "XDG_CONFIG_HOME=" + (home / "config").string(),
+                             "XDG_CACHE_HOME=" + (home / "cache").string(), SONALYNE_CLI});
   return test::RunCommand(args);
 }
 
@@ -207,7 +208,8 @@ TEST(CliEndToEndTest, EmptyFolderAndUsageErrors) {
 
 // Starts the command line without waiting for it.
 pid_t SpawnCli(const test::TTempDir& home, const std::vector<std::string>& args) {
-  std::vector<std::string> all = {"env", "XDG_CONFIG_HOME=" + (home / "config").string(), SONALYNE_CLI};
+  std::vector<std::string> all = {"env", "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                  "XDG_CACHE_HOME=" + (home / "cache").string(), SONALYNE_CLI};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "search/cache/fingerprint_cache.h"
 #include "search/fingerprint/decode_settings.h"
 #include "search/model/search_records.h"
 #include "search/model/search_state.h"
@@ -18,6 +19,9 @@ using TDecodeFunction = std::function<int32_t(TARObject& record, const TARDecode
 
 // Fills artist and title of one file from its tags.
 using TTagStepFunction = std::function<void(TMetaDatas& metaDatas)>;
+
+// Reads what the results list shows of one file.
+using TDetailsStepFunction = std::function<TFileDetails(const std::filesystem::path& fileName)>;
 
 // Worker 0's "now loading" notice. Called on the worker's thread; it must
 // return at once (queue the notice, never wait for the front end).
@@ -33,6 +37,9 @@ struct TLoadStageContext {
   // By file index, whether the content hash is worth computing (another file
   // has the same size); empty: every file is hashed.
   std::vector<bool> HashWanted;
+  // Results kept between searches; none: every file is decoded.
+  TFingerprintCache* Cache = nullptr;
+  TDetailsStepFunction ReadDetails;  // none: the details are left unread
 };
 
 }  // namespace sonalyne

@@ -1,9 +1,11 @@
 #include "search/workers/load_thread.h"
 
 #include <chrono>
+#include <optional>
 #include <system_error>
 
 #include "platform/hash/sha256.h"
+#include "search/fingerprint/decode_result.h"
 #include "search/workers/debug_file.h"
 #include "search/workers/file_size.h"
 #include "search/workers/thread_priority.h"
@@ -52,6 +54,7 @@ void TLoadThread::Execute() {
     ~TRunningGuard() { --Running; }
   } running{FContext.State.RunningLoadThreads};
   LowerCurrentThreadPriority();
+  if (FContext.Cache) FCacheReader = FContext.Cache->OpenReader();
 
   using TClock = std::chrono::steady_clock;
   auto lastReport = TClock::now();
@@ -77,6 +80,8 @@ void TLoadThread::Execute() {
       // The file is skipped; the worker goes on with the next one.
     }
   }
+  // Closed on the thread that used it.
+  FCacheReader.reset();
 }
 
 bool TLoadThread::ProcessFile(int64_t index) {
@@ -87,6 +92,15 @@ bool TLoadThread::ProcessFile(int64_t index) {
   const auto i = static_cast<size_t>(index);
   const bool hashWanted =
       FContext.HashWanted.empty() || (i < FContext.HashWanted.size() && FContext.HashWanted[i]);
+  // The identity is taken before anything is read, so a file changed while
+  // it is decoded is stored under its older identity and recomputed next time.
+  TFileIdentity identity;
+  const bool identified = FContext.Cache && ReadFileIdentity(fileName, identity);
+  if (identified && FCacheReader) {
+    if (auto cached = FCacheReader->Lookup(fileName, identity, FContext.DecodeSettings.AcousticFingerprint))
+      return StoreCached(i, std::move(*cached), hashWanted);
+  }
+
   std::string hash = hashWanted ? FileSha256(fileName, &FTerminated) : std::string();
   if (FTerminated) return false;
 
@@ -94,16 +108,40 @@ bool TLoadThread::ProcessFile(int64_t index) {
   if (FContext.ReadTags) FContext.ReadTags(metaDatas);
   if (FTerminated) return false;
 
+  std::optional<TFileDetails> details;
+  if (FContext.ReadDetails) {
+    try {
+      details = FContext.ReadDetails(fileName);
+    } catch (...) {
+      // The list reads them later instead.
+    }
+  }
+  if (FTerminated) return false;
+
   TARObject record;
   record.FileName = &fileName;
+  int32_t code = kDecodeError;
   try {
-    if (FContext.Decode) FContext.Decode(record, FContext.DecodeSettings, &FTerminated);
+    if (FContext.Decode) code = FContext.Decode(record, FContext.DecodeSettings, &FTerminated);
   } catch (...) {
     // Whatever the decoder left in the record is stored.
+    code = kDecodeError;
   }
   // A file whose decoding the stop cut short is not done: the work left
   // still counts it.
   if (FTerminated) return false;
+
+  // Only a file decoded to its end is kept: a damaged or unreadable one is
+  // tried again next time rather than remembered half-read.
+  if (identified && code == kDecodeOk) {
+    TCachedFile cached = CachedFileOf(record, identity);
+    cached.HasAcoustic = FContext.DecodeSettings.AcousticFingerprint;
+    cached.Hash = hash;
+    cached.Artist = metaDatas.Artist;
+    cached.Title = metaDatas.Title;
+    cached.Details = details;
+    FContext.Cache->Store(std::move(cached));
+  }
 
   {
     const std::lock_guard lock(state.WorkLock);
@@ -111,8 +149,44 @@ bool TLoadThread::ProcessFile(int64_t index) {
     if (i < state.FileHashes.size()) state.FileHashes[i] = std::move(hash);
     if (i < state.Artists.size()) state.Artists[i] = std::move(metaDatas.Artist);
     if (i < state.Titles.size()) state.Titles[i] = std::move(metaDatas.Title);
+    if (i < state.Details.size() && details) state.Details[i] = std::move(*details);
     ++state.ProcessedCount;
     state.BytesDone += FileSizeOf(fileName);
+  }
+  return !FTerminated;
+}
+
+bool TLoadThread::StoreCached(size_t index, TCachedFile cached, bool hashWanted) {
+  TSearchState& state = FContext.State;
+  const std::filesystem::path& fileName = state.FileList[index];
+  TARObject record;
+  record.FileName = &fileName;
+  FillRecord(cached, FContext.DecodeSettings.AcousticFingerprint, record);
+  std::string hash = hashWanted ? cached.Hash : std::string();
+  std::string artist = cached.Artist;
+  std::string title = cached.Title;
+  std::optional<TFileDetails> details = FContext.ReadDetails ? cached.Details : std::nullopt;
+  const int64_t size = cached.Identity.Size;
+  if (hashWanted && hash.empty()) {
+    // The last search had no other file of this size and left it unhashed;
+    // the row gets the hash for the next time.
+    hash = FileSha256(fileName, &FTerminated);
+    if (FTerminated) return false;
+    if (!hash.empty()) {
+      cached.Hash = hash;
+      FContext.Cache->Store(std::move(cached));
+    }
+  }
+  {
+    const std::lock_guard lock(state.WorkLock);
+    if (index < state.AudioObjects.size()) state.AudioObjects[index] = std::move(record);
+    if (index < state.FileHashes.size()) state.FileHashes[index] = std::move(hash);
+    if (index < state.Artists.size()) state.Artists[index] = std::move(artist);
+    if (index < state.Titles.size()) state.Titles[index] = std::move(title);
+    if (index < state.Details.size() && details) state.Details[index] = std::move(*details);
+    ++state.ProcessedCount;
+    ++state.CachedCount;
+    state.CachedBytes += size;
   }
   return !FTerminated;
 }
