@@ -111,6 +111,40 @@ TEST(CliEndToEndTest, FindsTheSameMusicAcrossFormatsAndFolders) {
   EXPECT_NE(xml.find("<MatchReason>Same content</MatchReason>"), std::string::npos) << xml;
 }
 
+// The second search of an unchanged library takes every file from the cache
+// and prints the same groups with the same details; --no-cache neither reads
+// nor writes it, --clear-cache empties it.
+TEST(CliEndToEndTest, TheCacheGivesTheSameOutputAndCanBeBypassedAndCleared) {
+  test::TTempDir dir;
+  const auto library = dir / "library";
+  CopyInto(Encode("melody20.mp3", kMelody, 20), library / "melody.mp3");
+  CopyInto(Encode("melody20.flac", kMelody, 20), library / "melody.flac");
+  CopyInto(Encode("other20.mp3", kOther, 20), library / "other.mp3");
+  const auto cache = dir / "cache" / "Korvath" / "Sonalyne" / "cache.sqlite";
+  // The groups and the summary up to its time, which differs between runs.
+  const auto groupsOf = [](const std::string& out) { return out.substr(0, out.find("Search completed in")); };
+
+  const auto bypassed = RunCli(dir, {"--quiet", "--min-playtime", "10", "--no-cache", library.string()});
+  ASSERT_EQ(bypassed.ExitCode, 0) << bypassed.Output;
+  EXPECT_FALSE(std::filesystem::exists(cache));
+  const auto cold = RunCli(dir, {"--quiet", "--min-playtime", "10", library.string()});
+  ASSERT_EQ(cold.ExitCode, 0) << cold.Output;
+  EXPECT_TRUE(std::filesystem::exists(cache));
+  EXPECT_EQ(cold.Output.find("from the cache"), std::string::npos) << cold.Output;
+  const auto warm = RunCli(dir, {"--quiet", "--min-playtime", "10", library.string()});
+  ASSERT_EQ(warm.ExitCode, 0) << warm.Output;
+  EXPECT_NE(warm.Output.find(" 3 files came from the cache."), std::string::npos) << warm.Output;
+  EXPECT_NE(groupsOf(bypassed.Output).find("Match 1\n"), std::string::npos) << bypassed.Output;
+  EXPECT_EQ(groupsOf(cold.Output), groupsOf(bypassed.Output));
+  EXPECT_EQ(groupsOf(warm.Output), groupsOf(bypassed.Output));
+
+  const auto cleared = RunCli(dir, {"--clear-cache"});
+  ASSERT_EQ(cleared.ExitCode, 0) << cleared.Output;
+  EXPECT_NE(cleared.Output.find("Fingerprint cache cleared: "), std::string::npos) << cleared.Output;
+  EXPECT_EQ(cleared.Output.find("Match"), std::string::npos) << "clearing alone searches nothing";
+  EXPECT_FALSE(std::filesystem::exists(cache));
+}
+
 TEST(CliEndToEndTest, InfoPrintsOneBlockPerFileAndFailsForAMissingOne) {
   test::TTempDir dir;
   const auto mp3 = test::EncodeFixture(
