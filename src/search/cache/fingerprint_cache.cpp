@@ -25,8 +25,9 @@ constexpr size_t kBatchRows = 256;
 // A batch is written at the latest this long after its first row came.
 constexpr auto kBatchDelay = std::chrono::milliseconds(500);
 // The writer far behind (another program holding the lock for long) drops
-// rows instead of holding the results of thousands of files in memory.
-constexpr size_t kMaxQueuedRows = 8192;
+// rows instead of holding the results of thousands of files in memory: at
+// most this many fingerprint items (4 bytes each) wait at once.
+constexpr int64_t kMaxQueuedItems = int64_t{1} << 24;
 // No stored fingerprint is longer than this (ten hours at the smallest FFT size).
 constexpr int64_t kMaxStoredItems = int64_t{1} << 23;
 
@@ -287,10 +288,17 @@ std::unique_ptr<TCacheReader> TFingerprintCache::OpenReader() {
   return std::unique_ptr<TCacheReader>(new TCacheReader(*this, std::move(database), std::move(select)));
 }
 
+int64_t TFingerprintCache::ItemsOf(const TCachedFile& file) {
+  return (file.FrameStats ? static_cast<int64_t>(file.FrameStats->FFTFrameStats.size()) : 0) +
+         static_cast<int64_t>(file.Acoustic.size()) + 1;
+}
+
 void TFingerprintCache::Store(TCachedFile file) {
+  const int64_t items = ItemsOf(file);
   const std::lock_guard lock(FQueueLock);
-  if (!FWriting || FClosing || FQueue.size() >= kMaxQueuedRows) return;
+  if (!FWriting || FClosing || FQueuedItems + items > kMaxQueuedItems) return;
   FQueue.push_back(std::move(file));
+  FQueuedItems += items;
   if (FQueue.size() >= kBatchRows) FQueueChanged.notify_one();
 }
 
@@ -306,6 +314,7 @@ void TFingerprintCache::WriterLoop() {
       const size_t take = std::min(FQueue.size(), kBatchRows);
       batch.reserve(take);
       for (size_t i = 0; i < take; ++i) {
+        FQueuedItems -= ItemsOf(FQueue.front());
         batch.push_back(std::move(FQueue.front()));
         FQueue.pop_front();
       }
@@ -314,6 +323,7 @@ void TFingerprintCache::WriterLoop() {
       const std::lock_guard lock(FQueueLock);
       FWriting = false;
       FQueue.clear();
+      FQueuedItems = 0;
       return;
     }
   }

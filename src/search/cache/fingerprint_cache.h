@@ -86,6 +86,8 @@ class TFingerprintCache {
   // One transaction for a batch; false when writing must stop.
   bool WriteBatch(std::vector<TCachedFile>& batch);
   void Damaged() { FDamaged = true; }
+  // What a queued file weighs against the queue's limit.
+  static int64_t ItemsOf(const TCachedFile& file);
 
   // Set once when opened.
   const std::filesystem::path FFileName;
@@ -103,6 +105,7 @@ class TFingerprintCache {
   std::mutex FQueueLock;
   std::condition_variable FQueueChanged;
   std::deque<TCachedFile> FQueue;
+  int64_t FQueuedItems = 0;
   bool FClosing = false;
   bool FWriting = true;  // false once writing failed for good
 

@@ -97,8 +97,19 @@ bool TLoadThread::ProcessFile(int64_t index) {
   TFileIdentity identity;
   const bool identified = FContext.Cache && ReadFileIdentity(fileName, identity);
   if (identified && FCacheReader) {
-    if (auto cached = FCacheReader->Lookup(fileName, identity, FContext.DecodeSettings.AcousticFingerprint))
-      return StoreCached(i, std::move(*cached), hashWanted);
+    std::optional<TCachedFile> cached;
+    try {
+      cached = FCacheReader->Lookup(fileName, identity, FContext.DecodeSettings.AcousticFingerprint);
+    } catch (...) {
+      // Out of memory reading the row: the file is decoded instead.
+    }
+    if (cached) {
+      try {
+        return StoreCached(i, std::move(*cached), hashWanted);
+      } catch (...) {
+        // Nothing of it was stored yet: the file is decoded instead.
+      }
+    }
   }
 
   std::string hash = hashWanted ? FileSha256(fileName, &FTerminated) : std::string();
@@ -134,13 +145,17 @@ bool TLoadThread::ProcessFile(int64_t index) {
   // Only a file decoded to its end is kept: a damaged or unreadable one is
   // tried again next time rather than remembered half-read.
   if (identified && code == kDecodeOk) {
-    TCachedFile cached = CachedFileOf(record, identity);
-    cached.HasAcoustic = FContext.DecodeSettings.AcousticFingerprint;
-    cached.Hash = hash;
-    cached.Artist = metaDatas.Artist;
-    cached.Title = metaDatas.Title;
-    cached.Details = details;
-    FContext.Cache->Store(std::move(cached));
+    try {
+      TCachedFile cached = CachedFileOf(record, identity);
+      cached.HasAcoustic = FContext.DecodeSettings.AcousticFingerprint;
+      cached.Hash = hash;
+      cached.Artist = metaDatas.Artist;
+      cached.Title = metaDatas.Title;
+      cached.Details = details;
+      FContext.Cache->Store(std::move(cached));
+    } catch (...) {
+      // Not kept this time; the search itself has what it needs.
+    }
   }
 
   {
@@ -174,7 +189,11 @@ bool TLoadThread::StoreCached(size_t index, TCachedFile cached, bool hashWanted)
     if (FTerminated) return false;
     if (!hash.empty()) {
       cached.Hash = hash;
-      FContext.Cache->Store(std::move(cached));
+      try {
+        FContext.Cache->Store(std::move(cached));
+      } catch (...) {
+        // The next search hashes it again.
+      }
     }
   }
   {
