@@ -49,5 +49,6 @@ printf 'cold search (empty cache): %.2f s\n' "$cold"
 printf 'warm search (best of 3): %.2f s\n' "$warm"
 printf 'audio: %.2f hours; cache: %.2f MB\n' "$(awk -v s="$seconds" 'BEGIN { print s / 3600 }')" \
   "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')"
-printf 'cache size per hour of audio: %.3f MB\n' "$(awk -v b="$bytes" -v s="$seconds" 'BEGIN { print s > 0 ? b / 1e6 / (s / 3600) : 0 }')"
+printf 'cache size per hour of audio: %.3f MB\n' \
+  "$(awk -v b="$bytes" -v s="$seconds" 'BEGIN { print (s > 0 ? b / 1e6 / (s / 3600) : 0) }')"
 printf 'warm/cold search time ratio: %.3f\n' "$(awk -v a="$warm" -v b="$cold" 'BEGIN { print a / b }')"
