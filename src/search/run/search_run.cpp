@@ -351,9 +351,11 @@ void TSearchRun::ProcessFileListLoadAll(const TSearchRequest& request) {
   CloseCache(&request);
   {
     const std::lock_guard lock(FDisplayLock);
-    const std::string text = WithCacheTexts(WithWalkSkips(
-        "Search completed in " + DurationText(SecondsBetween(FTotalProcessingStart, MonotonicNow())) + ".",
-        FWalkSkips));
+    // What was passed over comes last, where scripts look for it.
+    const std::string text = WithWalkSkips(
+        WithCacheTexts("Search completed in " +
+                       DurationText(SecondsBetween(FTotalProcessingStart, MonotonicNow())) + "."),
+        FWalkSkips);
     FDisplay.Status = FDisplay.StatusPanel = text;
     FDisplay.EstimatedTime = DurationText(0);
     FDisplay.ProgressBar = 100;

@@ -119,16 +119,6 @@ bool TLoadThread::ProcessFile(int64_t index) {
   if (FContext.ReadTags) FContext.ReadTags(metaDatas);
   if (FTerminated) return false;
 
-  std::optional<TFileDetails> details;
-  if (FContext.ReadDetails) {
-    try {
-      details = FContext.ReadDetails(fileName);
-    } catch (...) {
-      // The list reads them later instead.
-    }
-  }
-  if (FTerminated) return false;
-
   TARObject record;
   record.FileName = &fileName;
   int32_t code = kDecodeError;
@@ -141,6 +131,19 @@ bool TLoadThread::ProcessFile(int64_t index) {
   // A file whose decoding the stop cut short is not done: the work left
   // still counts it.
   if (FTerminated) return false;
+
+  // The details are read once the file decoded to its end: their reading
+  // cannot be stopped halfway, and a file that is so damaged or so huge that
+  // it did not decode is left to the list's own reading, as it always was.
+  std::optional<TFileDetails> details;
+  if (FContext.ReadDetails && code == kDecodeOk) {
+    try {
+      details = FContext.ReadDetails(fileName);
+    } catch (...) {
+      // The list reads them later instead.
+    }
+    if (FTerminated) return false;
+  }
 
   // Only a file decoded to its end is kept: a damaged or unreadable one is
   // tried again next time rather than remembered half-read.
