@@ -1,5 +1,5 @@
 # Every outside library the project uses, found once. Only the platform layer
-# links the media, FFT, fingerprint, crypto and compression libraries; the
+# links the media, FFT, fingerprint, crypto, compression and database libraries; the
 # window alone links Qt.
 
 find_package(PkgConfig REQUIRED)
@@ -9,6 +9,7 @@ pkg_check_modules(FFTW3F REQUIRED IMPORTED_TARGET fftw3f)
 pkg_check_modules(CHROMAPRINT REQUIRED IMPORTED_TARGET libchromaprint)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(ZLIB REQUIRED)
+find_package(SQLite3 REQUIRED)
 find_package(pugixml REQUIRED)
 
 if(SONALYNE_UI)

@@ -37,6 +37,8 @@ complete -c sonalyne-cli -n "$search" -l acoustic-similarity -x -d 'How alike th
 complete -c sonalyne-cli -n "$search" -l types -x -a '(__sonalyne_cli_types)' -d 'File types to include'
 complete -c sonalyne-cli -n "$search" -l xml -r -F -d 'Also save the groups as an XML document (- for standard output)'
 complete -c sonalyne-cli -n "$search" -l json -d 'Write the whole result as one JSON document to standard output'
+complete -c sonalyne-cli -n "$search" -l no-cache -d 'Neither use nor update the fingerprint cache'
+complete -c sonalyne-cli -n "$search" -l clear-cache -d 'Empty the fingerprint cache first'
 complete -c sonalyne-cli -n "$search" -l threads -x -d 'Workers per stage'
 complete -c sonalyne-cli -n "$search" -l debug-mode -d 'Decode on one thread and keep the name of the file being decoded'
 complete -c sonalyne-cli -n "$search" -s y -l yes -d 'Go on without asking when more than 5000 files are found'

@@ -7,24 +7,8 @@ files=${1:-300}
 library="$BENCH_BUILD/search-library-$files"
 cli="$BENCH_BUILD/src/cli/sonalyne-cli"
 
-if [ ! -f "$library/.complete" ]; then
-  echo "Generating $files tracks in $library (once)..." >&2
-  rm -rf "$library"
-  mkdir -p "$library"
-  originals=$(( files * 2 / 3 ))
-  for i in $(seq 1 "$originals"); do
-    # Each track its own melody: tones that change every half second.
-    a=$(( 200 + (i * 37) % 900 )); b=$(( 50 + (i * 53) % 400 )); n=$(( 3 + i % 5 ))
-    expr="sin(2*PI*t*($a+$b*floor(mod(t*2\,$n))))*0.4"
-    seconds=$(( 25 + i % 20 ))
-    ffmpeg -v error -nostdin -y -f lavfi -i "aevalsrc=$expr:s=44100:d=$seconds" -c:a libmp3lame -b:a 128k \
-      "$library/track$i.mp3"
-  done
-  for i in $(seq 1 $(( files - originals ))); do
-    ffmpeg -v error -nostdin -y -i "$library/track$i.mp3" -c:a flac "$library/copy$i.flac"
-  done
-  touch "$library/.complete"
-fi
+source "$SONALYNE_ROOT/scripts/lib/bench_library.sh"
+ensure_search_library "$library" "$files"
 
 best_time() {
   local threads=$1 best=""

@@ -8,7 +8,7 @@ SONALYNE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 SONALYNE_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config scdoc
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
-  libfftw3-dev libchromaprint-dev libssl-dev zlib1g-dev libpugixml-dev
+  libfftw3-dev libchromaprint-dev libssl-dev zlib1g-dev libpugixml-dev libsqlite3-dev
   qt6-base-dev qt6-multimedia-dev
 )
 # The tests: fixtures encoded by ffmpeg, a private session bus, and the checks

@@ -49,6 +49,8 @@ int RunCommand(const std::vector<std::string>& args) {
     case TCliOptions::TCommand::Version:
       std::printf("sonalyne-cli %s\n", SONALYNE_VERSION);
       return kExitOk;
+    case TCliOptions::TCommand::ClearCache:
+      return RunClearCacheCommand(stdout);
     case TCliOptions::TCommand::Search:
       break;
   }

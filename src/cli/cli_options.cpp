@@ -129,6 +129,10 @@ std::string CliUsageText() {
          "                             summary) as one JSON document to standard output instead of the\n"
          "                             listing\n"
          "\n"
+         "Fingerprint cache (what each file's decoding gave, kept while the file is unchanged):\n"
+         "      --no-cache             neither use nor update the cache for this search\n"
+         "      --clear-cache          empty the cache first; without folders, only that\n"
+         "\n"
          "Running:\n"
          "      --threads N            workers per stage (default: one per processor)\n"
          "      --debug-mode           decode on one thread and keep the name of the file being decoded\n"
@@ -221,6 +225,8 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
         {"--no-acoustic", [&] { s.AcousticMatch = false; }},
         {"--debug-mode", [&] { options.DebugMode = true; }},
         {"--json", [&] { options.Json = true; }},
+        {"--no-cache", [&] { options.NoCache = true; }},
+        {"--clear-cache", [&] { options.ClearCache = true; }},
         {"--yes", [&] { options.AssumeYes = true; }},
         {"-y", [&] { options.AssumeYes = true; }},
         {"--quiet", [&] { options.Quiet = true; }},
@@ -251,6 +257,11 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
     error = "give folders or --whole-computer, not both";
     return false;
   }
+  // Clearing the cache alone is a command of its own, not a search of the
+  // music folder.
+  if (options.ClearCache && options.Command == TCliOptions::TCommand::Search && options.Folders.empty() &&
+      !options.WholeComputer)
+    options.Command = TCliOptions::TCommand::ClearCache;
   return true;
 }
 

@@ -10,7 +10,7 @@ namespace sonalyne {
 
 // What the command line was asked to do.
 struct TCliOptions {
-  enum class TCommand { Search, Help, Version };
+  enum class TCommand { Search, Help, Version, ClearCache };
   TCommand Command = TCommand::Search;
   std::vector<std::filesystem::path> Folders;
   bool WholeComputer = false;
@@ -21,6 +21,8 @@ struct TCliOptions {
   bool Quiet = false;
   std::filesystem::path XmlFile;  // write the results document here after the search; "-": standard output
   bool Json = false;              // the whole result as one JSON document on standard output
+  bool NoCache = false;           // neither read nor write the fingerprint cache
+  bool ClearCache = false;        // empty the fingerprint cache first
 
   // The XML document replaces the listing on standard output.
   bool XmlToStandardOutput() const { return XmlFile == "-"; }

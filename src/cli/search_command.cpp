@@ -23,6 +23,7 @@
 #include "cli/terminal.h"
 #include "platform/fs/user_folders.h"
 #include "platform/settings/settings_folder.h"
+#include "search/cache/fingerprint_cache.h"
 #include "search/results/file_details.h"
 #include "search/results/results_xml.h"
 #include "search/run/search_notices.h"
@@ -138,24 +139,27 @@ void PrintFailedFiles(const TFailedFiles& failed) {
   std::fputs(text.c_str(), stderr);
 }
 
-// The details of every grouped file, read on all processors, with the reason
-// each file is in its group. A signal ends the reading early (false).
-bool DescribeGroups(const std::vector<TDuplicateGroup>& groups, int32_t threads, TSignalGate& signals,
+// The details of every grouped file with the reason it is in its group. The
+// search read them with the rest in stage 1; only a file it has none for is
+// read now, on all processors. A signal ends that reading early (false).
+bool DescribeGroups(std::vector<TDuplicateGroup> groups, int32_t threads, TSignalGate& signals,
                     std::vector<TResultGroup>& described) {
-  std::vector<std::filesystem::path> files;
+  std::vector<std::filesystem::path> unread;
   for (const auto& group : groups)
     for (const TMatchMember& member : group.Members)
-      files.push_back(member.FileName);
+      if (member.Details.FileName.empty()) unread.push_back(member.FileName);
   std::vector<TFileDetails> details;
-  if (!RunWatchingSignals(signals, [&](const std::atomic<bool>& cancel) {
-        details = ReadFileDetails(files, threads, &cancel);
+  if (!unread.empty() && !RunWatchingSignals(signals, [&](const std::atomic<bool>& cancel) {
+        details = ReadFileDetails(unread, threads, &cancel);
       }))
     return false;
   size_t next = 0;
-  for (const auto& group : groups) {
+  for (auto& group : groups) {
     TResultGroup& out = described.emplace_back();
-    for (const TMatchMember& member : group.Members)
-      out.push_back(TResultRow{std::move(details[next++]), member.Reason});
+    for (TMatchMember& member : group.Members) {
+      TFileDetails& file = member.Details.FileName.empty() ? details[next++] : member.Details;
+      out.push_back(TResultRow{std::move(file), member.Reason});
+    }
   }
   return true;
 }
@@ -165,6 +169,19 @@ void PrintError(const std::string& message) {
 }
 
 }  // namespace
+
+int RunClearCacheCommand(std::FILE* out) {
+  const std::filesystem::path cache = CacheFileName();
+  std::string error;
+  const int64_t freed = ClearFingerprintCache(cache, error);
+  if (freed < 0) {
+    PrintError("cannot clear the fingerprint cache: " + error);
+    return kExitFailure;
+  }
+  std::fprintf(out, "Fingerprint cache cleared: %s freed.\n",
+               FileSizeToText(freed, DecimalSeparator()).c_str());
+  return kExitOk;
+}
 
 int RunSearchCommand(const TCliOptions& options) {
   TSearchRequest request;
@@ -211,6 +228,11 @@ int RunSearchCommand(const TCliOptions& options) {
   } else if (crashReported) {
     request.DebugFileName = debugFile;
   }
+  if (options.ClearCache) {
+    // Reported on standard error: standard output holds only the results.
+    if (const int status = RunClearCacheCommand(stderr); status != kExitOk) return status;
+  }
+  if (!options.NoCache && options.Settings.KeepFingerprints) request.CacheFile = CacheFileName();
 
   const char separator = DecimalSeparator();
   TProgressReporter::TMode mode = TProgressReporter::TMode::Plain;

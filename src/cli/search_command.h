@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+
 #include "cli/cli_options.h"
 
 namespace sonalyne {
@@ -12,5 +14,9 @@ constexpr int kExitInterrupted = 130;
 
 // Runs a search as the options say, prints the groups; returns the exit status.
 int RunSearchCommand(const TCliOptions& options);
+
+// Empties the fingerprint cache and says how much space that freed, on
+// `out`; returns the exit status.
+int RunClearCacheCommand(std::FILE* out);
 
 }  // namespace sonalyne

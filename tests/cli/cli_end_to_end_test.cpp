@@ -37,9 +37,10 @@ void CopyInto(const std::filesystem::path& from, const std::filesystem::path& to
   std::filesystem::copy_file(from, to);
 }
 
-// Runs the command line with a private settings folder.
+// Runs the command line with a private settings folder and cache.
 test::TCommandResult RunCli(const test::TTempDir& home, std::vector<std::string> args) {
-  args.insert(args.begin(), {"env", "XDG_CONFIG_HOME=" + (home / "config").string(), SONALYNE_CLI});
+  args.insert(args.begin(), {"env", "XDG_CONFIG_HOME=" + (home / "config").string(),
+                             "XDG_CACHE_HOME=" + (home / "cache").string(), SONALYNE_CLI});
   return test::RunCommand(args);
 }
 
@@ -108,6 +109,40 @@ TEST(CliEndToEndTest, FindsTheSameMusicAcrossFormatsAndFolders) {
   EXPECT_NE(xml.find("<FileName>" + (library / "rock" / "melody.mp3").string() + "</FileName>"),
             std::string::npos);
   EXPECT_NE(xml.find("<MatchReason>Same content</MatchReason>"), std::string::npos) << xml;
+}
+
+// The second search of an unchanged library takes every file from the cache
+// and prints the same groups with the same details; --no-cache neither reads
+// nor writes it, --clear-cache empties it.
+TEST(CliEndToEndTest, TheCacheGivesTheSameOutputAndCanBeBypassedAndCleared) {
+  test::TTempDir dir;
+  const auto library = dir / "library";
+  CopyInto(Encode("melody20.mp3", kMelody, 20), library / "melody.mp3");
+  CopyInto(Encode("melody20.flac", kMelody, 20), library / "melody.flac");
+  CopyInto(Encode("other20.mp3", kOther, 20), library / "other.mp3");
+  const auto cache = dir / "cache" / "Korvath" / "Sonalyne" / "cache.sqlite";
+  // The groups and the summary up to its time, which differs between runs.
+  const auto groupsOf = [](const std::string& out) { return out.substr(0, out.find("Search completed in")); };
+
+  const auto bypassed = RunCli(dir, {"--quiet", "--min-playtime", "10", "--no-cache", library.string()});
+  ASSERT_EQ(bypassed.ExitCode, 0) << bypassed.Output;
+  EXPECT_FALSE(std::filesystem::exists(cache));
+  const auto cold = RunCli(dir, {"--quiet", "--min-playtime", "10", library.string()});
+  ASSERT_EQ(cold.ExitCode, 0) << cold.Output;
+  EXPECT_TRUE(std::filesystem::exists(cache));
+  EXPECT_EQ(cold.Output.find("from the cache"), std::string::npos) << cold.Output;
+  const auto warm = RunCli(dir, {"--quiet", "--min-playtime", "10", library.string()});
+  ASSERT_EQ(warm.ExitCode, 0) << warm.Output;
+  EXPECT_NE(warm.Output.find(" 3 files came from the cache."), std::string::npos) << warm.Output;
+  EXPECT_NE(groupsOf(bypassed.Output).find("Match 1\n"), std::string::npos) << bypassed.Output;
+  EXPECT_EQ(groupsOf(cold.Output), groupsOf(bypassed.Output));
+  EXPECT_EQ(groupsOf(warm.Output), groupsOf(bypassed.Output));
+
+  const auto cleared = RunCli(dir, {"--clear-cache"});
+  ASSERT_EQ(cleared.ExitCode, 0) << cleared.Output;
+  EXPECT_NE(cleared.Output.find("Fingerprint cache cleared: "), std::string::npos) << cleared.Output;
+  EXPECT_EQ(cleared.Output.find("Match"), std::string::npos) << "clearing alone searches nothing";
+  EXPECT_FALSE(std::filesystem::exists(cache));
 }
 
 TEST(CliEndToEndTest, InfoPrintsOneBlockPerFileAndFailsForAMissingOne) {
@@ -207,7 +242,8 @@ TEST(CliEndToEndTest, EmptyFolderAndUsageErrors) {
 
 // Starts the command line without waiting for it.
 pid_t SpawnCli(const test::TTempDir& home, const std::vector<std::string>& args) {
-  std::vector<std::string> all = {"env", "XDG_CONFIG_HOME=" + (home / "config").string(), SONALYNE_CLI};
+  std::vector<std::string> all = {"env", "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                  "XDG_CACHE_HOME=" + (home / "cache").string(), SONALYNE_CLI};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all)

@@ -87,6 +87,21 @@ TEST(CliOptionsTest, UsageErrorsSayWhatIsWrong) {
   }
 }
 
+TEST(CliOptionsTest, CacheOptions) {
+  TCliOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseCliOptions({"--no-cache", "/music"}, TSearchSettings(), options, error)) << error;
+  EXPECT_TRUE(options.NoCache);
+  EXPECT_EQ(options.Command, TCliOptions::TCommand::Search);
+  // Alone, clearing is all that is done; with folders the search follows.
+  ASSERT_TRUE(ParseCliOptions({"--clear-cache"}, TSearchSettings(), options, error)) << error;
+  EXPECT_EQ(options.Command, TCliOptions::TCommand::ClearCache);
+  ASSERT_TRUE(ParseCliOptions({"--clear-cache", "/music"}, TSearchSettings(), options, error)) << error;
+  EXPECT_EQ(options.Command, TCliOptions::TCommand::Search);
+  EXPECT_TRUE(options.ClearCache);
+  EXPECT_FALSE(options.NoCache);
+}
+
 TEST(CliOptionsTest, HelpAndVersion) {
   TCliOptions options;
   std::string error;

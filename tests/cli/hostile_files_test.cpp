@@ -34,6 +34,7 @@ class HostileFilesTest : public ::testing::Test {
   test::TBoundedResult RunCli(std::vector<std::string> args, test::TBounds bounds = {}) {
     args.insert(args.begin(), SONALYNE_CLI);
     bounds.Environment.push_back("XDG_CONFIG_HOME=" + (Dir / "config").string());
+    bounds.Environment.push_back("XDG_CACHE_HOME=" + (Dir / "cache").string());
     return test::RunBounded(args, bounds);
   }
 

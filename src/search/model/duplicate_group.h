@@ -6,6 +6,7 @@
 
 #include "search/model/match_reason.h"
 #include "search/model/search_records.h"
+#include "search/results/file_details.h"
 
 namespace sonalyne {
 
@@ -17,6 +18,9 @@ struct TMatchMember {
   // The rule of the pair that linked the file into its group; for the first
   // file, that of the pair it was found with.
   TMatchReason Reason;
+  // What the results list shows of the file, read in stage 1 (or kept in the
+  // fingerprint cache); an empty FileName when the search did not read them.
+  TFileDetails Details;
 };
 
 // One group of duplicates: its files in the order they joined it.

@@ -9,9 +9,12 @@ void TSearchState::PrepareLoadStage() {
   FileHashes.assign(count, std::string());
   Artists.assign(count, std::string());
   Titles.assign(count, std::string());
+  Details.assign(count, TFileDetails());
   MatchesHolder.Clear();
   ProcessedCount = 0;
   BytesDone = 0;
+  CachedCount = 0;
+  CachedBytes = 0;
 }
 
 void TSearchState::FreeAudioObjects() {
@@ -21,6 +24,7 @@ void TSearchState::FreeAudioObjects() {
   std::vector<std::string>().swap(FileHashes);
   std::vector<std::string>().swap(Artists);
   std::vector<std::string>().swap(Titles);
+  std::vector<TFileDetails>().swap(Details);
 }
 
 }  // namespace sonalyne

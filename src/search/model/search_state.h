@@ -9,6 +9,7 @@
 
 #include "search/model/audio_object.h"
 #include "search/model/matches_list_holder.h"
+#include "search/results/file_details.h"
 
 namespace sonalyne {
 
@@ -16,7 +17,7 @@ namespace sonalyne {
 // file's position in FileList; that index is the only link between them.
 //
 // Threading: FileList is written only while no worker runs. In stage 1 a load
-// worker writes element i of the four per-file tables and adds to BytesDone
+// worker writes element i of the per-file tables and adds to BytesDone
 // under WorkLock; in stage 2 they are read-only and read without a lock. The
 // claim counters, ProcessedCount and the running-worker counters change only
 // through atomic read-modify-write operations. MatchesHolder has its own lock;
@@ -28,11 +29,18 @@ struct TSearchState {
   std::vector<std::string> FileHashes;
   std::vector<std::string> Artists;
   std::vector<std::string> Titles;
+  // What the results list shows of each file, read in stage 1 with the rest
+  // (empty file names when the search did not read them).
+  std::vector<TFileDetails> Details;
 
   std::atomic<int64_t> LoadNextIndex{-1};
   std::atomic<int64_t> CompareNextIndex{-1};
   std::atomic<int64_t> ProcessedCount{0};
   std::atomic<int64_t> BytesDone{0};
+  // Files whose results came from the fingerprint cache, and their bytes
+  // (which the remaining time does not count: they were never decoded).
+  std::atomic<int64_t> CachedCount{0};
+  std::atomic<int64_t> CachedBytes{0};
   int64_t TotalBytes = 0;
   int64_t TotalFiles = 0;
   int64_t TotalPairs = 0;
@@ -42,7 +50,7 @@ struct TSearchState {
   std::mutex WorkLock;
   TMatchesListHolder MatchesHolder;
 
-  // Stage 1 start: the four per-file tables re-made with the length of
+  // Stage 1 start: the per-file tables re-made with the length of
   // FileList (zero records, empty texts), the match list cleared, the
   // counters reset.
   void PrepareLoadStage();

@@ -17,8 +17,11 @@ struct TFileDetails {
   std::string Artist;
   std::string Title;
   std::string Album;
-  std::string Format;     // e.g. "MPEG I Layer 3"
-  int64_t AudioSize = 0;  // bytes of the file that are audio, not tags
+  std::string Format;        // e.g. "MPEG I Layer 3"
+  int64_t AudioSize = 0;     // bytes of the file that are audio, not tags
+  int64_t BitRateValue = 0;  // bits per second; 0 when not known
+  bool HasCover = false;     // a cover picture is stored in the tags
+  int64_t ModifiedNs = 0;    // modification time, nanoseconds since the epoch
 };
 
 // Reads the details of one file: its size, playtime, bit-rate text and format

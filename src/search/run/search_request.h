@@ -25,6 +25,9 @@ struct TSearchRequest {
   int32_t Threads = 0;
   // Follow symbolic links to files and folders (each file still counts once).
   bool FollowSymbolicLinks = false;
+  // The fingerprint cache's database; empty: nothing is read from or
+  // written to a cache.
+  std::filesystem::path CacheFile;
 };
 
 // More files than this bring up the lot-of-files question first.

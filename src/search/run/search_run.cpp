@@ -14,6 +14,7 @@
 #include "search/fingerprint/audio_decoder.h"
 #include "search/grouping/group_matches.h"
 #include "search/metadata/read_meta_datas.h"
+#include "search/results/file_details.h"
 #include "search/run/walk_report.h"
 #include "search/workers/compare_thread.h"
 #include "search/workers/file_size.h"
@@ -80,7 +81,11 @@ class TScopeExit {
 
 }  // namespace
 
-TSearchRun::TSearchRun() : Decode(CreateAudioObject), ReadTags(ReadMetaDatas), Compare(CompareAudioObjects) {}
+TSearchRun::TSearchRun()
+    : Decode(CreateAudioObject),
+      ReadTags(ReadMetaDatas),
+      ReadDetails([](const std::filesystem::path& fileName) { return ReadFileDetails(fileName); }),
+      Compare(CompareAudioObjects) {}
 
 TSearchRun::~TSearchRun() {
   Stop();
@@ -98,6 +103,8 @@ bool TSearchRun::Start(const TSearchRequest& request) {
   FGroups.clear();
   FFailedFiles.clear();
   FFailureText.clear();
+  FCacheNotice.clear();
+  FCachedFiles = 0;
   {
     const std::lock_guard lock(FDisplayLock);
     FWalkSkips = TWalkSkips();
@@ -159,6 +166,10 @@ std::string TSearchRun::FailureText() const {
   return FRunning ? std::string() : FFailureText;
 }
 
+std::string TSearchRun::CacheNotice() const {
+  return FRunning ? std::string() : FCacheNotice;
+}
+
 TWalkSkips TSearchRun::WalkSkips() const {
   const std::lock_guard lock(FDisplayLock);
   return FWalkSkips;
@@ -182,7 +193,7 @@ void TSearchRun::Finish(TSearchPhase phase) {
     const std::lock_guard lock(FDisplayLock);
     if (FAbortProcessing && phase != TSearchPhase::Failed) {
       // The progress bar and the work left stay where the search stopped.
-      FDisplay.Status = FDisplay.StatusPanel = "Search aborted.";
+      FDisplay.Status = FDisplay.StatusPanel = WithCacheTexts("Search aborted.");
       FDisplay.Stage = 0;
       phase = TSearchPhase::Aborted;
     }
@@ -216,6 +227,7 @@ void TSearchRun::Execute(TSearchRequest request) {
     TerminateLoadThreads();
     TerminateCompareThreads();
     FState.FreeAudioObjects();
+    CloseCache(nullptr);
     FFailureText = std::string("The search failed: ") + error.what();
     Finish(TSearchPhase::Failed);
   }
@@ -339,19 +351,19 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
 }
 
 void TSearchRun::ProcessFileListLoadAll(const TSearchRequest& request) {
-  if (!RunLoadStage(request)) {
-    Finish(TSearchPhase::Aborted);
-    return;
-  }
-  if (!RunCompareStage(request)) {
+  if (!RunLoadStage(request) || !RunCompareStage(request)) {
+    CloseCache(nullptr);
     Finish(TSearchPhase::Aborted);
     return;
   }
   ProcessMatchesList();
+  CloseCache(&request);
   {
     const std::lock_guard lock(FDisplayLock);
+    // What was passed over comes last, where scripts look for it.
     const std::string text = WithWalkSkips(
-        "Search completed in " + DurationText(SecondsBetween(FTotalProcessingStart, MonotonicNow())) + ".",
+        WithCacheTexts("Search completed in " +
+                       DurationText(SecondsBetween(FTotalProcessingStart, MonotonicNow())) + "."),
         FWalkSkips);
     FDisplay.Status = FDisplay.StatusPanel = text;
     FDisplay.EstimatedTime = DurationText(0);
@@ -397,15 +409,21 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   for (const int64_t size : sizes)
     hashWanted.push_back(size >= 0 && sizeCounts[size] > 1);
 
-  TLoadStageContext context{
-      FState,
-      TARDecodeSettings{options.FFTSize, 44100, options.TrimSilence, options.AcousticMatch},
-      Decode,
-      ReadTags,
-      [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); },
-      std::move(hashWanted),
-      sizes,
-      std::vector<std::string>(FState.FileList.size())};
+  const TARDecodeSettings decodeSettings{options.FFTSize, 44100, options.TrimSilence, options.AcousticMatch};
+  FDetails.clear();
+  FCache.reset();
+  if (!request.CacheFile.empty())
+    FCache = TFingerprintCache::Open(request.CacheFile, CacheSettingsKey(decodeSettings), FCacheNotice);
+  TLoadStageContext context{FState,
+                            decodeSettings,
+                            Decode,
+                            ReadTags,
+                            [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); },
+                            std::move(hashWanted),
+                            sizes,
+                            std::vector<std::string>(FState.FileList.size()),
+                            FCache.get(),
+                            ReadDetails};
   // The workers hold the context; none may outlive this frame, whatever happens.
   const TScopeExit joinWorkers([this] { TerminateLoadThreads(); });
   TLoadThreadParameters parameters;
@@ -423,6 +441,7 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
       TerminateLoadThreads();
       // The files finished before the workers ended count as done.
       UpdateLoadProgressInfo();
+      FCachedFiles = FState.CachedCount.load();
       FreeAudioObjects();
       return false;
     }
@@ -440,6 +459,9 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   // In the order of their paths, so every search lists them alike.
   std::sort(FFailedFiles.begin(), FFailedFiles.end(),
             [](const TFailedFile& a, const TFailedFile& b) { return a.FileName < b.FileName; });
+  FCachedFiles = FState.CachedCount.load();
+  // Stage 2 does not need them; the groups take them at the end.
+  FDetails = std::move(FState.Details);
   return true;
 }
 
@@ -502,6 +524,11 @@ void TSearchRun::ProcessMatchesList() {
   });
   FGroups = GroupDuplicates(matches);
   FState.MatchesHolder.Clear();
+  for (TDuplicateGroup& group : FGroups)
+    for (TMatchMember& member : group.Members)
+      if (member.Index >= 0 && static_cast<size_t>(member.Index) < FDetails.size())
+        member.Details = std::move(FDetails[static_cast<size_t>(member.Index)]);
+  std::vector<TFileDetails>().swap(FDetails);
   SetStatus("Loading matching pictures...", false);
 }
 
@@ -520,8 +547,10 @@ void TSearchRun::MessageLoadProgress(const TWorkLoadMessage& message) {
 
 void TSearchRun::UpdateLoadProgressInfo() {
   const double elapsed = MonotonicNow() - FProcessingStart;
+  // Only the files that are decoded take time worth estimating: those the
+  // cache held are left out of both counts.
   const int64_t bytesDone = FState.BytesDone;
-  const int64_t totalBytes = FState.TotalBytes;
+  const int64_t totalBytes = FState.TotalBytes - FState.CachedBytes;
   // One count for the bar and the work left, so the two always agree; the
   // bytes only estimate the time, which large files take more of.
   const int64_t filesDone = FState.ProcessedCount;
@@ -570,6 +599,26 @@ void TSearchRun::TerminateCompareThreads() {
   for (auto& worker : FCompareThreads)
     worker->WaitFor();
   FCompareThreads.clear();
+}
+
+void TSearchRun::CloseCache(const TSearchRequest* completed) {
+  std::vector<TFileDetails>().swap(FDetails);
+  if (!FCache) return;
+  if (completed) {
+    const std::vector<std::filesystem::path> roots =
+        completed->WholeComputer ? std::vector<std::filesystem::path>{std::filesystem::path()}
+                                 : RootsOf(*completed);
+    FCache->RemoveMissing(roots, FState.FileList);
+  }
+  FCache->Close(FCacheNotice);
+  FCache.reset();
+}
+
+std::string TSearchRun::WithCacheTexts(std::string status) const {
+  if (const int64_t cached = FCachedFiles; cached > 0)
+    status += " " + std::to_string(cached) + (cached == 1 ? " file" : " files") + " came from the cache.";
+  if (!FCacheNotice.empty()) status += " " + FCacheNotice;
+  return status;
 }
 
 void TSearchRun::FreeAudioObjects() {

@@ -63,11 +63,17 @@ class TSearchRun {
   int64_t ListedFiles() const { return FListedFiles; }
   // What the last search's file walk passed over (once its listing is done).
   TWalkSkips WalkSkips() const;
+  // Files of the last search whose results came from the fingerprint cache.
+  int64_t CachedFiles() const { return FCachedFiles; }
+  // What happened to the cache itself (a damaged one moved aside); empty
+  // when nothing did. Valid once the search has ended.
+  std::string CacheNotice() const;
 
   // Steps of the search; set before Start. The defaults are the product's
   // decoder, tag step and comparison; tests put simpler ones in.
   TDecodeFunction Decode;
   TTagStepFunction ReadTags;
+  TDetailsStepFunction ReadDetails;  // none: the front ends read the details themselves
   TCompareFunction Compare;
   // Worker 0's "now loading" notices, on the worker's thread; must not block.
   TLoadProgressCallback OnLoadProgress;
@@ -92,6 +98,10 @@ class TSearchRun {
   void TerminateLoadThreads();
   void TerminateCompareThreads();
   void FreeAudioObjects();
+  // Ends the cache's use by this search; after a completed one, the rows of
+  // files gone from the searched folders go too.
+  void CloseCache(const TSearchRequest* completed);
+  std::string WithCacheTexts(std::string status) const;
 
   // Owned by the search thread while it runs; front ends see them only
   // through the accessors above.
@@ -103,6 +113,10 @@ class TSearchRun {
   TDateTime FTotalProcessingStart = 0;
   std::vector<TDuplicateGroup> FGroups;
   TFailedFiles FFailedFiles;
+  std::unique_ptr<TFingerprintCache> FCache;
+  std::string FCacheNotice;
+  // The details read in stage 1, by file index, until the groups take them.
+  std::vector<TFileDetails> FDetails;
   std::string FFailureText;
   TWalkSkips FWalkSkips;  // under FDisplayLock
 
@@ -113,6 +127,7 @@ class TSearchRun {
   std::atomic<int64_t> FFileCount{0};
   std::atomic<int64_t> FDurationSeconds{0};
   std::atomic<int64_t> FListedFiles{0};
+  std::atomic<int64_t> FCachedFiles{0};
   mutable std::mutex FDisplayLock;
   TSearchDisplay FDisplay;
   bool FFinished = false;  // the last status is written; under FDisplayLock

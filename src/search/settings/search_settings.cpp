@@ -40,6 +40,7 @@ constexpr const char* kCompareOptions = "Compare options";
 constexpr const char* kOptions = "Options";
 constexpr const char* kFollowSymbolicLinks = "Follow symbolic links";
 constexpr const char* kAcousticMatch = "Acoustic match";
+constexpr const char* kKeepFingerprints = "Keep fingerprints between searches";
 
 int32_t ReadInRange(const TIniFile& ini, const char* key, int32_t defaultValue, TSettingRange range,
                     const char* section = kCompareOptions) {
@@ -95,6 +96,7 @@ TSearchSettings ReadSearchSettings(const TIniFile& ini, const TSearchSettings& d
       ini.ReadBool(kCompareOptions, "Trim beginning and end silence", defaults.TrimSilence);
   settings.FollowSymbolicLinks = ini.ReadBool(kOptions, kFollowSymbolicLinks, defaults.FollowSymbolicLinks);
   settings.AcousticMatch = ini.ReadBool(kAcousticMatch, "Enabled", defaults.AcousticMatch);
+  settings.KeepFingerprints = ini.ReadBool(kOptions, kKeepFingerprints, defaults.KeepFingerprints);
   settings.AcousticMinimumSimilarity =
       ReadInRange(ini, "Minimum similarity", defaults.AcousticMinimumSimilarity, kAcousticSimilarityRange,
                   kAcousticMatch);
@@ -116,6 +118,7 @@ void WriteSearchSettings(TIniFile& ini, const TSearchSettings& settings) {
   ini.WriteBool(kOptions, kFollowSymbolicLinks, settings.FollowSymbolicLinks);
   ini.WriteBool(kAcousticMatch, "Enabled", settings.AcousticMatch);
   ini.WriteInteger(kAcousticMatch, "Minimum similarity", settings.AcousticMinimumSimilarity);
+  ini.WriteBool(kOptions, kKeepFingerprints, settings.KeepFingerprints);
 }
 
 }  // namespace sonalyne

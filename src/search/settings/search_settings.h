@@ -37,6 +37,9 @@ struct TSearchSettings {
   std::array<bool, kFileTypeCount> FileTypes = MakeAllEnabled();
   // The file walk follows symbolic links to files and folders.
   bool FollowSymbolicLinks = false;
+  // Searches keep what they computed of each file in the fingerprint cache
+  // and reuse it while the file is unchanged.
+  bool KeepFingerprints = true;
 
   // The options a search runs with (debug mode off).
   TSearchOptions Options() const;
@@ -71,7 +74,8 @@ constexpr TSettingRange kAcousticSimilarityRange{60, 99};
 TSearchSettings ReadSearchSettings(const TIniFile& ini, const TSearchSettings& defaults = TSearchSettings());
 
 // Writes the settings in the order the settings dialog saves them, with the
-// layout version 2; the acoustic match last, in a section of its own.
+// layout version 2; the acoustic match in a section of its own, then whether
+// fingerprints are kept.
 void WriteSearchSettings(TIniFile& ini, const TSearchSettings& settings);
 
 }  // namespace sonalyne

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "search/cache/fingerprint_cache.h"
 #include "search/fingerprint/decode_settings.h"
 #include "search/model/search_records.h"
 #include "search/model/search_state.h"
@@ -19,6 +20,9 @@ using TDecodeFunction = std::function<int32_t(TARObject& record, const TARDecode
 
 // Fills artist and title of one file from its tags.
 using TTagStepFunction = std::function<void(TMetaDatas& metaDatas)>;
+
+// Reads what the results list shows of one file.
+using TDetailsStepFunction = std::function<TFileDetails(const std::filesystem::path& fileName)>;
 
 // Worker 0's "now loading" notice. Called on the worker's thread; it must
 // return at once (queue the notice, never wait for the front end).
@@ -41,6 +45,9 @@ struct TLoadStageContext {
   // files that decoded (and for files a stop cut short). Written under the
   // state's WorkLock; sized by the driver before the workers start.
   std::vector<std::string> FailureReasons;
+  // Results kept between searches; none: every file is decoded.
+  TFingerprintCache* Cache = nullptr;
+  TDetailsStepFunction ReadDetails;  // none: the details are left unread
 };
 
 }  // namespace sonalyne

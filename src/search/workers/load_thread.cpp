@@ -1,6 +1,7 @@
 #include "search/workers/load_thread.h"
 
 #include <chrono>
+#include <optional>
 #include <system_error>
 
 #include "platform/audio/audio_error.h"
@@ -55,6 +56,7 @@ void TLoadThread::Execute() {
     ~TRunningGuard() { --Running; }
   } running{FContext.State.RunningLoadThreads};
   LowerCurrentThreadPriority();
+  if (FContext.Cache) FCacheReader = FContext.Cache->OpenReader();
 
   using TClock = std::chrono::steady_clock;
   auto lastReport = TClock::now();
@@ -80,6 +82,8 @@ void TLoadThread::Execute() {
       // The file is skipped; the worker goes on with the next one.
     }
   }
+  // Closed on the thread that used it.
+  FCacheReader.reset();
 }
 
 bool TLoadThread::ProcessFile(int64_t index) {
@@ -90,6 +94,26 @@ bool TLoadThread::ProcessFile(int64_t index) {
   const auto i = static_cast<size_t>(index);
   const bool hashWanted =
       FContext.HashWanted.empty() || (i < FContext.HashWanted.size() && FContext.HashWanted[i]);
+  // The identity is taken before anything is read, so a file changed while
+  // it is decoded is stored under its older identity and recomputed next time.
+  TFileIdentity identity;
+  const bool identified = FContext.Cache && ReadFileIdentity(fileName, identity);
+  if (identified && FCacheReader) {
+    std::optional<TCachedFile> cached;
+    try {
+      cached = FCacheReader->Lookup(fileName, identity, FContext.DecodeSettings.AcousticFingerprint);
+    } catch (...) {
+      // Out of memory reading the row: the file is decoded instead.
+    }
+    if (cached) {
+      try {
+        return StoreCached(i, std::move(*cached), hashWanted);
+      } catch (...) {
+        // Nothing of it was stored yet: the file is decoded instead.
+      }
+    }
+  }
+
   std::string hash = hashWanted ? FileSha256(fileName, &FTerminated) : std::string();
   if (FTerminated) return false;
 
@@ -122,6 +146,35 @@ bool TLoadThread::ProcessFile(int64_t index) {
     }
   }
 
+  // The details are read once the file decoded to its end: their reading
+  // cannot be stopped halfway, and a file that is so damaged or so huge that
+  // it did not decode is left to the list's own reading, as it always was.
+  std::optional<TFileDetails> details;
+  if (FContext.ReadDetails && code == kDecodeOk) {
+    try {
+      details = FContext.ReadDetails(fileName);
+    } catch (...) {
+      // The list reads them later instead.
+    }
+    if (FTerminated) return false;
+  }
+
+  // Only a file decoded to its end is kept: a damaged or unreadable one is
+  // tried again next time rather than remembered half-read.
+  if (identified && FContext.Decode && code == kDecodeOk) {
+    try {
+      TCachedFile cached = CachedFileOf(record, identity);
+      cached.HasAcoustic = FContext.DecodeSettings.AcousticFingerprint;
+      cached.Hash = hash;
+      cached.Artist = metaDatas.Artist;
+      cached.Title = metaDatas.Title;
+      cached.Details = details;
+      FContext.Cache->Store(std::move(cached));
+    } catch (...) {
+      // Not kept this time; the search itself has what it needs.
+    }
+  }
+
   {
     const std::lock_guard lock(state.WorkLock);
     if (i < state.AudioObjects.size()) state.AudioObjects[i] = std::move(record);
@@ -129,8 +182,48 @@ bool TLoadThread::ProcessFile(int64_t index) {
     if (i < state.Artists.size()) state.Artists[i] = std::move(metaDatas.Artist);
     if (i < state.Titles.size()) state.Titles[i] = std::move(metaDatas.Title);
     if (i < FContext.FailureReasons.size()) FContext.FailureReasons[i] = std::move(failure);
+    if (i < state.Details.size() && details) state.Details[i] = std::move(*details);
     ++state.ProcessedCount;
     state.BytesDone += FileSizeOf(fileName);
+  }
+  return !FTerminated;
+}
+
+bool TLoadThread::StoreCached(size_t index, TCachedFile cached, bool hashWanted) {
+  TSearchState& state = FContext.State;
+  const std::filesystem::path& fileName = state.FileList[index];
+  TARObject record;
+  record.FileName = &fileName;
+  FillRecord(cached, FContext.DecodeSettings.AcousticFingerprint, record);
+  std::string hash = hashWanted ? cached.Hash : std::string();
+  std::string artist = cached.Artist;
+  std::string title = cached.Title;
+  std::optional<TFileDetails> details = FContext.ReadDetails ? cached.Details : std::nullopt;
+  const int64_t size = cached.Identity.Size;
+  if (hashWanted && hash.empty()) {
+    // The last search had no other file of this size and left it unhashed;
+    // the row gets the hash for the next time.
+    hash = FileSha256(fileName, &FTerminated);
+    if (FTerminated) return false;
+    if (!hash.empty()) {
+      cached.Hash = hash;
+      try {
+        FContext.Cache->Store(std::move(cached));
+      } catch (...) {
+        // The next search hashes it again.
+      }
+    }
+  }
+  {
+    const std::lock_guard lock(state.WorkLock);
+    if (index < state.AudioObjects.size()) state.AudioObjects[index] = std::move(record);
+    if (index < state.FileHashes.size()) state.FileHashes[index] = std::move(hash);
+    if (index < state.Artists.size()) state.Artists[index] = std::move(artist);
+    if (index < state.Titles.size()) state.Titles[index] = std::move(title);
+    if (index < state.Details.size() && details) state.Details[index] = std::move(*details);
+    ++state.ProcessedCount;
+    ++state.CachedCount;
+    state.CachedBytes += size;
   }
   return !FTerminated;
 }

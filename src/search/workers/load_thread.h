@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "search/model/search_records.h"
@@ -26,10 +27,15 @@ class TLoadThread {
   void Execute();
   // One claimed file; false when the worker was asked to terminate.
   bool ProcessFile(int64_t index);
+  // A file whose results the cache holds: the record and tables filled
+  // from them, the hash made now when this search needs one the row lacks.
+  bool StoreCached(size_t index, TCachedFile cached, bool hashWanted);
 
   // Set once at creation, read only by the worker.
   const TLoadThreadParameters FParameters;
   TLoadStageContext& FContext;
+  // The worker's own connection to the cache, used only by its thread.
+  std::unique_ptr<TCacheReader> FCacheReader;
   // Set by the driver, read by the worker and the decoder.
   std::atomic<bool> FTerminated{false};
   // Last: the thread starts once everything above is ready.

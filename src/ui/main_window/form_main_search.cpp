@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "platform/settings/settings_folder.h"
 #include "search/run/search_run.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/display_text.h"
@@ -73,6 +74,7 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
   request.Options.DebugMode = FFormSelectLocation->CheckBoxDebugMode->isChecked();
   request.DebugFileName = FDebugFileName;
   request.FollowSymbolicLinks = FFormSettings->CurrentSettings().FollowSymbolicLinks;
+  if (FFormSettings->CurrentSettings().KeepFingerprints) request.CacheFile = CacheFileName();
 
   FAbortProcessing = false;
   FStopRequested = false;
@@ -137,10 +139,12 @@ void TFormMain::TimerSearchProgressTimer() {
 }
 
 void TFormMain::StartReadingDetails() {
+  // The search read the details of most files already; only the rest are
+  // read here.
   std::vector<std::filesystem::path> fileNames;
   for (const TDuplicateGroup& group : FPendingGroups)
     for (const TMatchMember& member : group.Members)
-      fileNames.push_back(member.FileName);
+      if (member.Details.FileName.empty()) fileNames.push_back(member.FileName);
   ProgressBar->setValue(0);
   FDetailsJob = std::make_unique<TFileDetailsJob>(std::move(fileNames), DetailsReader);
   ReadDetailsStep();
@@ -160,10 +164,17 @@ void TFormMain::ReadDetailsStep() {
   FPendingDetails.clear();
   FPendingDetails.reserve(FPendingGroups.size());
   size_t next = 0;
-  for (const TDuplicateGroup& group : FPendingGroups) {
+  for (TDuplicateGroup& group : FPendingGroups) {
     std::vector<TFileDetails>& groupDetails = FPendingDetails.emplace_back();
-    for (size_t i = 0; i < group.Members.size() && next < details.size(); ++i)
-      groupDetails.push_back(std::move(details[next++]));
+    for (TMatchMember& member : group.Members) {
+      if (!member.Details.FileName.empty()) {
+        groupDetails.push_back(std::move(member.Details));
+      } else if (next < details.size()) {
+        groupDetails.push_back(std::move(details[next++]));
+      } else {
+        break;
+      }
+    }
   }
   LabelWorkLeftValue->setText(QStringLiteral("0"));
   FNextGroup = 0;

@@ -19,6 +19,8 @@
 
 #include "platform/settings/ini_file.h"
 #include "platform/settings/settings_folder.h"
+#include "search/cache/fingerprint_cache.h"
+#include "search/text/search_texts.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
 #include "ui/common/group_box.h"
@@ -219,6 +221,23 @@ void TFormSettings::BuildLayout() {
                "listed once.",
                this));
 
+  CheckBoxKeepFingerprints = new QCheckBox(QStringLiteral("Keep fingerprints between searches"), this);
+  CheckBoxKeepFingerprints->setObjectName(QStringLiteral("CheckBoxKeepFingerprints"));
+  ButtonClearCache = new QPushButton(QStringLiteral("Clear cache"), this);
+  ButtonClearCache->setObjectName(QStringLiteral("ButtonClearCache"));
+  ButtonClearCache->setAutoDefault(false);
+  LabelCacheSize = new QLabel(this);
+  LabelCacheSize->setObjectName(QStringLiteral("LabelCacheSize"));
+  auto* cache = new QGridLayout;
+  cache->addWidget(CheckBoxKeepFingerprints, 0, 0, 1, 2);
+  cache->addWidget(MakeHint("A file unchanged since the last search is not decoded again. The fingerprints, "
+                            "tags and details of each file are kept in your cache folder.",
+                            this),
+                   1, 0, 1, 2);
+  cache->addWidget(ButtonClearCache, 2, 0, Qt::AlignLeft);
+  cache->addWidget(LabelCacheSize, 2, 1);
+  cache->setColumnStretch(1, 1);
+
   auto* options = new QVBoxLayout;
   options->addWidget(
       MakeGroupBox("GroupBoxCompareOptions", QStringLiteral(" Compare options: "), compare, this));
@@ -226,6 +245,8 @@ void TFormSettings::BuildLayout() {
       MakeGroupBox("GroupBoxAcousticMatch", QStringLiteral(" Acoustic match: "), acoustic, this));
   options->addWidget(
       MakeGroupBox("GroupBoxFileTypes", QStringLiteral(" File types to include in search: "), types, this));
+  options->addWidget(
+      MakeGroupBox("GroupBoxFingerprintCache", QStringLiteral(" Fingerprint cache: "), cache, this));
 
   ButtonOK = new QPushButton(QStringLiteral("OK"), this);
   ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
@@ -300,6 +321,8 @@ void TFormSettings::Connect() {
   });
   connect(Button1, &QPushButton::clicked, this,
           [this] { GuardSlot(this, "Button1Click", [this] { Button1Click(); }); });
+  connect(ButtonClearCache, &QPushButton::clicked, this,
+          [this] { GuardSlot(this, "ButtonClearCacheClick", [this] { ButtonClearCacheClick(); }); });
   connect(ButtonOK, &QPushButton::clicked, this,
           [this] { GuardSlot(this, "ButtonOKClick", [this] { ButtonOKClick(); }); });
   connect(ButtonCancel, &QPushButton::clicked, this,
@@ -324,6 +347,27 @@ void TFormSettings::LoadSettings() {
   const TIniFile ini(SettingsFileName());
   ShowSettings(ReadSearchSettings(ini, TSearchSettings()));
   LoadUpdateAddresses(ini);
+  ShowCacheSize();
+}
+
+void TFormSettings::ShowCacheSize() {
+  const int64_t size = FingerprintCacheSize(CacheFileName());
+  ButtonClearCache->setEnabled(size > 0);
+  LabelCacheSize->setText(size > 0 ? QStringLiteral("Clearing frees %1.").arg(ToQString(FileSizeToText(size)))
+                                   : QStringLiteral("The cache is empty."));
+}
+
+void TFormSettings::ButtonClearCacheClick() {
+  std::string error;
+  const int64_t freed = ClearFingerprintCache(CacheFileName(), error);
+  ShowCacheSize();
+  if (freed < 0) {
+    TMessageService::Error(this, QStringLiteral("The cache could not be cleared:\r\n") + ToQString(error));
+    return;
+  }
+  TMessageService::Information(
+      this,
+      QStringLiteral("The fingerprint cache was cleared; %1 freed.").arg(ToQString(FileSizeToText(freed))));
 }
 
 bool TFormSettings::SaveSettings() {
@@ -347,6 +391,7 @@ TSearchSettings TFormSettings::CurrentSettings() const {
   settings.MinimumPlaytime = SpinEditMinPlaytime->value();
   settings.TrimSilence = CheckBoxTrimSilence->isChecked();
   settings.FollowSymbolicLinks = CheckBoxFollowSymbolicLinks->isChecked();
+  settings.KeepFingerprints = CheckBoxKeepFingerprints->isChecked();
   settings.AcousticMatch = CheckBoxAcousticMatch->isChecked();
   settings.AcousticMinimumSimilarity = SpinEditAcousticSimilarity->value();
   for (int n = 0; n < static_cast<int>(kFileTypeCount) && n < ListViewFileTypes->topLevelItemCount(); ++n)
@@ -368,6 +413,7 @@ void TFormSettings::ShowSettings(const TSearchSettings& settings) {
   SpinEditMinPlaytime->setValue(settings.MinimumPlaytime);
   CheckBoxTrimSilence->setChecked(settings.TrimSilence);
   CheckBoxFollowSymbolicLinks->setChecked(settings.FollowSymbolicLinks);
+  CheckBoxKeepFingerprints->setChecked(settings.KeepFingerprints);
   CheckBoxAcousticMatch->setChecked(settings.AcousticMatch);
   SpinEditAcousticSimilarity->setValue(settings.AcousticMinimumSimilarity);
   TrackBarAllowedFrequencyVariationChange();

@@ -53,6 +53,11 @@ class TFormSettings : public QDialog {
   void CheckBoxPlaytimeLimitClick();
   void CheckBoxAcousticMatchClick();
   void Button1Click();
+  // Empties the fingerprint cache at once (not on OK: there is nothing to
+  // take back) and says how much space that freed.
+  void ButtonClearCacheClick();
+  // The label beside the button: how much clearing would free now.
+  void ShowCacheSize();
   void ButtonOKClick();
   void ButtonCancelClick();
 
@@ -74,6 +79,9 @@ class TFormSettings : public QDialog {
   QPushButton* Button1;
   QTreeWidget* ListViewFileTypes;
   QCheckBox* CheckBoxFollowSymbolicLinks;
+  QCheckBox* CheckBoxKeepFingerprints;
+  QPushButton* ButtonClearCache;
+  QLabel* LabelCacheSize;
   QPushButton* ButtonOK;
   QPushButton* ButtonCancel;
   // "Check for updates": the version file's and the download page's address;

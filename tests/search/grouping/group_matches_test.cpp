@@ -101,8 +101,10 @@ TEST(GroupMatchesTest, EachMemberCarriesTheReasonOfThePairThatJoinedIt) {
   ASSERT_EQ(groups.size(), 2u);
   const auto& members = groups[0].Members;
   ASSERT_EQ(members.size(), 4u);
-  const TMatchMember expected[] = {
-      {"a", 0, content}, {"b", 1, content}, {"c", 2, {TMatchRule::Acoustic, 93}}, {"d", 3, fingerprint}};
+  const TMatchMember expected[] = {{"a", 0, content, {}},
+                                   {"b", 1, content, {}},
+                                   {"c", 2, {TMatchRule::Acoustic, 93}, {}},
+                                   {"d", 3, fingerprint, {}}};
   for (size_t k = 0; k < 4; ++k) {
     EXPECT_EQ(members[k].FileName, expected[k].FileName);
     EXPECT_EQ(members[k].Index, expected[k].Index);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "platform/settings/settings_folder.h"
 #include "support/temp_dir.h"
 #include "ui/support/ui_test_environment.h"
 #include "ui/update/version_update.h"
@@ -259,6 +260,30 @@ class TFormSettingsTest : public QObject {
     // Reset touches only the compare parameters.
     reopened.Button1->click();
     QVERIFY(reopened.CurrentSettings().FollowSymbolicLinks);
+  }
+
+  void FingerprintsAreKeptUntilSwitchedOffAndTheCacheClearsOnRequest() {
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path cache = CacheFileName();
+    test::WriteFile(cache, std::string(3000, 'x'));
+    test::WriteFile(cache.native() + "-wal", std::string(2000, 'y'));
+    TFormSettings dialog(nullptr);
+    QVERIFY(dialog.CheckBoxKeepFingerprints->isChecked());
+    QCOMPARE(dialog.LabelCacheSize->text(), QStringLiteral("Clearing frees 4.88 KB."));
+    dialog.ButtonClearCache->click();
+    QVERIFY(!std::filesystem::exists(cache));
+    QVERIFY(!std::filesystem::exists(cache.native() + "-wal"));
+    QCOMPARE(test::ShownTexts(TMessageKind::Information),
+             QStringList{QStringLiteral("The fingerprint cache was cleared; 4.88 KB freed.")});
+    QCOMPARE(dialog.LabelCacheSize->text(), QStringLiteral("The cache is empty."));
+    QVERIFY(!dialog.ButtonClearCache->isEnabled());
+
+    dialog.CheckBoxKeepFingerprints->setChecked(false);
+    dialog.ButtonOK->click();
+    QCOMPARE(environment.ReadSettings().ReadBool("Options", "Keep fingerprints between searches", true),
+             false);
+    TFormSettings reopened(nullptr);
+    QVERIFY(!reopened.CheckBoxKeepFingerprints->isChecked());
   }
 
   void AFailedWriteIsReported() {

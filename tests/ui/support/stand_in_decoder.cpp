@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "search/fingerprint/decode_result.h"
+
 namespace sonalyne::test {
 
 void TStandInDecoder::InstallIn(TSearchRun& run) const {
@@ -17,8 +19,12 @@ void TStandInDecoder::InstallIn(TSearchRun& run) const {
     if (stopped()) *terminated = true;
     record.FFTFrameStatsObject = std::make_unique<TFFTFrameStatsObject>();
     record.PlayTime = 30;
-    return 0;
+    // Not a finished decode: a stand-in's results stay out of the fingerprint
+    // cache, so every search of a test decodes (and can be held) again.
+    return kDecodeError;
   };
+  // The details are left to the window's own reading, which tests hold.
+  run.ReadDetails = nullptr;
 }
 
 }  // namespace sonalyne::test

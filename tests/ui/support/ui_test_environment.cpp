@@ -6,11 +6,16 @@
 namespace sonalyne::test {
 
 TUiTestEnvironment::TUiTestEnvironment()
-    : FOldHome(qgetenv("HOME")), FOldConfig(qgetenv("XDG_CONFIG_HOME")), FOldData(qgetenv("XDG_DATA_HOME")) {
+    : FOldHome(qgetenv("HOME")),
+      FOldConfig(qgetenv("XDG_CONFIG_HOME")),
+      FOldData(qgetenv("XDG_DATA_HOME")),
+      FOldCache(qgetenv("XDG_CACHE_HOME")) {
   qputenv("HOME", QFile::encodeName(FRoot.path() + QStringLiteral("/home")));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(FRoot.path() + QStringLiteral("/home/.config")));
   // The trash is XDG_DATA_HOME/Trash: a test's trash is its own.
   qputenv("XDG_DATA_HOME", QFile::encodeName(FRoot.path() + QStringLiteral("/home/.local/share")));
+  // Searches keep their fingerprints in the test's own cache.
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(FRoot.path() + QStringLiteral("/home/.cache")));
   std::filesystem::create_directories(Home());
   TMessageService::SetMode(TMessageService::TMode::Scripted);
   TMessageService::ClearScript();
@@ -24,6 +29,10 @@ TUiTestEnvironment::~TUiTestEnvironment() {
     qunsetenv("XDG_DATA_HOME");
   else
     qputenv("XDG_DATA_HOME", FOldData);
+  if (FOldCache.isNull())
+    qunsetenv("XDG_CACHE_HOME");
+  else
+    qputenv("XDG_CACHE_HOME", FOldCache);
 }
 
 std::filesystem::path TUiTestEnvironment::Home() const {

@@ -39,6 +39,7 @@ class TUiTestEnvironment {
   QByteArray FOldHome;
   QByteArray FOldConfig;
   QByteArray FOldData;
+  QByteArray FOldCache;
 };
 
 // The texts of the messages of one kind shown so far.
