@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "search/model/match_reason.h"
@@ -17,6 +18,10 @@ struct TMatchMember {
   // The rule of the pair that linked the file into its group; for the first
   // file, that of the pair it was found with.
   TMatchReason Reason;
+  // The file's acoustic fingerprint as the search made it (null when it had
+  // none), kept so front ends can show where two copies agree without
+  // reading the file again.
+  std::shared_ptr<const std::vector<uint32_t>> AcousticFingerprint;
 };
 
 // One group of duplicates: its files in the order they joined it.

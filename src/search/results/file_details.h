@@ -19,12 +19,16 @@ struct TFileDetails {
   std::string Album;
   std::string Format;     // e.g. "MPEG I Layer 3"
   int64_t AudioSize = 0;  // bytes of the file that are audio, not tags
+  int64_t BitRateValue = 0;  // bits per second; 0 when not known
+  bool HasCover = false;     // a cover picture is stored in the tags
+  int64_t ModifiedNs = 0;    // modification time, nanoseconds since the epoch
 };
 
 // Reads the details of one file: its size, playtime, bit-rate text and format
 // name, and artist, title and album from its tags (ID3v2, APEv2, Ogg, MP4, WMA,
 // ID3v1: the first non-empty value wins; a FLAC Vorbis comment beats them all,
-// the last of a name winning). Never throws: a file that cannot be read gets
+// the last of a name winning), the bit rate as a number, whether the tags hold
+// a cover picture, and the modification time. Never throws: a file that cannot be read gets
 // size -1 or its size, playtime 0, the extension as format, empty tag texts.
 TFileDetails ReadFileDetails(const std::filesystem::path& fileName);
 

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "search/cleanup/non_duplicates.h"
 #include "search/model/search_options.h"
 
 namespace sonalyne {
@@ -25,6 +27,9 @@ struct TSearchRequest {
   int32_t Threads = 0;
   // Follow symbolic links to files and folders (each file still counts once).
   bool FollowSymbolicLinks = false;
+  // Pairs the user said are no duplicates: left out before the groups are
+  // formed. Null: none.
+  std::shared_ptr<const TNonDuplicates> NonDuplicates;
 };
 
 // More files than this bring up the lot-of-files question first.

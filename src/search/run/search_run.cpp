@@ -338,7 +338,7 @@ void TSearchRun::ProcessFileListLoadAll(const TSearchRequest& request) {
     Finish(TSearchPhase::Aborted);
     return;
   }
-  ProcessMatchesList();
+  ProcessMatchesList(request);
   {
     const std::lock_guard lock(FDisplayLock);
     const std::string text = WithWalkSkips(
@@ -469,15 +469,16 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
     FDisplay.WorkLeft = "0";
   }
   TerminateCompareThreads();
-  FreeAudioObjects();
+  // The records stay until the groups have taken the fingerprints they keep.
   return true;
 }
 
-void TSearchRun::ProcessMatchesList() {
+void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   FPhase = TSearchPhase::Grouping;
   SetStatus("Creating matching groups...", false);
   TMatchesList& matches = FState.MatchesHolder.Matches();
   matches.resize(FState.MatchesHolder.Count());
+  if (request.NonDuplicates) LeaveOutNonDuplicates(matches, *request.NonDuplicates);
   // The order one worker would have found them in, so a search gives the same
   // groups in the same order however its workers were scheduled.
   std::stable_sort(matches.begin(), matches.end(), [](const TMatchItem& a, const TMatchItem& b) {
@@ -485,6 +486,18 @@ void TSearchRun::ProcessMatchesList() {
   });
   FGroups = GroupDuplicates(matches);
   FState.MatchesHolder.Clear();
+  // Each grouped file keeps its acoustic fingerprint (a file is in one group
+  // at most); everything else the search held goes now.
+  for (TDuplicateGroup& group : FGroups) {
+    for (TMatchMember& member : group.Members) {
+      if (member.Index < 0 || static_cast<size_t>(member.Index) >= FState.AudioObjects.size()) continue;
+      TAcousticFingerprint& fingerprint =
+          FState.AudioObjects[static_cast<size_t>(member.Index)].AcousticFingerprint;
+      if (!fingerprint.empty())
+        member.AcousticFingerprint = std::make_shared<const TAcousticFingerprint>(std::move(fingerprint));
+    }
+  }
+  FreeAudioObjects();
   SetStatus("Loading matching pictures...", false);
 }
 
