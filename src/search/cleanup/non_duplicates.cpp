@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kFileBaseName = "non-duplicates.txt";
 constexpr std::string_view kHeader = "Sonalyne non-duplicates 1";
+constexpr std::string_view kTrailer = "end";
 
 std::string NumbersKey(const TFileIdentity& file) {
   return std::to_string(file.Device) + ':' + std::to_string(file.Inode) + ':' + std::to_string(file.Size) +
@@ -99,8 +100,8 @@ TFileIdentity IdentityOf(const std::filesystem::path& fileName) {
 void TNonDuplicates::Add(const TFileIdentity& a, const TFileIdentity& b) {
   if (a.SameFile(b) || Contains(a, b)) return;
   FPairs.emplace_back(a, b);
-  if (FPairs.size() > kMaxPairs) {
-    FPairs.erase(FPairs.begin(), FPairs.begin() + static_cast<std::ptrdiff_t>(FPairs.size() - kMaxPairs));
+  if (FPairs.size() > FMaxPairs) {
+    FPairs.erase(FPairs.begin(), FPairs.begin() + static_cast<std::ptrdiff_t>(FPairs.size() - FMaxPairs));
     Reindex();
     return;
   }
@@ -156,6 +157,8 @@ std::string TNonDuplicates::ToText() const {
   text += '\n';
   for (const auto& [a, b] : FPairs)
     text += SideText(a) + ' ' + SideText(b) + '\n';
+  // The count closes the file, so a cut-off file is told from a short one.
+  text += std::string(kTrailer) + ' ' + std::to_string(FPairs.size()) + '\n';
   return text;
 }
 
@@ -165,16 +168,26 @@ bool TNonDuplicates::FromText(const std::string& text) {
   std::string line;
   if (!std::getline(lines, line) || line != kHeader) return false;
   std::vector<std::pair<TFileIdentity, TFileIdentity>> pairs;
+  bool closed = false;
   while (std::getline(lines, line)) {
-    if (line.empty()) continue;
+    if (closed) return false;
+    if (line.rfind(kTrailer, 0) == 0) {
+      size_t count = 0;
+      if (line.size() <= kTrailer.size() + 1 || line[kTrailer.size()] != ' ' ||
+          !ParseNumber(line.substr(kTrailer.size() + 1), count) || count != pairs.size())
+        return false;
+      closed = true;
+      continue;
+    }
     std::istringstream fields(line);
     TFileIdentity a, b;
     std::string rest;
     if (!ParseSide(fields, a) || !ParseSide(fields, b) || (fields >> rest)) return false;
     pairs.emplace_back(std::move(a), std::move(b));
   }
-  if (pairs.size() > kMaxPairs)
-    pairs.erase(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(pairs.size() - kMaxPairs));
+  if (!closed) return false;
+  if (pairs.size() > FMaxPairs)
+    pairs.erase(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(pairs.size() - FMaxPairs));
   FPairs = std::move(pairs);
   Reindex();
   return true;

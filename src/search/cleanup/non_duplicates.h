@@ -39,6 +39,8 @@ class TNonDuplicates {
   // A store file larger than this is no file we wrote: it is not read.
   static constexpr int64_t kMaxFileBytes = int64_t{32} << 20;
 
+  explicit TNonDuplicates(size_t maxPairs = kMaxPairs) : FMaxPairs(maxPairs) {}
+
   void Add(const TFileIdentity& a, const TFileIdentity& b);
   bool Contains(const TFileIdentity& a, const TFileIdentity& b) const;
   size_t Count() const { return FPairs.size(); }
@@ -55,6 +57,7 @@ class TNonDuplicates {
   // Positions (pair x 2 + side) of stored files that may be `file`.
   std::vector<size_t> Candidates(const TFileIdentity& file) const;
 
+  size_t FMaxPairs;
   std::vector<std::pair<TFileIdentity, TFileIdentity>> FPairs;  // oldest first
   std::unordered_multimap<std::string, size_t> FByNumbers;
   std::unordered_multimap<std::string, size_t> FByPath;

@@ -114,7 +114,7 @@ std::vector<TDuplicateGroup> GroupDuplicates(TMatchesList& matches) {
       if (isMember[name]) return;
       isMember[name] = true;
       memberTime[name] = time;
-      group.Members.push_back(TMatchMember{names[name], indexes[name], edgeReasons[via], nullptr});
+      group.Members.push_back(TMatchMember{names[name], indexes[name], edgeReasons[via]});
       for (size_t e : edgesOfName[name]) {
         if (edgeDone[e]) continue;
         const auto slot = static_cast<int64_t>(e);

@@ -21,7 +21,7 @@ struct TMatchMember {
   // The file's acoustic fingerprint as the search made it (null when it had
   // none), kept so front ends can show where two copies agree without
   // reading the file again.
-  std::shared_ptr<const std::vector<uint32_t>> AcousticFingerprint;
+  std::shared_ptr<const std::vector<uint32_t>> AcousticFingerprint{};
 };
 
 // One group of duplicates: its files in the order they joined it.

@@ -62,7 +62,7 @@ void TFormMain::AddMatchGroupToList(const TMatchGroup& matchGroup) {
 void TFormMain::AddMatchGroupToList(const TMatchGroup& matchGroup, const std::vector<TFileDetails>& details) {
   TDuplicateGroup group;
   for (const auto& fileName : matchGroup)
-    group.Members.push_back(TMatchMember{fileName, -1, {}, nullptr});
+    group.Members.push_back(TMatchMember{fileName, -1, {}});
   AddMatchGroupToList(group, details);
 }
 
