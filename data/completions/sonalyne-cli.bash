@@ -33,6 +33,10 @@ _sonalyne_cli() {
       _filedir xml
       return
       ;;
+    --protect)
+      _filedir -d
+      return
+      ;;
     --frequency-variation | --frame-variation | --tolerance | --playtime-limit | --min-playtime | \
       --acoustic-similarity | --threads)
       return
@@ -43,8 +47,8 @@ _sonalyne_cli() {
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W '--whole-computer --fft-size --frequency-variation --frame-variation --tolerance
       --playtime-limit --no-playtime-limit --min-playtime --trim-silence --no-trim-silence --acoustic --no-acoustic
-      --acoustic-similarity --follow-symlinks --no-follow-symlinks --types --xml --threads
-      --debug-mode -y --yes -q --quiet -h --help --version' -- "$cur"))
+      --acoustic-similarity --follow-symlinks --no-follow-symlinks --types --xml --removable -0 --null
+      --protect --threads --debug-mode -y --yes -q --quiet -h --help --version' -- "$cur"))
     return
   fi
 

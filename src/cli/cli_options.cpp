@@ -124,6 +124,14 @@ std::string CliUsageText() {
          "Output:\n"
          "      --xml FILE             also save the groups with every file's details as an XML document\n"
          "                             (the extension becomes .xml)\n"
+         "      --removable            print, instead of the groups, the files that marking all but the\n"
+         "                             best copy of each group would mark, one per line\n"
+         "  -0, --null                 with --removable: end each path with a NUL byte instead of a line\n"
+         "                             end, safe for any file name (xargs -0)\n"
+         "\n"
+         "Clean-up:\n"
+         "      --protect DIR          never list files in DIR as removable (repeatable; added to the\n"
+         "                             protected folders of the settings for this run)\n"
          "\n"
          "Running:\n"
          "      --threads N            workers per stage (default: one per processor)\n"
@@ -197,6 +205,13 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
            error = "option --xml needs a file name";
            return false;
          }},
+        {"--protect",
+         [&](const std::string& v) {
+           options.ProtectFolders.emplace_back(v);
+           if (!v.empty()) return true;
+           error = "option --protect needs a folder";
+           return false;
+         }},
         {"--threads",
          [&](const std::string& v) {
            return ParseRanged(name, v, TSettingRange{1, 1024}, options.Threads, error);
@@ -212,6 +227,9 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
         {"--acoustic", [&] { s.AcousticMatch = true; }},
         {"--no-acoustic", [&] { s.AcousticMatch = false; }},
         {"--debug-mode", [&] { options.DebugMode = true; }},
+        {"--removable", [&] { options.Removable = true; }},
+        {"--null", [&] { options.NullTerminated = true; }},
+        {"-0", [&] { options.NullTerminated = true; }},
         {"--yes", [&] { options.AssumeYes = true; }},
         {"-y", [&] { options.AssumeYes = true; }},
         {"--quiet", [&] { options.Quiet = true; }},
@@ -233,6 +251,10 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
       error = "unknown option '" + arg + "'";
       return false;
     }
+  }
+  if (options.NullTerminated && !options.Removable) {
+    error = "option --null only goes with --removable";
+    return false;
   }
   if (options.WholeComputer && !options.Folders.empty()) {
     error = "give folders or --whole-computer, not both";

@@ -20,6 +20,10 @@ struct TCliOptions {
   bool AssumeYes = false;
   bool Quiet = false;
   std::filesystem::path XmlFile;  // write the results document here after the search
+  // Protected for this run, beside the folders the settings file protects.
+  std::vector<std::filesystem::path> ProtectFolders;
+  bool Removable = false;       // print the files a clean-up would remove instead of the groups
+  bool NullTerminated = false;  // end each of those paths with a NUL byte
 };
 
 // Parses the arguments after the program name. On a usage error returns false

@@ -12,9 +12,11 @@
 #include <string>
 
 #include "cli/progress_reporter.h"
+#include "cli/removable_output.h"
 #include "cli/terminal.h"
 #include "platform/fs/user_folders.h"
 #include "platform/settings/settings_folder.h"
+#include "search/cleanup/non_duplicates.h"
 #include "search/results/file_details.h"
 #include "search/results/results_xml.h"
 #include "search/run/search_notices.h"
@@ -173,6 +175,13 @@ int RunSearchCommand(const TCliOptions& options) {
   request.Threads = options.Threads;
   request.FollowSymbolicLinks = options.Settings.FollowSymbolicLinks;
   if (options.DebugMode) request.DebugFileName = SettingsFolder(true) / kDebugFileBaseName;
+  {
+    // The pairs the window was told are no duplicates stay apart here too.
+    std::string notice;
+    request.NonDuplicates =
+        std::make_shared<const TNonDuplicates>(LoadNonDuplicates(NonDuplicatesFileName(false), notice));
+    if (!notice.empty()) std::fprintf(stderr, "sonalyne-cli: %s\n", notice.c_str());
+  }
 
   const char separator = DecimalSeparator();
   TProgressReporter::TMode mode = TProgressReporter::TMode::Plain;
@@ -219,15 +228,22 @@ int RunSearchCommand(const TCliOptions& options) {
   switch (run.Phase()) {
     case TSearchPhase::Completed: {
       const auto groups = DescribeGroups(run.TakeGroups(), options.Threads);
-      PrintGroups(groups, separator);
       size_t files = 0;
       for (const auto& group : groups)
         files += group.size();
-      if (!groups.empty()) std::printf("\n");
       // The status ends with what the walk passed over, if anything.
-      std::printf("%zu group%s of duplicates (%zu files) among %lld audio files. %s\n", groups.size(),
-                  groups.size() == 1 ? "" : "s", files, static_cast<long long>(run.ListedFiles()),
-                  display.Status.c_str());
+      const std::string summary = std::to_string(groups.size()) + " group" + (groups.size() == 1 ? "" : "s") +
+                                  " of duplicates (" + std::to_string(files) + " files) among " +
+                                  std::to_string(run.ListedFiles()) + " audio files. " + display.Status;
+      if (options.Removable) {
+        // Standard output holds nothing but the paths, for a pipe.
+        const size_t removable = PrintRemovableFiles(groups, options, stdout);
+        if (!options.Quiet) std::fprintf(stderr, "%s %zu removable.\n", summary.c_str(), removable);
+      } else {
+        PrintGroups(groups, separator);
+        if (!groups.empty()) std::printf("\n");
+        std::printf("%s\n", summary.c_str());
+      }
       if (!options.XmlFile.empty()) {
         std::string error;
         const auto xml = ResultsXmlFileName(options.XmlFile);
@@ -241,7 +257,7 @@ int RunSearchCommand(const TCliOptions& options) {
       return run.WalkSkips().AnyError() ? kExitFailure : kExitOk;
     }
     case TSearchPhase::NoFiles:
-      std::printf("%s\n", display.Status.c_str());
+      std::fprintf(options.Removable ? stderr : stdout, "%s\n", display.Status.c_str());
       return run.WalkSkips().AnyError() ? kExitFailure : kExitOk;
     case TSearchPhase::Failed:
       std::fprintf(stderr, "sonalyne-cli: %s\n", run.FailureText().c_str());
