@@ -73,6 +73,8 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
   request.Options.DebugMode = FFormSelectLocation->CheckBoxDebugMode->isChecked();
   request.DebugFileName = FDebugFileName;
   request.FollowSymbolicLinks = FFormSettings->CurrentSettings().FollowSymbolicLinks;
+  request.NonDuplicates = std::make_shared<const TNonDuplicates>(NonDuplicates());
+  ApplyProtection();
 
   FAbortProcessing = false;
   FStopRequested = false;
