@@ -135,6 +135,9 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
 }
 
 TFormMain::~TFormMain() {
+  // The list tells of its rows going while the base class deletes it, when
+  // this window's part is gone already.
+  ListViewMatches->model()->disconnect(this);
   // The run's workers post to this window; none may outlive it.
   FSearchRun->Stop();
   FSearchRun->Wait();

@@ -172,10 +172,6 @@ class TFormMain : public QMainWindow {
   void MarkFilesInFolder1Click();
   // "Options" / "Forget remembered non-duplicates (N)...".
   void ForgetNonDuplicates1Click();
-  // Asks for a folder for "Mark files in folder..."; empty for none. Tests
-  // choose without a dialog on screen.
-  using TFolderChooser = std::function<std::filesystem::path()>;
-  void SetFolderChooser(TFolderChooser chooser);
   // Files checkmarked now, and their size (each file once).
   int64_t MarkedCount() const;
   // The protected folders from the settings dialog, applied to the rows:
@@ -408,7 +404,6 @@ class TFormMain : public QMainWindow {
   int64_t FRowCount = 0;
 
   TMenuChooser FContextMenuChooser;
-  TFolderChooser FFolderChooser;
   TProtectedFolders FProtectedFolders;
   std::unique_ptr<TNonDuplicates> FNonDuplicates;  // once read
   bool FMarksStatusPending = false;

@@ -3,7 +3,6 @@
 // no duplicates, the status line of the marks and the agreement strip of the
 // selected file.
 #include <QAction>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -102,10 +101,6 @@ void TFormMain::ConnectMarkHandlers() {
   UpdateMarksStatus();
 }
 
-void TFormMain::SetFolderChooser(TFolderChooser chooser) {
-  FFolderChooser = std::move(chooser);
-}
-
 void TFormMain::SetRowMarked(QTreeWidgetItem* item, bool marked) {
   TMatchRow* row = AsMatchRow(item);
   if (row == nullptr || row->Data().Protected) return;
@@ -147,15 +142,9 @@ void TFormMain::InvertMarksInGroup1Click() {
 }
 
 void TFormMain::MarkFilesInFolder1Click() {
-  std::filesystem::path folder;
-  if (FFolderChooser) {
-    folder = FFolderChooser();
-  } else {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Mark files in folder"), QString());
-    if (!chosen.isEmpty()) folder = PathFromDisplay(chosen);
-  }
-  if (folder.empty()) return;
+  const QString chosen = TMessageService::ChooseFolder(this, QString());
+  if (chosen.isEmpty()) return;
+  const std::filesystem::path folder = PathFromDisplay(chosen);
   // The same test as a protected folder's: whole path components.
   const TProtectedFolders inside({folder});
   for (TMatchRow* row : MatchRowsInListOrder(*ListViewMatches))

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -322,7 +321,7 @@ void TFormSettings::AddProtectedFolder(const std::filesystem::path& folder) {
 }
 
 void TFormSettings::ButtonAddProtectedFolderClick() {
-  const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Protect folder"), QString());
+  const QString chosen = TMessageService::ChooseFolder(this, QString());
   if (!chosen.isEmpty()) AddProtectedFolder(PathFromDisplay(chosen));
 }
 
