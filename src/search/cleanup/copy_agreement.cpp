@@ -20,6 +20,9 @@ constexpr int64_t kHalfWindow = 4;
 // bits differ (about 70 % alike: the same recording re-encoded stays far
 // below it, different music far above).
 constexpr double kAgreeBits = 10;
+// What an item of the copy without a counterpart costs an alignment: as much
+// as an item of unrelated music, half its bits.
+constexpr int64_t kUncoveredBits = 16;
 
 }  // namespace
 
@@ -35,21 +38,25 @@ TCopyAgreement CompareCopies(std::span<const uint32_t> copy, std::span<const uin
   // copy[i] lies against other[i + d].
   const int64_t firstOffset = std::max(needed - m, -kMaxOffsetItems);
   const int64_t lastOffset = std::min(n - needed, kMaxOffsetItems);
-  int64_t bestErrors = -1, bestOverlap = 1, bestOffset = 0;
+  // The alignment that explains most of the copy: differing bits, plus half
+  // of an item's bits for each item of the copy the other one does not
+  // cover. Taking the share of differing bits alone would favour a short
+  // overlap where a repeated passage fits perfectly over the whole piece
+  // with an edited ending.
+  int64_t bestCost = -1, bestOffset = 0;
   for (int64_t d = firstOffset; d <= lastOffset; ++d) {
     const int64_t start = std::max<int64_t>(0, -d);
     const int64_t overlap = std::min(m, n - d) - start;
     if (overlap < needed) continue;
-    const int64_t errors = CountBitErrors(copy.data() + start, other.data() + start + d, overlap);
-    // Smaller share of differing bits; of equal ones the offset nearest 0.
-    const bool better = bestErrors < 0 || errors * bestOverlap < bestErrors * overlap ||
-                        (errors * bestOverlap == bestErrors * overlap && std::abs(d) < std::abs(bestOffset));
-    if (!better) continue;
-    bestErrors = errors;
-    bestOverlap = overlap;
+    const int64_t cost = CountBitErrors(copy.data() + start, other.data() + start + d, overlap) +
+                         kUncoveredBits * (m - overlap);
+    // Of equal ones the offset nearest 0.
+    if (bestCost >= 0 && (cost > bestCost || (cost == bestCost && std::abs(d) >= std::abs(bestOffset))))
+      continue;
+    bestCost = cost;
     bestOffset = d;
   }
-  if (bestErrors < 0) return result;
+  if (bestCost < 0) return result;
   result.Aligned = true;
   result.OffsetSeconds = static_cast<double>(bestOffset) * itemSeconds;
 

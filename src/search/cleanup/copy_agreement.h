@@ -32,8 +32,9 @@ struct TCopyAgreement {
 };
 
 // Compares the acoustic fingerprint of a copy with that of the file it is
-// measured against: finds the alignment with the smallest share of differing
-// bits among those that overlap at least a quarter of the shorter one, then
+// measured against: finds the alignment, among those that overlap at least a
+// quarter of the shorter one, with the fewest differing bits when each item of
+// the copy left uncovered counts as half its bits differing, then
 // rates every item of the copy by the differing bits around it (about a
 // second) there. `itemSeconds` is the time between two items.
 TCopyAgreement CompareCopies(std::span<const uint32_t> copy, std::span<const uint32_t> other,

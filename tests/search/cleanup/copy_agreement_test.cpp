@@ -62,6 +62,26 @@ TEST(CopyAgreementTest, AShiftedAndCutCopyAlignsAndShowsWhatTheOtherLacks) {
   EXPECT_EQ(agreement.Spans[1].State, TAgreementState::Missing);
 }
 
+TEST(CopyAgreementTest, ARepeatedPassageDoesNotPullTheAlignmentOffTheWholePiece) {
+  // The piece ends with its opening passage again; the edited copy has
+  // another ending. Aligning the copy's opening with the kept file's ending
+  // fits perfectly, but over a quarter of the copy only.
+  const std::vector<uint32_t> opening = RandomItems(100, 7);
+  const std::vector<uint32_t> middle = RandomItems(200, 8);
+  const std::vector<uint32_t> ending = RandomItems(100, 9);
+  std::vector<uint32_t> kept = opening;
+  kept.insert(kept.end(), middle.begin(), middle.end());
+  kept.insert(kept.end(), opening.begin(), opening.end());
+  std::vector<uint32_t> copy = opening;
+  copy.insert(copy.end(), middle.begin(), middle.end());
+  copy.insert(copy.end(), ending.begin(), ending.end());
+
+  const TCopyAgreement agreement = CompareCopies(copy, kept, kItemSeconds);
+  ASSERT_TRUE(agreement.Aligned);
+  EXPECT_DOUBLE_EQ(agreement.OffsetSeconds, 0);
+  EXPECT_NEAR(agreement.AgreePercent, 75, 1);
+}
+
 TEST(CopyAgreementTest, NoAlignmentWithoutEnoughOfBothFingerprints) {
   EXPECT_FALSE(CompareCopies({}, RandomItems(100, 5), kItemSeconds).Aligned);
   EXPECT_FALSE(CompareCopies(RandomItems(100, 5), RandomItems(10, 6), kItemSeconds).Aligned);
