@@ -5,6 +5,8 @@
 #include "platform/io/memory_stream.h"
 #include "tags/formats/ogg/opus_tag.h"
 
+constexpr size_t kLookups = 64;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace sonalyne;
   TMemoryStream stream(std::span(data, size));
@@ -17,10 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TOpusVorbisCoverArtInfo info;
     tag.GetCoverArtFromFrame(i, picture, info);
   }
+  // Each lookup walks every comment, so looking up all of thousands of names
+  // would time the harness out rather than the reader: look up the first few.
+  size_t lookups = 0;
   for (const auto& frame : tag.Frames) {
     frame->GetAsText();
-    tag.ReadFrameByNameAsText(frame->Name);
-    tag.FrameExists(frame->Name);
+    if (lookups++ < kLookups) {
+      tag.ReadFrameByNameAsText(frame->Name);
+      tag.FrameExists(frame->Name);
+    }
   }
   tag.CoverArtCount();
   tag.CalculateTagSize(false);

@@ -123,7 +123,11 @@ std::string CliUsageText() {
          "\n"
          "Output:\n"
          "      --xml FILE             also save the groups with every file's details as an XML document\n"
-         "                             (the extension becomes .xml)\n"
+         "                             (the extension becomes .xml); '--xml -' writes it to standard\n"
+         "                             output instead of the listing\n"
+         "      --json                 write the whole result (groups, files that could not be compared,\n"
+         "                             summary) as one JSON document to standard output instead of the\n"
+         "                             listing\n"
          "      --removable            print, instead of the groups, the files that marking all but the\n"
          "                             best copy of each group would mark, one per line\n"
          "  -0, --null                 with --removable: end each path with a NUL byte instead of a line\n"
@@ -142,9 +146,13 @@ std::string CliUsageText() {
          "  -h, --help                 show this help\n"
          "      --version              show the version\n"
          "\n"
-         "Exit status: 0 when the search completed, 1 on an I/O error or when a folder or audio file\n"
-         "inside the search could not be read (the summary says how many), 2 on a usage error or a\n"
-         "folder given that cannot be read, 130 when interrupted.\n";
+         "In the listing, tabs, line ends, backslashes and other control characters in any field (the\n"
+         "path too) are written as \\t, \\n, \\r, \\\\ and \\xHH, as are bytes that are not UTF-8.\n"
+         "\n"
+         "Exit status: 0 when the search completed, 1 on an I/O error (standard output too) or when a\n"
+         "folder or audio file inside the search could not be read or compared (the summary says how\n"
+         "many), 2 on a usage error or a folder given that cannot be read, 130 when interrupted\n"
+         "(Ctrl-C; a second one ends at once), 143 on SIGTERM.\n";
 }
 
 bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings& defaults,
@@ -227,6 +235,7 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
         {"--acoustic", [&] { s.AcousticMatch = true; }},
         {"--no-acoustic", [&] { s.AcousticMatch = false; }},
         {"--debug-mode", [&] { options.DebugMode = true; }},
+        {"--json", [&] { options.Json = true; }},
         {"--removable", [&] { options.Removable = true; }},
         {"--null", [&] { options.NullTerminated = true; }},
         {"-0", [&] { options.NullTerminated = true; }},
@@ -254,6 +263,16 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
   }
   if (options.NullTerminated && !options.Removable) {
     error = "option --null only goes with --removable";
+    return false;
+  }
+  if (options.Removable && (options.Json || options.XmlToStandardOutput())) {
+    error =
+        "--removable and a document on standard output (--json, --xml -) both write to standard output: "
+        "choose one";
+    return false;
+  }
+  if (options.Json && options.XmlToStandardOutput()) {
+    error = "--json and --xml - both write to standard output: choose one";
     return false;
   }
   if (options.WholeComputer && !options.Folders.empty()) {

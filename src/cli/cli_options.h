@@ -19,7 +19,11 @@ struct TCliOptions {
   bool DebugMode = false;
   bool AssumeYes = false;
   bool Quiet = false;
-  std::filesystem::path XmlFile;  // write the results document here after the search
+  std::filesystem::path XmlFile;  // write the results document here after the search; "-": standard output
+  bool Json = false;              // the whole result as one JSON document on standard output
+
+  // The XML document replaces the listing on standard output.
+  bool XmlToStandardOutput() const { return XmlFile == "-"; }
   // Protected for this run, beside the folders the settings file protects.
   std::vector<std::filesystem::path> ProtectFolders;
   bool Removable = false;       // print the files a clean-up would remove instead of the groups

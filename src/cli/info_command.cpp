@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/output_escape.h"
 #include "cli/search_command.h"
 #include "platform/io/file_stream.h"
 #include "platform/io/open_file.h"
@@ -98,7 +99,8 @@ int RunInfoCommand(const std::vector<std::string>& args) {
       continue;
     }
     if (!onlyFiles && arg.size() > 1 && arg[0] == '-') {
-      std::fprintf(stderr, "sonalyne-cli info: unknown option '%s'\n%s", arg.c_str(), kInfoUsage);
+      std::fprintf(stderr, "sonalyne-cli info: unknown option '%s'\n%s", EscapeField(arg).c_str(),
+                   kInfoUsage);
       return kExitUsage;
     }
     files.emplace_back(arg);
@@ -115,16 +117,17 @@ int RunInfoCommand(const std::vector<std::string>& args) {
     if (!TFileStream::Open(file.FileName, &error)) {
       // A FIFO or a device is never read: one would block, the other never end.
       if (error == kNotRegularFile)
-        std::fprintf(stderr, "sonalyne-cli info: '%s' is not a regular file\n", file.FileName.c_str());
+        std::fprintf(stderr, "sonalyne-cli info: '%s' is not a regular file\n",
+                     EscapeField(file.FileName.native()).c_str());
       else
-        std::fprintf(stderr, "sonalyne-cli info: cannot read '%s': %s\n", file.FileName.c_str(),
-                     std::strerror(error));
+        std::fprintf(stderr, "sonalyne-cli info: cannot read '%s': %s\n",
+                     EscapeField(file.FileName.native()).c_str(), std::strerror(error));
       status = kExitFailure;
     }
     std::printf(
         "%sFile: %s\nFormat: %s\nPlaytime: %s\nBit rate: %s\nAudio size: %lld\nArtist: %s\nTitle: %s\n"
         "Album: %s\n",
-        i == 0 ? "" : "\n", file.FileName.c_str(), file.Format.c_str(),
+        i == 0 ? "" : "\n", EscapeField(file.FileName.native()).c_str(), file.Format.c_str(),
         SecondsToTimeText(file.PlayTime).c_str(), file.BitRate.c_str(),
         static_cast<long long>(file.AudioSize), Printable(file.Artist, "  ").c_str(),
         Printable(file.Title, "  ").c_str(), Printable(file.Album, "  ").c_str());

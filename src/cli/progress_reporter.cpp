@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "cli/output_escape.h"
 #include "cli/terminal.h"
 
 namespace sonalyne {
@@ -43,7 +44,8 @@ std::string TProgressReporter::LiveLine(const TSearchDisplay& display, int colum
   }
   const size_t width = columns > 1 ? static_cast<size_t>(columns - 1) : 1;
   if (head.size() >= width) return head.substr(0, width);
-  return head + FitFromEnd(display.Status, width - head.size());
+  // A path with a line end or an escape sequence must not break the line.
+  return head + FitFromEnd(EscapeField(display.Status), width - head.size());
 }
 
 void TProgressReporter::Update(TSearchPhase, const TSearchDisplay& display) {
@@ -59,7 +61,7 @@ void TProgressReporter::Update(TSearchPhase, const TSearchDisplay& display) {
     }
     case TMode::Plain: {
       // Stage lines repeat the path being loaded; their first words say enough.
-      std::string status = display.Status;
+      std::string status = EscapeField(display.Status);
       if (status.rfind("Stage 1 of 2 - Loading", 0) == 0) status = "Stage 1 of 2 - Loading audio files...";
       const auto now = std::chrono::steady_clock::now();
       if (status == FLastStatus && now - FLastPlain < kPlainInterval) return;

@@ -19,16 +19,18 @@ std::vector<std::filesystem::path> CliProtectedFolders(const TCliOptions& option
   return folders;
 }
 
-size_t PrintRemovableFiles(const std::vector<TResultGroup>& groups, const TCliOptions& options,
-                           std::FILE* out) {
-  const auto files = RemovableFiles(groups, TProtectedFolders(CliProtectedFolders(options)));
-  const char end = options.NullTerminated ? '\0' : '\n';
+std::vector<std::filesystem::path> CliRemovableFiles(const std::vector<TResultGroup>& groups,
+                                                     const TCliOptions& options) {
+  return RemovableFiles(groups, TProtectedFolders(CliProtectedFolders(options)));
+}
+
+std::string RemovableText(const std::vector<std::filesystem::path>& files, bool nullTerminated) {
+  std::string text;
   for (const auto& file : files) {
-    // Written as bytes: a name may hold any byte but NUL, a line end included.
-    std::fwrite(file.native().data(), 1, file.native().size(), out);
-    std::fputc(end, out);
+    text += file.native();
+    text.push_back(nullTerminated ? '\0' : '\n');
   }
-  return files.size();
+  return text;
 }
 
 }  // namespace sonalyne

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "search/results/results_xml.h"
@@ -14,9 +14,12 @@ struct TCliOptions;
 // the --protect folders.
 std::vector<std::filesystem::path> CliProtectedFolders(const TCliOptions& options);
 
-// Prints the files a clean-up would remove, each path as its bytes followed
-// by a line end, or by a NUL byte when nullTerminated. Returns how many.
-size_t PrintRemovableFiles(const std::vector<TResultGroup>& groups, const TCliOptions& options,
-                           std::FILE* out);
+// The files a clean-up would remove, with the run's protected folders.
+std::vector<std::filesystem::path> CliRemovableFiles(const std::vector<TResultGroup>& groups,
+                                                     const TCliOptions& options);
+
+// Each path as its bytes followed by a line end, or by a NUL byte when
+// nullTerminated: a name may hold any byte but NUL, a line end included.
+std::string RemovableText(const std::vector<std::filesystem::path>& files, bool nullTerminated);
 
 }  // namespace sonalyne

@@ -5,14 +5,22 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
 
+#include "cli/crash_report.h"
+#include "cli/json_output.h"
+#include "cli/output_escape.h"
 #include "cli/progress_reporter.h"
 #include "cli/removable_output.h"
+#include "cli/signal_gate.h"
+#include "cli/standard_output.h"
 #include "cli/terminal.h"
 #include "platform/fs/user_folders.h"
 #include "platform/settings/settings_folder.h"
@@ -28,31 +36,6 @@
 
 namespace sonalyne {
 namespace {
-
-// Ctrl-C and SIGTERM are taken from a blocked set by the command's own loop,
-// so a signal becomes an ordinary Stop instead of interrupting a worker.
-class TSignalGate {
- public:
-  TSignalGate() {
-    sigemptyset(&FSignals);
-    sigaddset(&FSignals, SIGINT);
-    sigaddset(&FSignals, SIGTERM);
-    ::pthread_sigmask(SIG_BLOCK, &FSignals, &FPrevious);
-  }
-  ~TSignalGate() { ::pthread_sigmask(SIG_SETMASK, &FPrevious, nullptr); }
-  TSignalGate(const TSignalGate&) = delete;
-  TSignalGate& operator=(const TSignalGate&) = delete;
-
-  // Waits up to `milliseconds` for a signal; true when one came.
-  bool Wait(int milliseconds) {
-    timespec timeout{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    return ::sigtimedwait(&FSignals, nullptr, &timeout) > 0;
-  }
-
- private:
-  sigset_t FSignals;
-  sigset_t FPrevious;
-};
 
 bool FolderReadable(const std::filesystem::path& folder, std::string& reason) {
   DIR* dir = ::opendir(folder.c_str());
@@ -74,13 +57,46 @@ char DecimalSeparator() {
   return separator;
 }
 
+// A second Ctrl-C (or SIGTERM) ends the command at once, whatever its
+// threads are doing (a worker may hang on a dead network mount): no
+// destructor runs, none may wait for them.
+[[noreturn]] void EndAtOnce(int signal) {
+  std::fputs("\n", stderr);
+  ::_exit(128 + signal);
+}
+
+// Takes a signal that came meanwhile; a repeated one ends the command.
+bool SignalCame(TSignalGate& signals, int milliseconds) {
+  const int signal = signals.Wait(milliseconds);
+  if (signal != 0 && signals.Repeated()) EndAtOnce(signal);
+  return signal != 0;
+}
+
+// Runs work on a thread of its own while this thread takes signals: the
+// first sets `cancel`, which the work checks often enough to end within a
+// moment; a second ends the command at once. False when a signal came.
+bool RunWatchingSignals(TSignalGate& signals,
+                        const std::function<void(const std::atomic<bool>& cancel)>& work) {
+  std::atomic<bool> cancel{false};
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    work(cancel);
+    done = true;
+  });
+  while (!done) {
+    if (SignalCame(signals, 50)) cancel = true;
+  }
+  worker.join();
+  return !cancel;
+}
+
 // Asks a yes/no question on the terminal; a signal while waiting counts as no.
 bool AskYesNo(const std::string& question, TSignalGate& signals, bool& interrupted) {
   std::fprintf(stderr, "%s [y/N] ", question.c_str());
   std::fflush(stderr);
   std::string answer;
   for (;;) {
-    if (signals.Wait(0)) {
+    if (SignalCame(signals, 0)) {
       interrupted = true;
       std::fprintf(stderr, "\n");
       return false;
@@ -95,45 +111,59 @@ bool AskYesNo(const std::string& question, TSignalGate& signals, bool& interrupt
   return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes" || answer == "YES";
 }
 
-// Tabs and line ends inside a field would break the one-line, tab-separated
-// listing; they become spaces there (the XML document keeps them).
-std::string Field(std::string text) {
-  for (char& c : text)
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-  return text;
-}
-
-void PrintGroups(const std::vector<TResultGroup>& groups, char separator) {
+// One line per file, tab-separated; every field is escaped, so a name with
+// a tab or a line end can neither add a field nor a line.
+std::string GroupListing(const std::vector<TResultGroup>& groups, char separator) {
+  std::string out;
   for (size_t g = 0; g < groups.size(); ++g) {
-    std::printf("%sMatch %zu\n", g == 0 ? "" : "\n", g + 1);
+    out += (g == 0 ? "Match " : "\nMatch ") + std::to_string(g + 1) + "\n";
     for (const TResultRow& row : groups[g]) {
       const TFileDetails& file = row.Details;
       // The reason comes after the seven fields that scripts may already read.
-      std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", file.FileName.c_str(),
-                  FileSizeToText(file.FileSize, separator).c_str(), SecondsToTimeText(file.PlayTime).c_str(),
-                  Field(file.Format).c_str(), Field(file.BitRate).c_str(), Field(file.Artist).c_str(),
-                  Field(file.Title).c_str(), MatchRuleName(row.Reason.Rule).c_str(),
-                  SimilarityText(row.Reason).c_str());
+      for (const std::string& field : {file.FileName.native(), FileSizeToText(file.FileSize, separator),
+                                       SecondsToTimeText(file.PlayTime), file.Format, file.BitRate,
+                                       file.Artist, file.Title, MatchRuleName(row.Reason.Rule)})
+        out += EscapeField(field) + "\t";
+      out += EscapeField(SimilarityText(row.Reason)) + "\n";
     }
   }
+  return out;
+}
+
+// The files whose sound could not be read, after the listing: a heading,
+// then one escaped "path<TAB>reason" line each.
+void PrintFailedFiles(const TFailedFiles& failed) {
+  if (failed.empty()) return;
+  std::string text = FailedFilesText(failed.size()) + ":\n";
+  for (const TFailedFile& file : failed)
+    text += EscapeField(file.FileName.native()) + "\t" + EscapeField(file.Reason) + "\n";
+  std::fputs(text.c_str(), stderr);
 }
 
 // The details of every grouped file, read on all processors, with the reason
-// each file is in its group.
-std::vector<TResultGroup> DescribeGroups(const std::vector<TDuplicateGroup>& groups, int32_t threads) {
+// each file is in its group. A signal ends the reading early (false).
+bool DescribeGroups(const std::vector<TDuplicateGroup>& groups, int32_t threads, TSignalGate& signals,
+                    std::vector<TResultGroup>& described) {
   std::vector<std::filesystem::path> files;
   for (const auto& group : groups)
     for (const TMatchMember& member : group.Members)
       files.push_back(member.FileName);
-  auto details = ReadFileDetails(files, threads);
-  std::vector<TResultGroup> described;
+  std::vector<TFileDetails> details;
+  if (!RunWatchingSignals(signals, [&](const std::atomic<bool>& cancel) {
+        details = ReadFileDetails(files, threads, &cancel);
+      }))
+    return false;
   size_t next = 0;
   for (const auto& group : groups) {
     TResultGroup& out = described.emplace_back();
     for (const TMatchMember& member : group.Members)
       out.push_back(TResultRow{std::move(details[next++]), member.Reason});
   }
-  return described;
+  return true;
+}
+
+void PrintError(const std::string& message) {
+  std::fprintf(stderr, "sonalyne-cli: %s\n", EscapeField(message).c_str());
 }
 
 }  // namespace
@@ -156,16 +186,16 @@ int RunSearchCommand(const TCliOptions& options) {
   for (const auto& folder : request.Folders) {
     std::string reason;
     if (!FolderReadable(folder, reason)) {
-      std::fprintf(stderr, "sonalyne-cli: cannot read folder '%s': %s\n", folder.c_str(), reason.c_str());
+      PrintError("cannot read folder '" + folder.native() + "': " + reason);
       return kExitUsage;
     }
   }
-  if (!options.XmlFile.empty()) {
+  if (!options.XmlFile.empty() && !options.XmlToStandardOutput()) {
     // Found out before a long search, not after it.
     const auto xml = ResultsXmlFileName(options.XmlFile);
     const std::filesystem::path folder = xml.has_parent_path() ? xml.parent_path() : ".";
     if (::access(folder.c_str(), W_OK) != 0) {
-      std::fprintf(stderr, "sonalyne-cli: cannot write %s: %s\n", xml.c_str(), std::strerror(errno));
+      PrintError("cannot write " + xml.native() + ": " + std::strerror(errno));
       return kExitFailure;
     }
   }
@@ -174,7 +204,15 @@ int RunSearchCommand(const TCliOptions& options) {
   request.Options.DebugMode = options.DebugMode;
   request.Threads = options.Threads;
   request.FollowSymbolicLinks = options.Settings.FollowSymbolicLinks;
-  if (options.DebugMode) request.DebugFileName = SettingsFolder(true) / kDebugFileBaseName;
+  // A crash file left by an earlier run is reported once: like the window's,
+  // this search starts by removing it.
+  const std::filesystem::path debugFile = SettingsFolder(false) / kDebugFileBaseName;
+  const bool crashReported = ReportDebugCrash(debugFile);
+  if (options.DebugMode) {
+    request.DebugFileName = SettingsFolder(true) / kDebugFileBaseName;
+  } else if (crashReported) {
+    request.DebugFileName = debugFile;
+  }
   {
     // The pairs the window was told are no duplicates stay apart here too.
     std::string notice;
@@ -200,7 +238,7 @@ int RunSearchCommand(const TCliOptions& options) {
   bool answered = false;
   run.Start(request);
   while (run.Running()) {
-    if (signals.Wait(100) && !interrupted) {
+    if (SignalCame(signals, 100) && !interrupted) {
       interrupted = true;
       run.Stop();
     }
@@ -225,48 +263,84 @@ int RunSearchCommand(const TCliOptions& options) {
   progress.Clear();
 
   const TSearchDisplay display = run.Display();
+  TStandardOutput out;
   switch (run.Phase()) {
     case TSearchPhase::Completed: {
-      const auto groups = DescribeGroups(run.TakeGroups(), options.Threads);
+      std::vector<TResultGroup> groups;
+      if (!DescribeGroups(run.TakeGroups(), options.Threads, signals, groups)) {
+        std::fprintf(stderr, "Search aborted.\n");
+        return signals.ExitStatus();
+      }
+      const TFailedFiles failed = run.FailedFiles();
       size_t files = 0;
       for (const auto& group : groups)
         files += group.size();
       // The status ends with what the walk passed over, if anything.
-      const std::string summary = std::to_string(groups.size()) + " group" + (groups.size() == 1 ? "" : "s") +
-                                  " of duplicates (" + std::to_string(files) + " files) among " +
-                                  std::to_string(run.ListedFiles()) + " audio files. " + display.Status;
+      std::string summary = std::to_string(groups.size()) + (groups.size() == 1 ? " group" : " groups") +
+                            " of duplicates (" + std::to_string(files) + " files) among " +
+                            std::to_string(run.ListedFiles()) + " audio files. " + display.Status;
+      if (!failed.empty()) summary += " " + FailedFilesText(failed.size()) + ".";
       if (options.Removable) {
         // Standard output holds nothing but the paths, for a pipe.
-        const size_t removable = PrintRemovableFiles(groups, options, stdout);
-        if (!options.Quiet) std::fprintf(stderr, "%s %zu removable.\n", summary.c_str(), removable);
+        const std::vector<std::filesystem::path> removable = CliRemovableFiles(groups, options);
+        out.Write(RemovableText(removable, options.NullTerminated));
+        summary += " " + std::to_string(removable.size()) + " removable.";
+      } else if (options.Json) {
+        out.Write(ResultsJsonText(
+            groups, failed,
+            TJsonSummary{run.ListedFiles(), run.DurationSeconds(), display.Status, run.WalkSkips()}));
+      } else if (options.XmlToStandardOutput()) {
+        out.Write(ResultsXmlText(groups, failed));
       } else {
-        PrintGroups(groups, separator);
-        if (!groups.empty()) std::printf("\n");
-        std::printf("%s\n", summary.c_str());
+        out.Write(GroupListing(groups, separator));
+        if (!groups.empty()) out.Write("\n");
+        out.Write(EscapeField(summary) + "\n");
       }
-      if (!options.XmlFile.empty()) {
+      if (!out.Finish()) return kExitFailure;
+      PrintFailedFiles(failed);
+      // With a document on standard output the summary is for the person.
+      if ((options.Removable && !options.Quiet) || options.Json || options.XmlToStandardOutput())
+        std::fprintf(stderr, "%s\n", EscapeField(summary).c_str());
+      if (!options.XmlFile.empty() && !options.XmlToStandardOutput()) {
         std::string error;
-        const auto xml = ResultsXmlFileName(options.XmlFile);
-        if (!SaveResultsXml(groups, xml, error)) {
-          std::fprintf(stderr, "sonalyne-cli: %s\n", error.c_str());
+        bool saved = false;
+        // The document is made and renamed into place as one step: a signal
+        // meanwhile lets it finish (a moment) and then ends the command.
+        const bool whole = RunWatchingSignals(signals, [&](const std::atomic<bool>&) {
+          saved = SaveResultsXml(groups, failed, ResultsXmlFileName(options.XmlFile), error);
+        });
+        if (!saved) {
+          PrintError(error);
           return kExitFailure;
         }
+        if (!whole) return signals.ExitStatus();
       }
       // Files that could not be read were not compared: a script must not
       // take the result for the whole library.
-      return run.WalkSkips().AnyError() ? kExitFailure : kExitOk;
+      return run.WalkSkips().AnyError() || !failed.empty() ? kExitFailure : kExitOk;
     }
     case TSearchPhase::NoFiles:
-      std::fprintf(options.Removable ? stderr : stdout, "%s\n", display.Status.c_str());
+      // Scripts that asked for a document get one, empty.
+      if (options.Json) {
+        out.Write(
+            ResultsJsonText({}, {}, TJsonSummary{0, run.DurationSeconds(), display.Status, run.WalkSkips()}));
+      } else if (options.XmlToStandardOutput()) {
+        out.Write(ResultsXmlText({}, {}));
+      } else if (!options.Removable) {
+        out.Write(EscapeField(display.Status) + "\n");
+      }
+      if (!out.Finish()) return kExitFailure;
+      if (options.Removable || options.Json || options.XmlToStandardOutput())
+        std::fprintf(stderr, "%s\n", display.Status.c_str());
       return run.WalkSkips().AnyError() ? kExitFailure : kExitOk;
     case TSearchPhase::Failed:
-      std::fprintf(stderr, "sonalyne-cli: %s\n", run.FailureText().c_str());
+      PrintError(run.FailureText());
       return kExitFailure;
     default: {
       // The progress output may have shown it already.
       const std::string status = display.Status.empty() ? "Search aborted." : display.Status;
       if (!progress.LastShown(status)) std::fprintf(stderr, "%s\n", status.c_str());
-      if (interrupted) return kExitInterrupted;
+      if (interrupted) return signals.ExitStatus();
       return declined ? kExitFailure : kExitInterrupted;
     }
   }

@@ -48,6 +48,8 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
     std::string Name;
     std::function<void(const std::filesystem::path& folder)> Make;
     std::string InfoShows;  // a line `info` prints for the first file
+    // 1 for a file without audio: it is named as one that could not be compared.
+    int SearchStatus = 0;
   };
   const std::vector<TCase> cases = {
       {"four mp3 files behind a compressed frame of 4 GiB of zeros",
@@ -76,7 +78,7 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
        [&](const std::filesystem::path& folder) {
          test::WriteZeroChunkWave(folder / "zeros.wav", uint64_t{50} << 30);
        },
-       "File: "},
+       "File: ", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -99,7 +101,7 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
     const auto searched = RunCli({"--quiet", "--threads", "4", folder.string()});
     EXPECT_FALSE(searched.TimedOut || searched.OverMemory)
         << "search: " << searched.PeakResidentBytes / (1 << 20) << " MiB at most";
-    EXPECT_EQ(searched.ExitCode, 0) << searched.Output;
+    EXPECT_EQ(searched.ExitCode, c.SearchStatus) << searched.Output;
   }
 }
 
@@ -158,8 +160,13 @@ TEST_F(HostileFilesTest, DeepTreesAreSearchedAndWhatCannotBeReadIsReported) {
   const auto skipped = RunCli({"--quiet", "--min-playtime", "10", library.string()}, asAnyone);
   EXPECT_EQ(skipped.ExitCode, 1) << skipped.Output.substr(0, 500);
   EXPECT_NE(skipped.Output.find(". 1 folder could not be read. 1 folder could be listed but not entered. 1 "
-                                "audio file could not be read.\n"),
+                                "audio file could not be read. 1 file could not be compared.\n"),
             std::string::npos)
+      << skipped.Output.substr(0, 500);
+  // The file is named with the reason.
+  EXPECT_NE(
+      skipped.Output.find("\n" + (library / "secret.mp3").string() + "\tcannot open (Permission denied)\n"),
+      std::string::npos)
       << skipped.Output.substr(0, 500);
 }
 

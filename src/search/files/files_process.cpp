@@ -262,6 +262,7 @@ void TFilesProcess::ReportFiles(TFrame& frame, TMode mode) {
       bool accepted = AcceptFile(fileName);
       if (accepted && !file.Readable) {
         ++fSkips.UnreadableFiles;
+        if (OnUnreadableFile) OnUnreadableFile(fileName);
         accepted = false;
       } else if (accepted && !Identities().Insert(file.Device, file.Inode)) {
         ++fSkips.RepeatedPaths;

@@ -119,6 +119,9 @@ class TFilesProcess {
   TFileCountProgressCallback FileCountProgressCallback;
   TNotifyEvent OnProcessingFinished;
   TFileAcceptCallback OnFileAcceptCallback;
+  // An accepted file skipped for lack of permission to read it (counted in
+  // Skips().UnreadableFiles), so a caller can name it.
+  std::function<void(const std::filesystem::path& fileName)> OnUnreadableFile;
   // Where the mounts come from; the system's mount table unless a test says otherwise.
   TMountTableProvider MountTable;
   bool FollowSymbolicLinks = false;

@@ -5,6 +5,7 @@
 
 #include "platform/io/atomic_file.h"
 #include "platform/text/text_encoding.h"
+#include "search/results/file_url.h"
 #include "search/text/match_reason_text.h"
 #include "search/text/search_texts.h"
 
@@ -42,12 +43,13 @@ std::string XmlLibraryVersionText() {
   return "pugixml " + std::to_string(kVersion / 1000) + "." + std::to_string(kVersion % 1000 / 10);
 }
 
-std::string ResultsXmlText(const std::vector<TResultGroup>& groups) {
+std::string ResultsXmlText(const std::vector<TResultGroup>& groups, const TFailedFiles& failed) {
   pugi::xml_document document;
   auto declaration = document.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";
   declaration.append_attribute("encoding") = "utf-8";
-  auto duplicates = document.append_child("XML").append_child("Duplicates");
+  auto root = document.append_child("XML");
+  auto duplicates = root.append_child("Duplicates");
   for (size_t g = 0; g < groups.size(); ++g) {
     auto match = duplicates.append_child(("Match" + std::to_string(g + 1)).c_str());
     for (size_t n = 0; n < groups[g].size(); ++n) {
@@ -64,7 +66,15 @@ std::string ResultsXmlText(const std::vector<TResultGroup>& groups) {
       AddText(element, "BitRate", file.BitRate);
       AddText(element, "MatchReason", MatchRuleName(reason.Rule));
       AddText(element, "Similarity", SimilarityText(reason));
+      AddText(element, "FileURL", FileUrlOfPath(file.FileName));
     }
+  }
+  auto failedElement = root.append_child("Failed");
+  for (const TFailedFile& file : failed) {
+    auto element = failedElement.append_child("File");
+    AddText(element, "FileName", file.FileName.native());
+    AddText(element, "Reason", file.Reason);
+    AddText(element, "FileURL", FileUrlOfPath(file.FileName));
   }
   std::ostringstream out;
   document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
@@ -77,9 +87,9 @@ std::filesystem::path ResultsXmlFileName(const std::filesystem::path& chosen) {
   return name;
 }
 
-bool SaveResultsXml(const std::vector<TResultGroup>& groups, const std::filesystem::path& fileName,
-                    std::string& error) {
-  return WriteFileAtomically(fileName, ResultsXmlText(groups), &error);
+bool SaveResultsXml(const std::vector<TResultGroup>& groups, const TFailedFiles& failed,
+                    const std::filesystem::path& fileName, std::string& error) {
+  return WriteFileAtomically(fileName, ResultsXmlText(groups, failed), &error);
 }
 
 }  // namespace sonalyne

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "search/model/failed_file.h"
 #include "search/model/match_reason.h"
 #include "search/results/file_details.h"
 
@@ -25,11 +26,14 @@ using TResultGroup = std::vector<TResultRow>;
 
 // The results document: XML 1.0 in UTF-8, <XML><Duplicates><Match1><File1>
 // with FileName, FileSize, Playtime, Artist, Title, Album, Format, BitRate,
-// MatchReason (the rule's name) and Similarity (whole percent, empty where
-// the rule has none).
+// MatchReason (the rule's name), Similarity (whole percent, empty where the
+// rule has none) and FileURL (the path's exact bytes, percent-encoded); then
+// <Failed> with one <File> (FileName, Reason, FileURL) per file whose sound
+// could not be read.
 // Characters XML 1.0 cannot carry even escaped (control characters other than
-// tab, line feed and carriage return; U+FFFE, U+FFFF) are dropped from values.
-std::string ResultsXmlText(const std::vector<TResultGroup>& groups);
+// tab, line feed and carriage return; U+FFFE, U+FFFF) are dropped from values,
+// and bytes that are not UTF-8 become U+FFFD: FileURL is the exact path.
+std::string ResultsXmlText(const std::vector<TResultGroup>& groups, const TFailedFiles& failed = {});
 
 // The name the document is saved under: the chosen name with its extension
 // replaced by ".xml".
@@ -38,7 +42,7 @@ std::filesystem::path ResultsXmlFileName(const std::filesystem::path& chosen);
 // Writes the document to fileName through a temporary file in the same
 // folder and a rename, so a failed save leaves nothing half-written. False and
 // a message that names the file and the reason on failure.
-bool SaveResultsXml(const std::vector<TResultGroup>& groups, const std::filesystem::path& fileName,
-                    std::string& error);
+bool SaveResultsXml(const std::vector<TResultGroup>& groups, const TFailedFiles& failed,
+                    const std::filesystem::path& fileName, std::string& error);
 
 }  // namespace sonalyne

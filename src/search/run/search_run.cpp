@@ -96,6 +96,7 @@ bool TSearchRun::Start(const TSearchRequest& request) {
     FLotOfFilesAnswer = -1;
   }
   FGroups.clear();
+  FFailedFiles.clear();
   FFailureText.clear();
   {
     const std::lock_guard lock(FDisplayLock);
@@ -148,6 +149,10 @@ void TSearchRun::AnswerLotOfFiles(bool proceed) {
 std::vector<TDuplicateGroup> TSearchRun::TakeGroups() {
   if (FRunning) return {};
   return std::move(FGroups);
+}
+
+TFailedFiles TSearchRun::FailedFiles() const {
+  return FRunning ? TFailedFiles() : FFailedFiles;
 }
 
 std::string TSearchRun::FailureText() const {
@@ -310,6 +315,10 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
     }
     abort = FAbortProcessing;
   };
+  // Named with the files decoding fails for, as what the search could not compare.
+  lister.OnUnreadableFile = [this](const std::filesystem::path& fileName) {
+    FFailedFiles.push_back(TFailedFile{fileName, "cannot open (Permission denied)"});
+  };
   TWalkSkips listSkips;
   for (const auto& root : roots) {
     if (Aborted()) break;
@@ -394,7 +403,9 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
       Decode,
       ReadTags,
       [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); },
-      std::move(hashWanted)};
+      std::move(hashWanted),
+      sizes,
+      std::vector<std::string>(FState.FileList.size())};
   // The workers hold the context; none may outlive this frame, whatever happens.
   const TScopeExit joinWorkers([this] { TerminateLoadThreads(); });
   TLoadThreadParameters parameters;
@@ -423,6 +434,12 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
     FDisplay.WorkLeft = "0";
   }
   TerminateLoadThreads();
+  for (size_t i = 0; i < context.FailureReasons.size(); ++i)
+    if (!context.FailureReasons[i].empty())
+      FFailedFiles.push_back(TFailedFile{FState.FileList[i], std::move(context.FailureReasons[i])});
+  // In the order of their paths, so every search lists them alike.
+  std::sort(FFailedFiles.begin(), FFailedFiles.end(),
+            [](const TFailedFile& a, const TFailedFile& b) { return a.FileName < b.FileName; });
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "search/files/files_process.h"
 #include "search/model/duplicate_group.h"
+#include "search/model/failed_file.h"
 #include "search/model/search_records.h"
 #include "search/model/search_state.h"
 #include "search/run/search_display.h"
@@ -51,6 +52,9 @@ class TSearchRun {
   // After Completed: the groups of duplicates, in order, each file with the
   // reason it is in its group. Empties the run's copy.
   std::vector<TDuplicateGroup> TakeGroups();
+  // After Completed: the listed files whose sound could not be read in full,
+  // in the order of the file list, each with the reason.
+  TFailedFiles FailedFiles() const;
   // Text of a Failed run.
   std::string FailureText() const;
   // Seconds the whole search took (for the summary line).
@@ -98,6 +102,7 @@ class TSearchRun {
   TDateTime FProcessingStart = 0;
   TDateTime FTotalProcessingStart = 0;
   std::vector<TDuplicateGroup> FGroups;
+  TFailedFiles FFailedFiles;
   std::string FFailureText;
   TWalkSkips FWalkSkips;  // under FDisplayLock
 

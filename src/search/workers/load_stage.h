@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "search/fingerprint/decode_settings.h"
@@ -33,6 +34,13 @@ struct TLoadStageContext {
   // By file index, whether the content hash is worth computing (another file
   // has the same size); empty: every file is hashed.
   std::vector<bool> HashWanted;
+  // By file index, the size the file had when the stage began (-1: missing);
+  // empty when not known. A failure of a file that changed since is said so.
+  std::vector<int64_t> ListedSizes;
+  // By file index, why the file's sound could not be read in full; empty for
+  // files that decoded (and for files a stop cut short). Written under the
+  // state's WorkLock; sized by the driver before the workers start.
+  std::vector<std::string> FailureReasons;
 };
 
 }  // namespace sonalyne

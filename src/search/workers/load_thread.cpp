@@ -3,7 +3,10 @@
 #include <chrono>
 #include <system_error>
 
+#include "platform/audio/audio_error.h"
 #include "platform/hash/sha256.h"
+#include "search/fingerprint/decode_failure.h"
+#include "search/fingerprint/decode_result.h"
 #include "search/workers/debug_file.h"
 #include "search/workers/file_size.h"
 #include "search/workers/thread_priority.h"
@@ -96,14 +99,28 @@ bool TLoadThread::ProcessFile(int64_t index) {
 
   TARObject record;
   record.FileName = &fileName;
+  int32_t code = kDecodeOk;
+  // A failed open is described by this thread's last audio error; one left
+  // from the file before must not be taken for it.
+  ClearAudioError();
   try {
-    if (FContext.Decode) FContext.Decode(record, FContext.DecodeSettings, &FTerminated);
+    if (FContext.Decode) code = FContext.Decode(record, FContext.DecodeSettings, &FTerminated);
   } catch (...) {
     // Whatever the decoder left in the record is stored.
+    code = kDecodeError;
   }
   // A file whose decoding the stop cut short is not done: the work left
   // still counts it.
   if (FTerminated) return false;
+  std::string failure = DecodeFailureReason(code, record, FContext.DecodeSettings);
+  if (!failure.empty() && i < FContext.ListedSizes.size()) {
+    const int64_t sizeNow = FileSizeOf(fileName);
+    if (sizeNow < 0) {
+      failure = "deleted during the search";
+    } else if (sizeNow != FContext.ListedSizes[i] && failure != "changed during the search") {
+      failure = "changed during the search: " + failure;
+    }
+  }
 
   {
     const std::lock_guard lock(state.WorkLock);
@@ -111,6 +128,7 @@ bool TLoadThread::ProcessFile(int64_t index) {
     if (i < state.FileHashes.size()) state.FileHashes[i] = std::move(hash);
     if (i < state.Artists.size()) state.Artists[i] = std::move(metaDatas.Artist);
     if (i < state.Titles.size()) state.Titles[i] = std::move(metaDatas.Title);
+    if (i < FContext.FailureReasons.size()) FContext.FailureReasons[i] = std::move(failure);
     ++state.ProcessedCount;
     state.BytesDone += FileSizeOf(fileName);
   }

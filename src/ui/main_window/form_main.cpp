@@ -199,6 +199,7 @@ void TFormMain::BuildStatusGroup(QWidget* parent, QVBoxLayout* layout) {
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   layout->addLayout(grid);
+  BuildFailedFilesLink(parent, layout);
 
   ProgressBar = new QProgressBar(parent);
   ProgressBar->setObjectName(QStringLiteral("ProgressBar"));

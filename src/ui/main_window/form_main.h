@@ -13,6 +13,7 @@
 #include "search/cleanup/non_duplicates.h"
 #include "search/cleanup/protected_folders.h"
 #include "search/model/duplicate_group.h"
+#include "search/model/failed_file.h"
 #include "search/model/search_records.h"
 #include "search/results/file_details.h"
 #include "search/run/search_display.h"
@@ -46,6 +47,7 @@ class TFormSelectLocation;
 class TFormSettings;
 class TSearchRun;
 class TIniFile;
+class TLinkLabel;
 class TMatchRow;
 class TNoticeQueue;
 class TPlaybackChannel;
@@ -102,6 +104,8 @@ class TFormMain : public QMainWindow {
   bool ReadingSelectionDetails() const;
   // The order of the rows inside each group.
   const TRowOrder& RowOrder() const { return FRowOrder; }
+  // The files of the last completed search whose sound could not be read.
+  const TFailedFiles& FailedFiles() const { return FFailedFiles; }
   // Notices waiting for the box that is open to close.
   TNoticeQueue& Notices() { return *FNotices; }
   // The size the window has before the user ever sized it.
@@ -180,6 +184,8 @@ class TFormMain : public QMainWindow {
   // The pairs the user said are no duplicates, read from the settings folder
   // when first needed.
   TNonDuplicates& NonDuplicates();
+  // The link "N files could not be compared": the list of those files.
+  void LabelFailedFilesClick();
 
   // "File" / "Save Results As XML File...".
   void SaveResultsAsXMLFile1Click();
@@ -210,6 +216,8 @@ class TFormMain : public QMainWindow {
   QLabel* LabelEstimatedTimeValue;
   QLabel* LabelPicturesFoundValue;
   QLabel* LabelSimilarPicturesFoundValue;
+  // Shown after a search that could not read some files (form_main_failed_files.cpp).
+  TLinkLabel* LabelFailedFiles;
   QProgressBar* ProgressBar;
   QTreeWidget* ListViewMatches;
   QTabWidget* PageControlTags;
@@ -293,6 +301,9 @@ class TFormMain : public QMainWindow {
  private:
   void BuildToolBar();
   void BuildStatusGroup(QWidget* parent, QVBoxLayout* layout);
+  void BuildFailedFilesLink(QWidget* parent, QVBoxLayout* layout);
+  // The files a search could not read, behind the link (hidden when none).
+  void ShowFailedFiles(TFailedFiles files);
   void BuildResultsArea(QWidget* parent, QVBoxLayout* layout);
   void BuildStatusBar();
   void BuildMenus();
@@ -401,6 +412,7 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<TFileDetailsJob> FDetailsJob;            // while details are read
   size_t FNextGroup = 0;
   TSearchDisplay FFinalDisplay;  // what the run showed when it completed
+  TFailedFiles FFailedFiles;     // of the last completed search
   int64_t FRowCount = 0;
 
   TMenuChooser FContextMenuChooser;

@@ -65,7 +65,7 @@ void TFormMain::SaveResultsAsXMLFile1Click() {
   }
   RememberExportFolder(fileName);
   std::string reason;
-  if (!SaveResultsXml(ResultGroupsOfList(*ListViewMatches), fileName, reason))
+  if (!SaveResultsXml(ResultGroupsOfList(*ListViewMatches), FFailedFiles, fileName, reason))
     TMessageService::Error(this, ToQString(reason));
 }
 

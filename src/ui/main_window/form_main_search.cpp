@@ -78,6 +78,7 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
 
   FAbortProcessing = false;
   FStopRequested = false;
+  ShowFailedFiles({});
   LabelWorkLeftValue->setText(QStringLiteral("0"));
   LabelPicturesFoundValue->setText(QStringLiteral("0"));
   LabelEstimatedTimeValue->setText(QStringLiteral("Calculating..."));
@@ -124,6 +125,7 @@ void TFormMain::TimerSearchProgressTimer() {
   FSearchRun->Wait();
   if (phase == TSearchPhase::Completed) {
     FFinalDisplay = FSearchRun->Display();
+    ShowFailedFiles(FSearchRun->FailedFiles());
     FPendingGroups = FSearchRun->TakeGroups();
     LabelWorkLeftValue->setText(QStringLiteral("0"));
     SetStatus(QStringLiteral("Loading matching pictures..."), false);

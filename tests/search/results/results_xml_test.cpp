@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "search/results/file_url.h"
 #include "search/text/match_reason_text.h"
 #include "support/temp_dir.h"
 
@@ -35,7 +36,9 @@ TEST(ResultsXmlTest, TwoGroupsReadBackWithEscapesAndForbiddenCharactersDropped) 
   std::string error;
   const auto file = ResultsXmlFileName(dir / "results.txt");
   EXPECT_EQ(file, dir / "results.xml");
-  ASSERT_TRUE(SaveResultsXml(groups, file, error)) << error;
+  const TFailedFiles failed = {{"/music/broken.mp3", "not an audio stream"},
+                               {"/music/caf\xE9.ogg", "decoder error at 01:23"}};
+  ASSERT_TRUE(SaveResultsXml(groups, failed, file, error)) << error;
 
   pugi::xml_document document;
   ASSERT_TRUE(document.load_file(file.c_str(), pugi::parse_default | pugi::parse_declaration));
@@ -44,12 +47,13 @@ TEST(ResultsXmlTest, TwoGroupsReadBackWithEscapesAndForbiddenCharactersDropped) 
   EXPECT_STREQ(declaration.attribute("encoding").value(), "utf-8");
   const auto duplicates = document.child("XML").child("Duplicates");
   const auto first = duplicates.child("Match1").child("File1");
-  const char* fields[] = {"FileName", "FileSize", "Playtime", "Artist",      "Title",
-                          "Album",    "Format",   "BitRate",  "MatchReason", "Similarity"};
+  const char* fields[] = {"FileName", "FileSize", "Playtime",    "Artist",     "Title",  "Album",
+                          "Format",   "BitRate",  "MatchReason", "Similarity", "FileURL"};
   size_t index = 0;
   for (auto child : first.children())
     EXPECT_STREQ(child.name(), fields[index++]);
-  EXPECT_EQ(index, 10u);
+  EXPECT_EQ(index, 11u);
+  EXPECT_STREQ(first.child_value("FileURL"), "file:///music/a.mp3");
   EXPECT_STREQ(first.child_value("FileName"), "/music/a.mp3");
   EXPECT_STREQ(first.child_value("Playtime"), "00:03:05.50");
   EXPECT_STREQ(first.child_value("Artist"), "Tom & Jerry");
@@ -64,6 +68,18 @@ TEST(ResultsXmlTest, TwoGroupsReadBackWithEscapesAndForbiddenCharactersDropped) 
   // A row without a reason (added by hand, not by a search) has both empty.
   EXPECT_TRUE(duplicates.child("Match3").child("File1").child("MatchReason"));
   EXPECT_STREQ(duplicates.child("Match3").child("File1").child_value("MatchReason"), "");
+  // The files whose sound could not be read follow the groups, each with its
+  // reason; a name that is not UTF-8 is shown as near as text allows, and
+  // its URL keeps the exact bytes.
+  EXPECT_STREQ(duplicates.next_sibling().name(), "Failed");
+  const auto broken = document.child("XML").child("Failed").child("File");
+  EXPECT_STREQ(broken.child_value("FileName"), "/music/broken.mp3");
+  EXPECT_STREQ(broken.child_value("Reason"), "not an audio stream");
+  const auto cafe = broken.next_sibling("File");
+  EXPECT_STREQ(cafe.child_value("FileName"), "/music/caf\uFFFD.ogg");
+  EXPECT_STREQ(cafe.child_value("Reason"), "decoder error at 01:23");
+  EXPECT_STREQ(cafe.child_value("FileURL"), "file:///music/caf%E9.ogg");
+  EXPECT_FALSE(cafe.next_sibling());
   // Only the document itself is left in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
@@ -104,9 +120,42 @@ TEST(ResultsXmlTest, ReasonOfEveryRuleInColumnFieldsAndElements) {
 TEST(ResultsXmlTest, AFailedSaveSaysWhyAndLeavesNothing) {
   test::TTempDir dir;
   std::string error;
-  EXPECT_FALSE(SaveResultsXml({}, dir / "missing-folder" / "r.xml", error));
+  EXPECT_FALSE(SaveResultsXml({}, {}, dir / "missing-folder" / "r.xml", error));
   EXPECT_NE(error.find("r.xml"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(dir / "missing-folder"));
+}
+
+// Percent-decoding the URL gives back the path's exact bytes, whatever they are.
+TEST(ResultsXmlTest, FileUrlKeepsTheExactBytesOfEveryPath) {
+  const auto decode = [](const std::string& url) {
+    std::string bytes;
+    for (size_t i = std::string("file://").size(); i < url.size(); ++i) {
+      if (url[i] == '%') {
+        bytes.push_back(static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16)));
+        i += 2;
+      } else {
+        bytes.push_back(url[i]);
+      }
+    }
+    return bytes;
+  };
+  const struct {
+    std::string Path;
+    std::string Url;
+  } cases[] = {
+      {"/music/a-b_c.~1.mp3", "file:///music/a-b_c.~1.mp3"},
+      {"/music/rock & roll/50% #1?.mp3", "file:///music/rock%20%26%20roll/50%25%20%231%3F.mp3"},
+      {"/music/caf\xE9\xFF.mp3", "file:///music/caf%E9%FF.mp3"},
+      {"/music/Zo\xC3\xAB.flac", "file:///music/Zo%C3%AB.flac"},
+      {"/music/two\nlines\t.mp3", "file:///music/two%0Alines%09.mp3"},
+  };
+  for (const auto& c : cases) {
+    const std::string url = FileUrlOfPath(c.Path);
+    EXPECT_EQ(url, c.Url);
+    EXPECT_EQ(decode(url), c.Path);
+  }
+  const std::string relative = FileUrlOfPath("song.mp3");
+  EXPECT_EQ(decode(relative), (std::filesystem::current_path() / "song.mp3").native());
 }
 
 }  // namespace

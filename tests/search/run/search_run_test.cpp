@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -311,6 +312,18 @@ TEST_F(SearchRunTest, FilesChangedUnderneathARunningSearchNeverStallIt) {
   EXPECT_TRUE(ended) << "a worker stalled on a changed file";
   EXPECT_EQ(Run.Phase(), TSearchPhase::Completed);
   EXPECT_EQ(Run.ListedFiles(), 8);
+  // What could not be read is handed over with the reason; what was read as
+  // it was (replaced, growing, truncated to a few samples) is not.
+  std::map<std::string, std::string> reasons;
+  for (const TFailedFile& failed : Run.FailedFiles())
+    reasons[failed.FileName.stem().string()] = failed.Reason;
+  const std::map<std::string, std::string> expected = {
+      {"deleted", "deleted during the search"},
+      {"fifo", "changed during the search: cannot open (not a regular file)"},
+      {"folder", "deleted during the search"},
+      {"device", "changed during the search: cannot open (not a regular file)"},
+  };
+  EXPECT_EQ(reasons, expected);
 }
 
 TEST_F(SearchRunTest, RemembersNonDuplicatesAcrossSearchesEvenRenamedAndForgetsThemOnRequest) {

@@ -144,15 +144,20 @@ class TFormMainExportTest : public QObject {
 
     const TElement root = ReadDocument(folder / "results.xml");
     QCOMPARE(root.Name, QStringLiteral("XML"));
-    QCOMPARE(Names(root.Children), QStringList{"Duplicates"});
+    // The list came from no search: no file failed.
+    QCOMPARE(Names(root.Children), (QStringList{"Duplicates", "Failed"}));
+    QVERIFY(root.Children[1].Children.empty());
     const TElement& duplicates = root.Children.front();
     // The document holds what the list holds.
     QCOMPARE(Names(duplicates.Children), (QStringList{"Match1"}));
     const TElement& match = duplicates.Children[0];
     QCOMPARE(Names(match.Children), (QStringList{"File1", "File2"}));
     const TElement& file = match.Children[0];
-    QCOMPARE(Names(file.Children), (QStringList{"FileName", "FileSize", "Playtime", "Artist", "Title",
-                                                "Album", "Format", "BitRate", "MatchReason", "Similarity"}));
+    QCOMPARE(Names(file.Children),
+             (QStringList{"FileName", "FileSize", "Playtime", "Artist", "Title", "Album", "Format", "BitRate",
+                          "MatchReason", "Similarity", "FileURL"}));
+    QVERIFY(ChildText(file, "FileURL").startsWith(QStringLiteral("file:///")));
+    QVERIFY(ChildText(file, "FileURL").endsWith(QStringLiteral("/a.mp3")));
     QCOMPARE(ChildText(file, "FileName"), PathToDisplay(folder / "a.mp3"));
     QCOMPARE(ChildText(match.Children[1], "FileName"), PathToDisplay(folder / "b.mp3"));
     QCOMPARE(ChildText(file, "FileSize"), QString::number(std::filesystem::file_size(folder / "a.mp3")));

@@ -1,5 +1,7 @@
 // Searches from the Start button, on a small generated library.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -18,6 +20,9 @@
 #include "search/run/search_run.h"
 #include "support/audio_fixtures.h"
 #include "support/temp_dir.h"
+#include "ui/common/display_text.h"
+#include "ui/common/link_label.h"
+#include "ui/failed_files/form_failed_files.h"
 #include "ui/location/form_select_location.h"
 #include "ui/main_window/form_main.h"
 #include "ui/main_window/match_items.h"
@@ -207,6 +212,53 @@ class TFormMainSearchTest : public QObject {
     QVERIFY(finished.wait(kSearchTimeout));
     QCOMPARE(ListedGroups(*window), expected);
     QCOMPARE(window->ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+  }
+
+  void FilesThatCouldNotBeComparedAreListedBehindALink() {
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path library = environment.MakeFolder("library");
+    // None of them is audio.
+    const std::filesystem::path files[] = {library / "one.mp3", library / "two.mp3", library / "x\xE9.ogg"};
+    test::WriteFile(files[0], "same");
+    test::WriteFile(files[1], "same");
+    test::WriteFile(files[2], "other");
+    const auto window = ShownWindow();
+    QSignalSpy finished(window.get(), &TFormMain::SearchFinished);
+    AnswerLocationWithFolder(library);
+    window->ToolButtonFind->click();
+    QVERIFY(finished.wait(kSearchTimeout));
+    QVERIFY(window->LabelFailedFiles->isVisible());
+    QCOMPARE(window->LabelFailedFiles->text(), QStringLiteral("3 files could not be compared"));
+
+    // The link opens the list: every file with its reason, copied as lines.
+    QString allCopied;
+    QString oneCopied;
+    int rows = 0;
+    TMessageService::SetNextDialogHandler([&](QDialog& dialog) {
+      auto& list = dynamic_cast<TFormFailedFiles&>(dialog);
+      rows = list.ListViewFailedFiles->topLevelItemCount();
+      list.ButtonCopyClick();
+      allCopied = QGuiApplication::clipboard()->text();
+      list.ListViewFailedFiles->topLevelItem(2)->setSelected(true);
+      list.ButtonCopyClick();
+      oneCopied = QGuiApplication::clipboard()->text();
+      return static_cast<int>(QDialog::Accepted);
+    });
+    QTest::mouseClick(window->LabelFailedFiles, Qt::LeftButton);
+    QCOMPARE(rows, 3);
+    QString expected;
+    for (const auto& file : files)
+      expected += PathToDisplay(file) + QStringLiteral("\tnot an audio file\n");
+    QCOMPARE(allCopied, expected);
+    QCOMPARE(oneCopied, PathToDisplay(files[2]) + QStringLiteral("\tnot an audio file\n"));
+
+    // The next search starts without them.
+    AnswerLocationWithFolder(environment.MakeFolder("empty"));
+    window->ToolButtonFind->click();
+    QVERIFY(!window->LabelFailedFiles->isVisible());
+    QVERIFY(finished.wait(kSearchTimeout));
+    QVERIFY(!window->LabelFailedFiles->isVisible());
+    QVERIFY(window->FailedFiles().empty());
   }
 
   void AnEmptyFolderFindsNothing() {

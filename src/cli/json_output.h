@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "search/files/files_process.h"
+#include "search/model/failed_file.h"
+#include "search/results/results_xml.h"
+
+namespace sonalyne {
+
+// What the summary line says, for the JSON document.
+struct TJsonSummary {
+  int64_t AudioFiles = 0;  // files listed by the search
+  int64_t DurationSeconds = 0;
+  std::string Status;  // "Search completed in 00:00:03." and what the walk passed over
+  TWalkSkips Skips;
+};
+
+// The whole result of a search as one JSON document (UTF-8, one line per
+// file): {"groups": [{"files": [{"path", "size", "playtime", "playtime_text",
+// "format", "bit_rate", "artist", "title", "album", "match_reason",
+// "similarity"}]}], "failed": [{"path", "reason"}], "summary": {...}}.
+// A path that is not valid UTF-8 is given as near as text allows in "path"
+// (U+FFFD for each bad byte) and exactly, base64-encoded, in "path_bytes",
+// which is there only then.
+std::string ResultsJsonText(const std::vector<TResultGroup>& groups, const TFailedFiles& failed,
+                            const TJsonSummary& summary);
+
+// A JSON string literal, quotes included, of UTF-8 text (bad bytes become U+FFFD).
+std::string JsonString(std::string_view text);
+
+}  // namespace sonalyne

@@ -1,0 +1,78 @@
+#include "search/fingerprint/decode_failure.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/audio/audio_error.h"
+#include "search/fingerprint/decode_result.h"
+
+namespace sonalyne {
+namespace {
+
+// The audio layer's words after a category, unless they only repeat it.
+std::string WithDetail(const std::string& category, std::string detail) {
+  constexpr std::string_view kOpenPrefix = "cannot open the file: ";
+  if (detail.rfind(kOpenPrefix, 0) == 0) detail.erase(0, kOpenPrefix.size());
+  if (detail.empty() || detail == "no audio stream") return category;
+  return category + " (" + detail + ")";
+}
+
+std::string OpenFailureReason() {
+  const auto error = static_cast<TAudioError>(AudioErrorCode());
+  const std::string detail = AudioErrorText();
+  switch (error) {
+    case TAudioError::FileOpen:
+      return WithDetail("cannot open", detail);
+    case TAudioError::FileFormat: {
+      // The library's own words after the colon ("Invalid data found when
+      // processing input") say nothing more to a person.
+      if (detail == "the file has changed") return "changed during the search";
+      if (detail.empty() || detail == "no audio stream") return "not an audio stream";
+      return detail.substr(0, detail.find(':'));
+    }
+    case TAudioError::Codec:
+      return WithDetail("no decoder for its audio", detail);
+    case TAudioError::Memory:
+      return "not enough memory to decode it";
+    default:
+      // Opened, but without a sample rate, channels or any data.
+      return "no audio data";
+  }
+}
+
+}  // namespace
+
+std::string PositionText(double seconds) {
+  const auto whole = static_cast<int64_t>(std::isfinite(seconds) && seconds > 0 ? std::floor(seconds) : 0);
+  char text[32];
+  if (whole >= 3600) {
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(whole / 3600),
+                  static_cast<long long>(whole / 60 % 60), static_cast<long long>(whole % 60));
+  } else {
+    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(whole / 60),
+                  static_cast<long long>(whole % 60));
+  }
+  return text;
+}
+
+std::string DecodeFailureReason(int32_t code, const TARObject& record, const TARDecodeSettings& settings) {
+  switch (code) {
+    case kDecodeOk:
+      return {};
+    case kDecodeFileMissing:
+      return "deleted during the search";
+    case kDecodeCannotOpen:
+      return OpenFailureReason();
+    case kDecodeMixerFailed:
+      return "cannot be resampled";
+    default: {
+      // The frames stored before the error say how far decoding came.
+      const double seconds = settings.SampleRate > 0 ? static_cast<double>(record.DataLength) *
+                                                           settings.FFTSize / settings.SampleRate
+                                                     : 0;
+      return "decoder error at " + PositionText(seconds);
+    }
+  }
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,92 @@
+#include "ui/failed_files/form_failed_files.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ui/common/display_text.h"
+#include "ui/common/slot_guard.h"
+
+namespace sonalyne {
+namespace {
+
+constexpr int kColumnFile = 0;
+constexpr int kColumnReason = 1;
+
+}  // namespace
+
+TFormFailedFiles::TFormFailedFiles(QWidget* parent, const TFailedFiles& files) : QDialog(parent) {
+  setObjectName(QStringLiteral("FormFailedFiles"));
+  const QString caption = ToQString(FailedFilesText(files.size()));
+  setWindowTitle(caption);
+
+  LabelCaption = new QLabel(
+      caption + QStringLiteral(": their sound could not be read, so they were not compared by it."), this);
+  LabelCaption->setObjectName(QStringLiteral("LabelCaption"));
+  LabelCaption->setTextFormat(Qt::PlainText);
+  LabelCaption->setWordWrap(true);
+
+  ListViewFailedFiles = new QTreeWidget(this);
+  ListViewFailedFiles->setObjectName(QStringLiteral("ListViewFailedFiles"));
+  ListViewFailedFiles->setColumnCount(2);
+  ListViewFailedFiles->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Reason")});
+  ListViewFailedFiles->setRootIsDecorated(false);
+  ListViewFailedFiles->setUniformRowHeights(true);
+  ListViewFailedFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListViewFailedFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListViewFailedFiles->header()->resizeSection(kColumnFile, 480);
+  for (const TFailedFile& file : files) {
+    auto* item = new QTreeWidgetItem(ListViewFailedFiles);
+    item->setText(kColumnFile, PathToDisplay(file.FileName));
+    item->setToolTip(kColumnFile, PathToDisplay(file.FileName));
+    item->setText(kColumnReason, ToQString(file.Reason));
+  }
+
+  ButtonCopy = new QPushButton(QStringLiteral("&Copy"), this);
+  ButtonCopy->setObjectName(QStringLiteral("ButtonCopy"));
+  ButtonCopy->setToolTip(
+      QStringLiteral("Copy the selected files with their reasons (all when none is selected)"));
+  ButtonClose = new QPushButton(QStringLiteral("Close"), this);
+  ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
+  ButtonClose->setDefault(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ButtonCopy);
+  buttons->addStretch();
+  buttons->addWidget(ButtonClose);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(LabelCaption);
+  layout->addWidget(ListViewFailedFiles, 1);
+  layout->addLayout(buttons);
+  resize(760, 360);
+
+  connect(ButtonCopy, &QPushButton::clicked, this,
+          [this] { GuardSlot(this, "ButtonCopyClick", [this] { ButtonCopyClick(); }); });
+  auto* copyKeys = new QShortcut(QKeySequence::Copy, ListViewFailedFiles);
+  connect(copyKeys, &QShortcut::activated, this,
+          [this] { GuardSlot(this, "ButtonCopyClick", [this] { ButtonCopyClick(); }); });
+  connect(ButtonClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString TFormFailedFiles::CopyText() const {
+  const bool onlySelected = !ListViewFailedFiles->selectedItems().isEmpty();
+  QString text;
+  for (int i = 0; i < ListViewFailedFiles->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = ListViewFailedFiles->topLevelItem(i);
+    if (onlySelected && !item->isSelected()) continue;
+    text += item->text(kColumnFile) + QLatin1Char('\t') + item->text(kColumnReason) + QLatin1Char('\n');
+  }
+  return text;
+}
+
+void TFormFailedFiles::ButtonCopyClick() {
+  QGuiApplication::clipboard()->setText(CopyText());
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,325 @@
+// What scripts read from the command line: one escaped line per file, a JSON
+// or XML document that keeps every path's exact bytes, the files that could
+// not be compared, exit statuses that never call a failure a success.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <pugixml.hpp>
+#include <thread>
+
+#include "cli/output_escape.h"
+#include "search/workers/debug_file.h"
+#include "support/audio_fixtures.h"
+#include "support/run_command.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace sonalyne {
+namespace {
+
+// What bash's printf '%b' makes of each text: the way back the README gives.
+std::vector<std::string> PrintfB(const std::vector<std::string>& texts) {
+  std::vector<std::string> argv = {"bash", "-c", "for f; do printf '%b\\0' \"$f\"; done", "_"};
+  argv.insert(argv.end(), texts.begin(), texts.end());
+  const auto result = test::RunCommand(argv);
+  std::vector<std::string> out(1);
+  for (const char c : result.Output) {
+    if (c == '\0')
+      out.emplace_back();
+    else
+      out.back().push_back(c);
+  }
+  out.pop_back();
+  return out;
+}
+
+TEST(OutputEscapeTest, EveryFieldBecomesOnePrintableLineThatPrintfGivesBack) {
+  const struct {
+    std::string Bytes;
+    std::string Escaped;
+  } cases[] = {
+      {"/music/plain song.mp3", "/music/plain song.mp3"},
+      {"Zo\xC3\xAB \xF0\x9F\x8E\xB5", "Zo\xC3\xAB \xF0\x9F\x8E\xB5"},  // UTF-8 stays as it is
+      {"a\tb\nc\rd\\e", "a\\tb\\nc\\rd\\\\e"},
+      {"esc\x1B[31m bell\x07 del\x7F", "esc\\x1B[31m bell\\x07 del\\x7F"},
+      {"csi\xC2\x9B"
+       "2J",
+       "csi\\xC2\\x9B2J"},              // a C1 control
+      {"caf\xE9.mp3", "caf\\xE9.mp3"},  // Latin-1, not UTF-8
+      {"overlong \xC0\xAF surrogate \xED\xA0\x80 high \xF4\x90\x80\x80",
+       "overlong \\xC0\\xAF surrogate \\xED\\xA0\\x80 high \\xF4\\x90\\x80\\x80"},
+      {"cut \xE2\x82", "cut \\xE2\\x82"},
+      {"\\x41 is not A", "\\\\x41 is not A"},
+  };
+  std::vector<std::string> escaped;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Escaped);
+    EXPECT_EQ(EscapeField(c.Bytes), c.Escaped);
+    escaped.push_back(EscapeField(c.Bytes));
+  }
+  if (!test::HaveProgram("bash")) GTEST_SKIP() << "bash is needed to undo the escapes";
+  const auto restored = PrintfB(escaped);
+  ASSERT_EQ(restored.size(), std::size(cases));
+  for (size_t i = 0; i < restored.size(); ++i)
+    EXPECT_EQ(restored[i], cases[i].Bytes) << cases[i].Escaped;
+}
+
+// The string literals of a JSON document in order, decoded (keys too).
+std::vector<std::string> JsonStrings(const std::string& document) {
+  std::vector<std::string> strings;
+  for (size_t i = 0; i < document.size(); ++i) {
+    if (document[i] != '"') continue;
+    std::string& text = strings.emplace_back();
+    for (++i; i < document.size() && document[i] != '"'; ++i) {
+      if (document[i] != '\\') {
+        text.push_back(document[i]);
+        continue;
+      }
+      const char e = document[++i];
+      if (e == 'n')
+        text.push_back('\n');
+      else if (e == 't')
+        text.push_back('\t');
+      else if (e == 'r')
+        text.push_back('\r');
+      else if (e == 'u')
+        text.push_back(static_cast<char>(std::stoi(document.substr(i + 1, 4), nullptr, 16))), i += 4;
+      else
+        text.push_back(e);
+    }
+  }
+  return strings;
+}
+
+std::string Base64Decode(const std::string& text) {
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  uint32_t block = 0;
+  int bits = 0;
+  for (const char c : text) {
+    if (c == '=') break;
+    block = block << 6 | static_cast<uint32_t>(alphabet.find(c));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<char>(block >> bits & 0xFF));
+    }
+  }
+  return out;
+}
+
+struct TSplitResult {
+  int ExitCode = -1;
+  std::string Out;
+  std::string Err;
+};
+
+class ScriptOutputTest : public ::testing::Test {
+ protected:
+  // Runs the command line with a private settings folder, standard output to
+  // `stdoutTarget` (a file of the test by default) and standard error apart.
+  TSplitResult Run(std::vector<std::string> args, const std::string& stdoutTarget = "") {
+    const std::string out = stdoutTarget.empty() ? (Dir / "stdout").string() : stdoutTarget;
+    std::vector<std::string> argv = {
+        "sh", "-c", "exec \"$0\" \"$@\" >'" + out + "' 2>'" + (Dir / "stderr").string() + "'", SONALYNE_CLI};
+    argv.insert(argv.end(), args.begin(), args.end());
+    setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
+    TSplitResult result;
+    result.ExitCode = test::RunCommand(argv).ExitCode;
+    unsetenv("XDG_CONFIG_HOME");
+    if (stdoutTarget.empty()) result.Out = test::ReadFile(out);
+    result.Err = test::ReadFile(Dir / "stderr");
+    return result;
+  }
+
+  // Three copies of one tune under names that break naive scripts, and a
+  // file that is no audio at all.
+  void MakeLibrary() {
+    const auto tune = test::EncodeFixture("script-tune20.mp3", [] {
+      auto args = test::TuneInput(0, 20);
+      args.insert(args.end(), {"-c:a", "libmp3lame"});
+      return args;
+    }());
+    ASSERT_FALSE(tune.empty());
+    for (const auto& name : Names) {
+      std::filesystem::create_directories(Library);
+      std::filesystem::copy_file(tune, Library / name);
+    }
+    test::WriteFile(Library / "broken.mp3", "this is no audio");
+  }
+
+  test::TTempDir Dir;
+  std::filesystem::path Library = Dir / "library";
+  const std::vector<std::string> Names = {"plain.mp3", "two\nlines.mp3", "caf\xE9\t\\.mp3"};
+};
+
+TEST_F(ScriptOutputTest, ListingJsonAndXmlKeepEveryPathAndNameTheFilesThatFailed) {
+  MakeLibrary();
+  // The listing: one line of nine fields per file, every path given back
+  // exactly by printf '%b'; the failed file on standard error, counted.
+  const auto listing = Run({"--quiet", Library.string()});
+  EXPECT_EQ(listing.ExitCode, 1) << listing.Err;  // a file could not be compared
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = listing.Out.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(listing.Out.substr(start, end - start));
+  ASSERT_EQ(lines.size(), 6u) << listing.Out;
+  EXPECT_EQ(lines[0], "Match 1");
+  std::vector<std::string> paths;
+  for (size_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 8) << lines[i];
+    paths.push_back(lines[i].substr(0, lines[i].find('\t')));
+  }
+  std::vector<std::string> expected;
+  for (const auto& name : Names)
+    expected.push_back((Library / name).string());
+  std::vector<std::string> restored = test::HaveProgram("bash") ? PrintfB(paths) : expected;
+  std::sort(restored.begin(), restored.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(restored, expected);
+  EXPECT_EQ(lines[5].rfind("1 group of duplicates (3 files) among 4 audio files. Search completed in ", 0),
+            0u);
+  const std::string counted = " 1 file could not be compared.";
+  EXPECT_EQ(lines[5].substr(lines[5].size() - counted.size()), counted) << lines[5];
+  EXPECT_NE(listing.Err.find("1 file could not be compared:\n" + (Library / "broken.mp3").string() +
+                             "\tnot an audio file\n"),
+            std::string::npos)
+      << listing.Err;
+
+  // JSON: the same files, a path that is not UTF-8 exactly in "path_bytes".
+  const auto json = Run({"--quiet", "--json", Library.string()});
+  EXPECT_EQ(json.ExitCode, 1);
+  const auto strings = JsonStrings(json.Out);
+  std::vector<std::string> jsonPaths;
+  std::string failedReason;
+  for (size_t i = 0; i + 1 < strings.size(); ++i) {
+    if (strings[i] != "path") continue;
+    const bool exact = i + 3 < strings.size() && strings[i + 2] == "path_bytes";
+    const std::string path = exact ? Base64Decode(strings[i + 3]) : strings[i + 1];
+    if (path == (Library / "broken.mp3").string()) {
+      failedReason = strings[i + 3];  // "reason", then its text
+    } else {
+      jsonPaths.push_back(path);
+    }
+    EXPECT_EQ(exact, path.find('\xE9') != std::string::npos) << path;
+  }
+  std::sort(jsonPaths.begin(), jsonPaths.end());
+  EXPECT_EQ(jsonPaths, expected) << json.Out;
+  EXPECT_EQ(failedReason, "not an audio file") << json.Out;
+  EXPECT_NE(json.Out.find("\"failed_files\": 1,"), std::string::npos) << json.Out;
+  EXPECT_NE(json.Out.find("\"match_reason\": \"Same content\", \"similarity\": null"), std::string::npos);
+
+  // XML on standard output: the failed file after the groups, and every
+  // file's URL.
+  const auto xml = Run({"--quiet", "--xml", "-", Library.string()});
+  EXPECT_EQ(xml.ExitCode, 1);
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(xml.Out.c_str())) << xml.Out;
+  const auto failed = document.child("XML").child("Failed").child("File");
+  EXPECT_EQ(failed.child_value("FileName"), (Library / "broken.mp3").string());
+  EXPECT_STREQ(failed.child_value("Reason"), "not an audio file");
+  std::vector<std::string> urls;
+  for (const auto file : document.child("XML").child("Duplicates").child("Match1").children())
+    urls.push_back(file.child_value("FileURL"));
+  std::sort(urls.begin(), urls.end());
+  const std::string folderUrl = "file://" + Library.string();
+  EXPECT_EQ(urls, (std::vector<std::string>{folderUrl + "/caf%E9%09%5C.mp3", folderUrl + "/plain.mp3",
+                                            folderUrl + "/two%0Alines.mp3"}));
+
+  EXPECT_EQ(Run({"--json", "--xml", "-", Library.string()}).ExitCode, 2);
+}
+
+TEST_F(ScriptOutputTest, AFailedWriteToStandardOutputIsNeverASuccess) {
+  std::filesystem::create_directories(Library);
+  test::WriteFile(Library / "a.mp3", "no audio");
+  // A full disk: a message and status 1.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--quiet", Library.string()},
+                                               {"--json", "--quiet", Library.string()},
+                                               {"--help"}}) {
+    const auto full = Run(args, "/dev/full");
+    EXPECT_EQ(full.ExitCode, 1) << args[0];
+    EXPECT_NE(full.Err.find("sonalyne-cli: cannot write to standard output: No space left on device"),
+              std::string::npos)
+        << full.Err;
+  }
+  // A reader that has gone: status 1, and not a word about it.
+  const auto closed = test::RunCommand({"bash", "-c",
+                                        "exec 3>&1; XDG_CONFIG_HOME='" + (Dir / "config").string() +
+                                            "' \"$0\" --quiet \"$1\" 2>&3 | true; "
+                                            "echo \"status ${PIPESTATUS[0]}\"",
+                                        SONALYNE_CLI, (Dir / "library").string()});
+  EXPECT_NE(closed.Output.find("status 1\n"), std::string::npos) << closed.Output;
+  EXPECT_EQ(closed.Output.find("cannot write"), std::string::npos) << closed.Output;
+}
+
+// Starts the command line on a long file in debug mode (the debug file says
+// when decoding has begun) with its output thrown away.
+pid_t SpawnDecoding(const test::TTempDir& dir) {
+  std::vector<std::string> all = {"env",        "XDG_CONFIG_HOME=" + (dir / "config").string(),
+                                  SONALYNE_CLI, "--debug-mode",
+                                  "--quiet",    (dir / "library").string()};
+  std::vector<char*> argv;
+  for (auto& a : all)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  posix_spawnp(&pid, "env", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  const auto debugFile = dir / "config" / "Korvath" / "Sonalyne" / kDebugFileBaseName;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!std::filesystem::exists(debugFile) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return pid;
+}
+
+TEST_F(ScriptOutputTest, SignalsEndTheSearchWithTheirOwnStatus) {
+  const auto tone = test::EncodeFixture("script-tone600.flac",
+                                        {"-f", "lavfi", "-i", "sine=frequency=440:duration=600", "-ac", "1"});
+  ASSERT_FALSE(tone.empty());
+  std::filesystem::create_directories(Library);
+  std::filesystem::copy_file(tone, Library / "long.flac");
+  const struct {
+    std::vector<int> Signals;
+    int Status;
+  } cases[] = {{{SIGTERM}, 143}, {{SIGINT}, 130}, {{SIGINT, SIGINT}, 130}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Signals.size() == 2 ? "two Ctrl-C" : c.Signals[0] == SIGTERM ? "SIGTERM" : "Ctrl-C");
+    const pid_t pid = SpawnDecoding(Dir);
+    ASSERT_GT(pid, 0);
+    for (const int signal : c.Signals)
+      ::kill(pid, signal);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal, not by itself";
+    EXPECT_EQ(WEXITSTATUS(status), c.Status);
+  }
+}
+
+TEST_F(ScriptOutputTest, TheFileACrashLeftInDebugModeIsNamedAtTheNextStart) {
+  const auto debugFile = Dir / "config" / "Korvath" / "Sonalyne" / kDebugFileBaseName;
+  std::filesystem::create_directories(debugFile.parent_path());
+  AppendDebugFileName(debugFile, "/music/crash\tme.mp3");
+  std::filesystem::create_directories(Library);
+  const auto info = Run({"info", "/nonexistent.mp3"});
+  EXPECT_NE(info.Err.find("crashed while processing this file:\n  /music/crash\\tme.mp3\n"),
+            std::string::npos)
+      << info.Err;
+  // A search starts afresh, as the window's does: the report is not repeated.
+  const auto search = Run({"--quiet", Library.string()});
+  EXPECT_EQ(search.ExitCode, 0) << search.Err;
+  EXPECT_NE(search.Err.find("/music/crash\\tme.mp3"), std::string::npos) << search.Err;
+  EXPECT_FALSE(std::filesystem::exists(debugFile));
+  EXPECT_EQ(Run({"--quiet", Library.string()}).Err.find("crashed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sonalyne
