@@ -33,6 +33,10 @@ _sonalyne_cli() {
       _filedir xml
       return
       ;;
+    --protect)
+      _filedir -d
+      return
+      ;;
     --frequency-variation | --frame-variation | --tolerance | --playtime-limit | --min-playtime | \
       --acoustic-similarity | --threads)
       return
@@ -44,7 +48,7 @@ _sonalyne_cli() {
     COMPREPLY=($(compgen -W '--whole-computer --fft-size --frequency-variation --frame-variation --tolerance
       --playtime-limit --no-playtime-limit --min-playtime --trim-silence --no-trim-silence --acoustic --no-acoustic
       --acoustic-similarity --follow-symlinks --no-follow-symlinks --types --xml --json --no-cache --clear-cache
-      --threads --debug-mode -y --yes -q --quiet -h --help --version' -- "$cur"))
+      --removable -0 --null --protect --threads --debug-mode -y --yes -q --quiet -h --help --version' -- "$cur"))
     return
   fi
 

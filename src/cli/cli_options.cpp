@@ -128,6 +128,14 @@ std::string CliUsageText() {
          "      --json                 write the whole result (groups, files that could not be compared,\n"
          "                             summary) as one JSON document to standard output instead of the\n"
          "                             listing\n"
+         "      --removable            print, instead of the groups, the files that marking all but the\n"
+         "                             best copy of each group would mark, one per line\n"
+         "  -0, --null                 with --removable: end each path with a NUL byte instead of a line\n"
+         "                             end, safe for any file name (xargs -0)\n"
+         "\n"
+         "Clean-up:\n"
+         "      --protect DIR          never list files in DIR as removable (repeatable; added to the\n"
+         "                             protected folders of the settings for this run)\n"
          "\n"
          "Fingerprint cache (what each file's decoding gave, kept while the file is unchanged):\n"
          "      --no-cache             neither use nor update the cache for this search\n"
@@ -209,6 +217,13 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
            error = "option --xml needs a file name";
            return false;
          }},
+        {"--protect",
+         [&](const std::string& v) {
+           options.ProtectFolders.emplace_back(v);
+           if (!v.empty()) return true;
+           error = "option --protect needs a folder";
+           return false;
+         }},
         {"--threads",
          [&](const std::string& v) {
            return ParseRanged(name, v, TSettingRange{1, 1024}, options.Threads, error);
@@ -227,6 +242,9 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
         {"--json", [&] { options.Json = true; }},
         {"--no-cache", [&] { options.NoCache = true; }},
         {"--clear-cache", [&] { options.ClearCache = true; }},
+        {"--removable", [&] { options.Removable = true; }},
+        {"--null", [&] { options.NullTerminated = true; }},
+        {"-0", [&] { options.NullTerminated = true; }},
         {"--yes", [&] { options.AssumeYes = true; }},
         {"-y", [&] { options.AssumeYes = true; }},
         {"--quiet", [&] { options.Quiet = true; }},
@@ -248,6 +266,16 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
       error = "unknown option '" + arg + "'";
       return false;
     }
+  }
+  if (options.NullTerminated && !options.Removable) {
+    error = "option --null only goes with --removable";
+    return false;
+  }
+  if (options.Removable && (options.Json || options.XmlToStandardOutput())) {
+    error =
+        "--removable and a document on standard output (--json, --xml -) both write to standard output: "
+        "choose one";
+    return false;
   }
   if (options.Json && options.XmlToStandardOutput()) {
     error = "--json and --xml - both write to standard output: choose one";

@@ -26,6 +26,10 @@ struct TCliOptions {
 
   // The XML document replaces the listing on standard output.
   bool XmlToStandardOutput() const { return XmlFile == "-"; }
+  // Protected for this run, beside the folders the settings file protects.
+  std::vector<std::filesystem::path> ProtectFolders;
+  bool Removable = false;       // print the files a clean-up would remove instead of the groups
+  bool NullTerminated = false;  // end each of those paths with a NUL byte
 };
 
 // Parses the arguments after the program name. On a usage error returns false

@@ -18,12 +18,14 @@
 #include "cli/json_output.h"
 #include "cli/output_escape.h"
 #include "cli/progress_reporter.h"
+#include "cli/removable_output.h"
 #include "cli/signal_gate.h"
 #include "cli/standard_output.h"
 #include "cli/terminal.h"
 #include "platform/fs/user_folders.h"
 #include "platform/settings/settings_folder.h"
 #include "search/cache/fingerprint_cache.h"
+#include "search/cleanup/non_duplicates.h"
 #include "search/results/file_details.h"
 #include "search/results/results_xml.h"
 #include "search/run/search_notices.h"
@@ -233,6 +235,13 @@ int RunSearchCommand(const TCliOptions& options) {
     if (const int status = RunClearCacheCommand(stderr); status != kExitOk) return status;
   }
   if (!options.NoCache && options.Settings.KeepFingerprints) request.CacheFile = CacheFileName();
+  {
+    // The pairs the window was told are no duplicates stay apart here too.
+    std::string notice;
+    request.NonDuplicates =
+        std::make_shared<const TNonDuplicates>(LoadNonDuplicates(NonDuplicatesFileName(false), notice));
+    if (!notice.empty()) std::fprintf(stderr, "sonalyne-cli: %s\n", notice.c_str());
+  }
 
   const char separator = DecimalSeparator();
   TProgressReporter::TMode mode = TProgressReporter::TMode::Plain;
@@ -293,7 +302,12 @@ int RunSearchCommand(const TCliOptions& options) {
                             " of duplicates (" + std::to_string(files) + " files) among " +
                             std::to_string(run.ListedFiles()) + " audio files. " + display.Status;
       if (!failed.empty()) summary += " " + FailedFilesText(failed.size()) + ".";
-      if (options.Json) {
+      if (options.Removable) {
+        // Standard output holds nothing but the paths, for a pipe.
+        const std::vector<std::filesystem::path> removable = CliRemovableFiles(groups, options);
+        out.Write(RemovableText(removable, options.NullTerminated));
+        summary += " " + std::to_string(removable.size()) + " removable.";
+      } else if (options.Json) {
         out.Write(ResultsJsonText(
             groups, failed,
             TJsonSummary{run.ListedFiles(), run.DurationSeconds(), display.Status, run.WalkSkips()}));
@@ -307,7 +321,7 @@ int RunSearchCommand(const TCliOptions& options) {
       if (!out.Finish()) return kExitFailure;
       PrintFailedFiles(failed);
       // With a document on standard output the summary is for the person.
-      if (options.Json || options.XmlToStandardOutput())
+      if ((options.Removable && !options.Quiet) || options.Json || options.XmlToStandardOutput())
         std::fprintf(stderr, "%s\n", EscapeField(summary).c_str());
       if (!options.XmlFile.empty() && !options.XmlToStandardOutput()) {
         std::string error;
@@ -334,11 +348,12 @@ int RunSearchCommand(const TCliOptions& options) {
             ResultsJsonText({}, {}, TJsonSummary{0, run.DurationSeconds(), display.Status, run.WalkSkips()}));
       } else if (options.XmlToStandardOutput()) {
         out.Write(ResultsXmlText({}, {}));
-      } else {
+      } else if (!options.Removable) {
         out.Write(EscapeField(display.Status) + "\n");
       }
       if (!out.Finish()) return kExitFailure;
-      if (options.Json || options.XmlToStandardOutput()) std::fprintf(stderr, "%s\n", display.Status.c_str());
+      if (options.Removable || options.Json || options.XmlToStandardOutput())
+        std::fprintf(stderr, "%s\n", display.Status.c_str());
       return run.WalkSkips().AnyError() ? kExitFailure : kExitOk;
     case TSearchPhase::Failed:
       PrintError(run.FailureText());

@@ -112,5 +112,22 @@ TEST(CliOptionsTest, HelpAndVersion) {
   EXPECT_NE(CliUsageText().find("OPUS"), std::string::npos);
 }
 
+TEST(CliOptionsTest, CleanUpOptions) {
+  TCliOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseCliOptions({"--protect", "/keep", "--removable", "-0", "--protect=/archive", "/music"},
+                              TSearchSettings(), options, error))
+      << error;
+  EXPECT_EQ(options.ProtectFolders, (std::vector<std::filesystem::path>{"/keep", "/archive"}));
+  EXPECT_TRUE(options.Removable);
+  EXPECT_TRUE(options.NullTerminated);
+  EXPECT_EQ(options.Folders, std::vector<std::filesystem::path>{"/music"});
+  // A NUL-separated group listing would be neither one thing nor the other.
+  EXPECT_FALSE(ParseCliOptions({"--null", "/music"}, TSearchSettings(), options, error));
+  EXPECT_NE(error.find("--removable"), std::string::npos) << error;
+  EXPECT_FALSE(ParseCliOptions({"--protect"}, TSearchSettings(), options, error));
+  EXPECT_NE(error.find("needs a value"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace sonalyne

@@ -1,5 +1,7 @@
 #include "audioinfo/format/audio_format_info.h"
 
+#include <algorithm>
+
 #include "audioinfo/format/audio_data_size.h"
 #include "audioinfo/format/bit_rate_estimate.h"
 #include "audioinfo/format/bit_rate_source.h"
@@ -30,8 +32,9 @@ TAudioFormatInfo ReadWith(const std::filesystem::path& fileName, TTagSet* knownT
     const TAudioTagScan scan = ScanAudioTags(knownTags ? *knownTags : *loaded, HasWMATags(fileName));
     info.DataSize = AudioDataSizeOf(scan);
     const TStatedBitRate stated = StatedBitRate(*file, BitRateSourceFor(fileName), &scan);
-    info.BitRateText = stated.Kbps > 0 ? BitRateText(stated.Kbps, stated.Approximate)
-                                       : BitRateText(EstimateBitRate(info.DataSize, info.PlayTime), true);
+    info.BitRateKbps = stated.Kbps > 0 ? stated.Kbps : EstimateBitRate(info.DataSize, info.PlayTime);
+    info.BitRateText = BitRateText(info.BitRateKbps, stated.Kbps > 0 ? stated.Approximate : true);
+    info.BitRateKbps = std::max<int64_t>(0, info.BitRateKbps);
   } catch (...) {
     // What was found before the failure stands; the rest keeps its failure value.
   }

@@ -14,6 +14,7 @@ struct TAudioFormatInfo {
   double PlayTime = 0;      // seconds
   std::string FormatName;   // UTF-8
   std::string BitRateText;  // UTF-8, may be empty
+  int64_t BitRateKbps = 0;  // the rate the text gives; 0 when there is none
   int64_t DataSize = 0;     // bytes of audio, tags excluded
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "search/model/match_reason.h"
@@ -21,6 +22,10 @@ struct TMatchMember {
   // What the results list shows of the file, read in stage 1 (or kept in the
   // fingerprint cache); an empty FileName when the search did not read them.
   TFileDetails Details;
+  // The file's acoustic fingerprint as the search made it (null when it had
+  // none), kept so front ends can show where two copies agree without
+  // reading the file again.
+  std::shared_ptr<const std::vector<uint32_t>> AcousticFingerprint{};
 };
 
 // One group of duplicates: its files in the order they joined it.

@@ -27,7 +27,8 @@ struct TFileDetails {
 // Reads the details of one file: its size, playtime, bit-rate text and format
 // name, and artist, title and album from its tags (ID3v2, APEv2, Ogg, MP4, WMA,
 // ID3v1: the first non-empty value wins; a FLAC Vorbis comment beats them all,
-// the last of a name winning). Never throws: a file that cannot be read gets
+// the last of a name winning), the bit rate as a number, whether the tags hold
+// a cover picture, and the modification time. Never throws: a file that cannot be read gets
 // size -1 or its size, playtime 0, the extension as format, empty tag texts.
 TFileDetails ReadFileDetails(const std::filesystem::path& fileName);
 

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "search/cleanup/non_duplicates.h"
 #include "search/model/search_options.h"
 
 namespace sonalyne {
@@ -28,6 +30,9 @@ struct TSearchRequest {
   // The fingerprint cache's database; empty: nothing is read from or
   // written to a cache.
   std::filesystem::path CacheFile;
+  // Pairs the user said are no duplicates: left out before the groups are
+  // formed. Null: none.
+  std::shared_ptr<const TNonDuplicates> NonDuplicates;
 };
 
 // More files than this bring up the lot-of-files question first.

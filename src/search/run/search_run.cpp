@@ -356,7 +356,7 @@ void TSearchRun::ProcessFileListLoadAll(const TSearchRequest& request) {
     Finish(TSearchPhase::Aborted);
     return;
   }
-  ProcessMatchesList();
+  ProcessMatchesList(request);
   CloseCache(&request);
   {
     const std::lock_guard lock(FDisplayLock);
@@ -508,15 +508,16 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
     FDisplay.WorkLeft = "0";
   }
   TerminateCompareThreads();
-  FreeAudioObjects();
+  // The records stay until the groups have taken the fingerprints they keep.
   return true;
 }
 
-void TSearchRun::ProcessMatchesList() {
+void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   FPhase = TSearchPhase::Grouping;
   SetStatus("Creating matching groups...", false);
   TMatchesList& matches = FState.MatchesHolder.Matches();
   matches.resize(FState.MatchesHolder.Count());
+  if (request.NonDuplicates) LeaveOutNonDuplicates(matches, *request.NonDuplicates);
   // The order one worker would have found them in, so a search gives the same
   // groups in the same order however its workers were scheduled.
   std::stable_sort(matches.begin(), matches.end(), [](const TMatchItem& a, const TMatchItem& b) {
@@ -524,11 +525,21 @@ void TSearchRun::ProcessMatchesList() {
   });
   FGroups = GroupDuplicates(matches);
   FState.MatchesHolder.Clear();
-  for (TDuplicateGroup& group : FGroups)
-    for (TMatchMember& member : group.Members)
-      if (member.Index >= 0 && static_cast<size_t>(member.Index) < FDetails.size())
-        member.Details = std::move(FDetails[static_cast<size_t>(member.Index)]);
+  // Each grouped file keeps its details and its acoustic fingerprint (a file
+  // is in one group at most); everything else the search held goes now.
+  for (TDuplicateGroup& group : FGroups) {
+    for (TMatchMember& member : group.Members) {
+      if (member.Index < 0) continue;
+      const auto index = static_cast<size_t>(member.Index);
+      if (index < FDetails.size()) member.Details = std::move(FDetails[index]);
+      if (index >= FState.AudioObjects.size()) continue;
+      TAcousticFingerprint& fingerprint = FState.AudioObjects[index].AcousticFingerprint;
+      if (!fingerprint.empty())
+        member.AcousticFingerprint = std::make_shared<const TAcousticFingerprint>(std::move(fingerprint));
+    }
+  }
   std::vector<TFileDetails>().swap(FDetails);
+  FreeAudioObjects();
   SetStatus("Loading matching pictures...", false);
 }
 

@@ -84,7 +84,7 @@ class TSearchRun {
   void ProcessFileListLoadAll(const TSearchRequest& request);
   bool RunLoadStage(const TSearchRequest& request);
   bool RunCompareStage(const TSearchRequest& request);
-  void ProcessMatchesList();
+  void ProcessMatchesList(const TSearchRequest& request);
   void Finish(TSearchPhase phase);
 
   // Waits up to 33 ms or until a stop; true when stopping.

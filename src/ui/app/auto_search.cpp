@@ -13,6 +13,7 @@
 #include "ui/common/display_text.h"
 #include "ui/common/message_service.h"
 #include "ui/location/form_select_location.h"
+#include "ui/main_window/agreement_strip.h"
 #include "ui/main_window/form_main.h"
 
 namespace sonalyne {
@@ -52,15 +53,26 @@ void TAutoSearch::Finished(TFormMain& window) {
   std::fprintf(stderr, "sonalyne: %s, %lld files in groups\n", ToUtf8(window.StatusBarPanel0->text()).c_str(),
                static_cast<long long>(window.RowCount()));
   if (FScreenshot.isEmpty()) return;
-  // The first file selected, so the information box shows what it does; its
-  // tag pages and cover are read in the background, and the picture waits
-  // for them.
-  if (QTreeWidgetItem* group = window.ListViewMatches->topLevelItem(0); group && group->childCount() > 0)
-    window.ListViewMatches->setCurrentItem(group->child(0));
-  if (window.ReadingSelectionDetails()) {
-    connect(
-        &window, &TFormMain::SelectionDetailsShown, this, [this, &window] { SaveScreenshot(window); },
-        Qt::SingleShotConnection);
+  // The copies marked as a clean-up would, and the first marked file
+  // selected, so the information box and the agreement strip show what they
+  // do (else the first file); its tag pages, cover and agreement are worked
+  // out in the background, and the picture waits for them.
+  window.MarkAllButBestCopy1Click();
+  QTreeWidgetItem* chosen = nullptr;
+  for (int g = 0; g < window.ListViewMatches->topLevelItemCount() && chosen == nullptr; ++g) {
+    QTreeWidgetItem* group = window.ListViewMatches->topLevelItem(g);
+    for (int r = 0; r < group->childCount() && chosen == nullptr; ++r)
+      if (group->child(r)->checkState(0) == Qt::Checked) chosen = group->child(r);
+  }
+  if (chosen == nullptr && window.ListViewMatches->topLevelItem(0) != nullptr)
+    chosen = window.ListViewMatches->topLevelItem(0)->child(0);
+  if (chosen != nullptr) window.ListViewMatches->setCurrentItem(chosen);
+  WaitForDetails(window);
+}
+
+void TAutoSearch::WaitForDetails(TFormMain& window) {
+  if (window.ReadingSelectionDetails() || window.AgreementStrip->Busy()) {
+    QTimer::singleShot(50, this, [this, &window] { WaitForDetails(window); });
     return;
   }
   SaveScreenshot(window);

@@ -25,6 +25,8 @@ class TAutoSearch : public QObject {
  private:
   void Search(TFormMain& window);
   void Finished(TFormMain& window);
+  // Polls until the selected file's details and agreement are on screen.
+  void WaitForDetails(TFormMain& window);
   void SaveScreenshot(TFormMain& window);
 
   QString FFolder;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "search/model/match_reason.h"
 
@@ -20,6 +22,14 @@ struct TFileData {
   std::string Album;
   std::string Format;
   TMatchReason Reason;  // why the file is in its group
+  // What the choice of the copy to keep looks at beyond the cells.
+  int64_t BitRateValue = 0;  // bits per second; 0 when not known
+  bool HasCover = false;
+  int64_t ModifiedNs = 0;
+  // In a protected folder: never checkmarked, never moved to the trash.
+  bool Protected = false;
+  // As the search made it; null when it had none.
+  std::shared_ptr<const std::vector<uint32_t>> AcousticFingerprint{};
 };
 
 }  // namespace sonalyne

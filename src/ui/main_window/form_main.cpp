@@ -36,6 +36,7 @@
 #include "ui/cover/cover_view.h"
 #include "ui/location/form_dialog_debug_load.h"
 #include "ui/location/form_select_location.h"
+#include "ui/main_window/agreement_strip.h"
 #include "ui/main_window/audio_output.h"
 #include "ui/main_window/file_details_job.h"
 #include "ui/main_window/notice_queue.h"
@@ -130,9 +131,13 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   FFormSelectLocation = new TFormSelectLocation(this);
   FFormSettings = new TFormSettings(this);
   ConnectHandlers();
+  ApplyProtection();
 }
 
 TFormMain::~TFormMain() {
+  // The list tells of its rows going while the base class deletes it, when
+  // this window's part is gone already.
+  ListViewMatches->model()->disconnect(this);
   // The run's workers post to this window; none may outlive it.
   FSearchRun->Stop();
   FSearchRun->Wait();
@@ -152,6 +157,8 @@ void TFormMain::BuildToolBar() {
   ToolButtonFind =
       MakeToolButton("ToolButtonFind", "Start   ", "Scan computer for duplicate audio files.", ToolBar1);
   ToolButtonStop = MakeToolButton("ToolButtonStop", "Stop   ", "Stop scanning", ToolBar1);
+  ToolButtonMarkCopies = MakeToolButton("ToolButtonMarkCopies", "Mark copies   ",
+                                        "Checkmark all but the best copy in each group", ToolBar1);
   ToolButtonDelete = MakeToolButton("ToolButtonDelete", "Delete checkmarked audio files...   ",
                                     "Delete selected checkmarked audio files from the computer...", ToolBar1);
   ToolButton1 = MakeToolButton("ToolButton1", "Open selected audio file's folder   ",
@@ -162,6 +169,7 @@ void TFormMain::BuildToolBar() {
   ToolBar1->addSeparator();
   ToolBar1->addWidget(ToolButtonStop);
   ToolBar1->addSeparator();
+  ToolBar1->addWidget(ToolButtonMarkCopies);
   ToolBar1->addWidget(ToolButtonDelete);
   ToolBar1->addWidget(ToolButton1);
   ToolBar1->addSeparator();
@@ -274,6 +282,8 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   details->addWidget(GroupBoxPictureInformation, 1);
   details->addWidget(PanelAPIC, 0, Qt::AlignTop);
   rightLayout->addLayout(details);
+  AgreementStrip = new TAgreementStrip(right);
+  rightLayout->addWidget(AgreementStrip);
 
   PlaybackArea = new QWidget(right);
   PlaybackArea->setObjectName(QStringLiteral("PlaybackArea"));
@@ -308,8 +318,12 @@ void TFormMain::BuildStatusBar() {
   StatusBarAudioNote->setObjectName(QStringLiteral("StatusBarAudioNote"));
   StatusBarAudioNote->setTextFormat(Qt::PlainText);
   StatusBarAudioNote->hide();
+  StatusBarMarks = new QLabel(StatusBar1);
+  StatusBarMarks->setObjectName(QStringLiteral("StatusBarMarks"));
+  StatusBarMarks->setTextFormat(Qt::PlainText);
   StatusBar1->addWidget(StatusBarPanel0, 1);
   StatusBar1->addWidget(StatusBarPanel1);
+  StatusBar1->addPermanentWidget(StatusBarMarks);
   StatusBar1->addPermanentWidget(StatusBarAudioNote);
   setStatusBar(StatusBar1);
 }
@@ -324,10 +338,14 @@ void TFormMain::BuildMenus() {
   Exit1 = MenuFile->addAction(QStringLiteral("E&xit"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
 
+  BuildMarkMenu();
+
   MenuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
   MenuOptions->setObjectName(QStringLiteral("MenuOptions"));
   Settings1 = MenuOptions->addAction(QStringLiteral("&Settings..."));
   Settings1->setObjectName(QStringLiteral("Settings1"));
+  ForgetNonDuplicates1 = MenuOptions->addAction(QStringLiteral("&Forget remembered non-duplicates (0)..."));
+  ForgetNonDuplicates1->setObjectName(QStringLiteral("ForgetNonDuplicates1"));
 
   MenuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
   MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
@@ -349,6 +367,7 @@ void TFormMain::LoadIcons() {
   setWindowIcon(ApplicationIcon());
   ToolButtonFind->setIcon(ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView));
   ToolButtonStop->setIcon(ThemeIcon("process-stop", QStyle::SP_BrowserStop));
+  ToolButtonMarkCopies->setIcon(ThemeIcon("checkbox", QStyle::SP_DialogApplyButton));
   ToolButtonDelete->setIcon(ThemeIcon("edit-delete", QStyle::SP_TrashIcon));
   ToolButtonSettings->setIcon(ThemeIcon("preferences-system", QStyle::SP_FileDialogDetailedView));
   ToolButton1->setIcon(ThemeIcon("folder-open", QStyle::SP_DirOpenIcon));
@@ -397,6 +416,7 @@ void TFormMain::ConnectHandlers() {
     GuardSlot(this, "ListViewMatchesColumnClick", [&] { ListViewMatchesColumnClick(column); });
   });
   ConnectFileActionHandlers();
+  ConnectMarkHandlers();
   ConnectPlaybackHandlers();
 }
 
@@ -510,6 +530,8 @@ void TFormMain::Exit1Click() {
 
 void TFormMain::ToolButtonSettingsClick() {
   TMessageService::ExecModal(*FFormSettings);
+  // The protected folders may have changed.
+  ApplyProtection();
 }
 
 void TFormMain::PrivacyPolicy1Click() {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "search/cleanup/non_duplicates.h"
+#include "search/cleanup/protected_folders.h"
 #include "search/model/duplicate_group.h"
 #include "search/model/failed_file.h"
 #include "search/model/search_records.h"
@@ -38,6 +40,7 @@ class QVBoxLayout;
 
 namespace sonalyne {
 
+class TAgreementStrip;
 class TCoverView;
 class TFormDialogLotOfFiles;
 class TFormSelectLocation;
@@ -134,7 +137,7 @@ class TFormMain : public QMainWindow {
   // Adds a group whose files' details were read before (details[i] belongs to
   // the group's member i), each row with its member's reason.
   void AddMatchGroupToList(const TDuplicateGroup& matchGroup, const std::vector<TFileDetails>& details);
-  void AddFileItem(const TFileDetails& details, int groupId, const TMatchReason& reason = {});
+  TMatchRow* AddFileItem(const TFileDetails& details, int groupId, const TMatchReason& reason = {});
 
   // The location choice ("Options" keys) and the column widths.
   void LoadSettings();
@@ -166,6 +169,21 @@ class TFormMain : public QMainWindow {
   // The tag pages' lists in page order.
   std::array<QTreeWidget*, 7> TagPageLists() const;
 
+  // The Mark menu (form_main_marks.cpp): checkmarks set by rule.
+  void MarkAllButBestCopy1Click();
+  void UnmarkAll1Click();
+  void InvertMarksInGroup1Click();
+  void MarkFilesInFolder1Click();
+  // "Options" / "Forget remembered non-duplicates (N)...".
+  void ForgetNonDuplicates1Click();
+  // Files checkmarked now, and their size (each file once).
+  int64_t MarkedCount() const;
+  // The protected folders from the settings dialog, applied to the rows:
+  // protected rows lose their checkmark and cannot get one.
+  void ApplyProtection();
+  // The pairs the user said are no duplicates, read from the settings folder
+  // when first needed.
+  TNonDuplicates& NonDuplicates();
   // The link "N files could not be compared": the list of those files.
   void LabelFailedFilesClick();
 
@@ -188,6 +206,7 @@ class TFormMain : public QMainWindow {
   QToolBar* ToolBar1;
   QToolButton* ToolButtonFind;
   QToolButton* ToolButtonStop;
+  QToolButton* ToolButtonMarkCopies;
   QToolButton* ToolButtonDelete;
   QToolButton* ToolButton1;
   QToolButton* ToolButtonSettings;
@@ -224,19 +243,29 @@ class TFormMain : public QMainWindow {
   QLabel* LabelPlaytimeValue;
   QFrame* PanelAPIC;
   TCoverView* ImgView32APIC;
+  // Where the selected file agrees with its group's kept copy.
+  TAgreementStrip* AgreementStrip;
   QWidget* PlaybackArea;
   QStatusBar* StatusBar1;
   QLabel* StatusBarPanel0;
   QLabel* StatusBarPanel1;
+  // "N files marked (SIZE)".
+  QLabel* StatusBarMarks;
   // Says, for as long as it is true, that playback is silent.
   QLabel* StatusBarAudioNote;
   QMenu* MenuFile;
+  QMenu* MenuMark;
   QMenu* MenuOptions;
   QMenu* MenuHelp;
   QMenu* MenuDebug;
   QAction* SaveResultsAsXMLFile1;
   QAction* Exit1;
+  QAction* MarkAllButBestCopy1;
+  QAction* UnmarkAll1;
+  QAction* InvertMarksInGroup1;
+  QAction* MarkFilesInFolder1;
   QAction* Settings1;
+  QAction* ForgetNonDuplicates1;
   QAction* PrivacyPolicy1;
   QAction* AboutSonalyne1;
   QAction* Itemcount1;
@@ -344,6 +373,18 @@ class TFormMain : public QMainWindow {
   void ToggleCheckmarksOfSelection();
   void MoveSelectedFileToTrash();
 
+  // The marks' side.
+  void BuildMarkMenu();
+  void ConnectMarkHandlers();
+  // Sets a row's checkmark; a protected row never gets one.
+  void SetRowMarked(QTreeWidgetItem* item, bool marked);
+  // The status line of the marks follows once the current changes are done.
+  void ScheduleMarksStatus();
+  void UpdateMarksStatus();
+  void MarkRowNotDuplicate(const QPersistentModelIndex& index);
+  // The agreement strip of the selected row against its group's kept copy.
+  void ShowAgreementOfSelection(const TMatchRow* row);
+
   // The playback side.
   void BuildPlaybackControls();
   void ConnectPlaybackHandlers();
@@ -375,6 +416,9 @@ class TFormMain : public QMainWindow {
   int64_t FRowCount = 0;
 
   TMenuChooser FContextMenuChooser;
+  TProtectedFolders FProtectedFolders;
+  std::unique_ptr<TNonDuplicates> FNonDuplicates;  // once read
+  bool FMarksStatusPending = false;
   TRowOrder FRowOrder;
   bool FRowsLeft = false;            // rows left the list since the groups were last tidied
   TNoticeQueue* FNotices = nullptr;  // child of this window

@@ -45,6 +45,7 @@ const QString kCommandFolder = QStringLiteral("Open containing folder");
 const QString kCommandCopyPath = QStringLiteral("Copy path");
 const QString kCommandRename = QStringLiteral("Rename...");
 const QString kCommandTrash = QStringLiteral("Move to trash");
+const QString kCommandNotDuplicate = QStringLiteral("Not a duplicate of the other files");
 
 QString ConfirmTrashText(size_t files, int64_t bytes) {
   const QString size = FileSizeText(bytes);
@@ -105,7 +106,7 @@ void TFormMain::ToggleCheckmarksOfSelection() {
   const TMatchRow* lead = current != nullptr && current->isSelected() ? current : selected.front();
   const Qt::CheckState state = lead->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked;
   for (TMatchRow* row : selected)
-    row->setCheckState(0, state);
+    SetRowMarked(row, state == Qt::Checked);
 }
 
 void TFormMain::MoveSelectedFileToTrash() {
@@ -127,15 +128,29 @@ void TFormMain::ToolButtonDeleteClick() {
   std::vector<std::filesystem::path> fileNames;
   std::set<std::filesystem::path> counted;
   int64_t bytes = 0;
+  size_t refused = 0;
   for (const TMatchRow* row : MatchRowsInListOrder(*ListViewMatches)) {
     if (row->checkState(0) != Qt::Checked) continue;
     const std::filesystem::path& fileName = row->Data().FileName;
+    // Asked again here, not only when the row was made: whatever marked it,
+    // a protected file never goes.
+    if (row->Data().Protected || FProtectedFolders.Contains(fileName)) {
+      ++refused;
+      continue;
+    }
     fileNames.push_back(fileName);
     if (counted.insert(fileName).second) bytes += std::max<int64_t>(0, FileSizeOf(fileName));
   }
+  if (refused > 0)
+    TMessageService::Information(
+        this, refused == 1
+                  ? QStringLiteral("1 checkmarked file is in a protected folder and stays where it is.")
+                  : QStringLiteral("%1 checkmarked files are in protected folders and stay where they are.")
+                        .arg(refused));
   if (fileNames.empty()) {
-    TMessageService::Information(this,
-                                 QStringLiteral("Please checkmark the files you want to delete first!"));
+    if (refused == 0)
+      TMessageService::Information(this,
+                                   QStringLiteral("Please checkmark the files you want to delete first!"));
     return;
   }
   // Nothing is touched without a Yes.
@@ -228,6 +243,8 @@ void TFormMain::ListViewMatchesMouseDown(Qt::MouseButton button, Qt::KeyboardMod
   for (const QString& command :
        {kCommandPlay, kCommandOpen, kCommandFolder, kCommandCopyPath, kCommandRename, kCommandTrash})
     menu.addAction(command);
+  menu.addSeparator();
+  menu.addAction(kCommandNotDuplicate);
   const QPoint screenPoint = ListViewMatches->viewport()->mapToGlobal(QPoint(x, y));
   const QAction* chosen =
       FContextMenuChooser ? FContextMenuChooser(menu, screenPoint) : menu.exec(screenPoint);
@@ -261,6 +278,8 @@ void TFormMain::RunRowCommand(const QString& command, const QPersistentModelInde
     RenameRowFile(index);
   } else if (command == kCommandTrash) {
     MoveRowFileToTrash(index);
+  } else if (command == kCommandNotDuplicate) {
+    MarkRowNotDuplicate(index);
   }
 }
 
@@ -268,6 +287,12 @@ void TFormMain::MoveRowFileToTrash(const QPersistentModelIndex& index) {
   const TMatchRow* row = AsMatchRow(ListViewMatches->itemFromIndex(index));
   if (row == nullptr) return;
   const std::filesystem::path fileName = row->Data().FileName;
+  if (row->Data().Protected || FProtectedFolders.Contains(fileName)) {
+    TMessageService::Error(this,
+                           QStringLiteral("\"%1\" is in a protected folder and is not moved to the trash.")
+                               .arg(PathToDisplay(NamePart(fileName))));
+    return;
+  }
   const QString question =
       QStringLiteral("Move \"%1\" (%2) to the trash?")
           .arg(PathToDisplay(NamePart(fileName)), FileSizeText(std::max<int64_t>(0, FileSizeOf(fileName))));

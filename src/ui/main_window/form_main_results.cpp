@@ -17,6 +17,7 @@
 #include "search/workers/file_size.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
+#include "ui/main_window/agreement_strip.h"
 #include "ui/main_window/form_main.h"
 #include "ui/main_window/match_items.h"
 #include "ui/main_window/result_rows.h"
@@ -82,25 +83,30 @@ void TFormMain::AddMatchGroupToList(const TDuplicateGroup& matchGroup,
   group->setExpanded(true);
   for (size_t i = 0; i < matchGroup.Members.size(); ++i) {
     const TMatchMember& member = matchGroup.Members[i];
+    TMatchRow* row = nullptr;
     if (i < details.size() && details[i].FileName == member.FileName) {
-      AddFileItem(details[i], groupId, member.Reason);
+      row = AddFileItem(details[i], groupId, member.Reason);
     } else {
       TFileDetails unread;
       unread.FileName = member.FileName;
-      AddFileItem(unread, groupId, member.Reason);
+      row = AddFileItem(unread, groupId, member.Reason);
     }
+    if (row != nullptr) row->Data().AcousticFingerprint = member.AcousticFingerprint;
   }
   SortRowsOfGroup(*group, FRowOrder);
   LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
 }
 
-void TFormMain::AddFileItem(const TFileDetails& details, int groupId, const TMatchReason& reason) {
+TMatchRow* TFormMain::AddFileItem(const TFileDetails& details, int groupId, const TMatchReason& reason) {
   QTreeWidgetItem* group = ListViewMatches->topLevelItem(groupId);
-  if (group == nullptr) return;
+  if (group == nullptr) return nullptr;
   const std::filesystem::path& fileName = details.FileName;
   auto* row = new TMatchRow(TFileData{fileName, FileSizeOf(fileName), details.PlayTime, details.BitRate,
                                       details.Artist, details.Title, details.Album, details.Format, reason});
-  const TFileData& fileData = row->Data();
+  TFileData& fileData = row->Data();
+  fileData.BitRateValue = details.BitRateValue;
+  fileData.HasCover = details.HasCover;
+  fileData.ModifiedNs = details.ModifiedNs;
   row->setText(kCellFolder, PathToDisplay(FolderPart(fileName)));
   row->setText(kCellFileName, PathToDisplay(NamePart(fileName)));
   // A cell too narrow for the path still gives all of it.
@@ -114,10 +120,10 @@ void TFormMain::AddFileItem(const TFileDetails& details, int groupId, const TMat
   row->setText(kCellFormat, ToQString(fileData.Format));
   row->setText(kCellBitRate, ToQString(fileData.BitRate));
   row->setText(kCellMatchReason, ToQString(MatchReasonText(fileData.Reason)));
-  row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-  row->setCheckState(0, Qt::Unchecked);
   group->addChild(row);
+  ShowRowProtection(*row, FProtectedFolders.Contains(fileName));
   ++FRowCount;
+  return row;
 }
 
 void TFormMain::ShowDetailsOfSelection(bool reread) {
@@ -145,6 +151,7 @@ void TFormMain::ClearFileDetails() {
   for (QTreeWidget* list : TagPageLists())
     list->clear();
   LoadNoAlbumCoverPicture();
+  AgreementStrip->ShowText(QString());
   if (shown) emit SelectionDetailsShown();
 }
 
@@ -169,6 +176,7 @@ void TFormMain::ListViewMatchesSelectItem(QTreeWidgetItem* item, bool selected) 
     return;
   }
   LabelFileSizeValue->setText(FileSizeText(size));
+  ShowAgreementOfSelection(row);
   // The format, the tag pages and the cover follow from the reader's thread.
   FSelectionReader->Request(fileName);
 }

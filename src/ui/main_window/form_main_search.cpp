@@ -75,6 +75,8 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
   request.DebugFileName = FDebugFileName;
   request.FollowSymbolicLinks = FFormSettings->CurrentSettings().FollowSymbolicLinks;
   if (FFormSettings->CurrentSettings().KeepFingerprints) request.CacheFile = CacheFileName();
+  request.NonDuplicates = std::make_shared<const TNonDuplicates>(NonDuplicates());
+  ApplyProtection();
 
   FAbortProcessing = false;
   FStopRequested = false;

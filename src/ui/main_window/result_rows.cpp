@@ -3,6 +3,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "ui/common/display_text.h"
+#include "ui/common/icons.h"
 #include "ui/main_window/match_items.h"
 
 namespace sonalyne {
@@ -42,6 +44,24 @@ int RemoveGroupsWithoutDuplicates(QTreeWidget& list) {
     item->setText(0, GroupCaption(g));
   }
   return removedRows;
+}
+
+void ShowRowProtection(TMatchRow& row, bool isProtected) {
+  const bool wasMarked = row.checkState(0) == Qt::Checked;
+  row.Data().Protected = isProtected;
+  if (isProtected) {
+    row.setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    // Without check-state data the list draws no box at all.
+    row.setData(0, Qt::CheckStateRole, QVariant());
+    row.setIcon(0, ThemeIcon("object-locked", QStyle::SP_DialogNoButton));
+    row.setToolTip(0, PathToDisplay(row.Data().FileName) +
+                          QStringLiteral("\nIn a protected folder: never marked or moved to the trash."));
+    return;
+  }
+  row.setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  row.setCheckState(0, wasMarked ? Qt::Checked : Qt::Unchecked);
+  row.setIcon(0, QIcon());
+  row.setToolTip(0, PathToDisplay(row.Data().FileName));
 }
 
 QString GroupCaption(int index) {

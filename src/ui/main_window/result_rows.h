@@ -22,6 +22,11 @@ TMatchRow* FirstSelectedRow(const QTreeWidget& list);
 // again from "Match 1". Returns how many file rows went.
 int RemoveGroupsWithoutDuplicates(QTreeWidget& list);
 
+// Shows whether a row's file is in a protected folder: a lock and a hint in
+// its first cell, and no checkbox (a checkmark it had goes), or the checkbox
+// back.
+void ShowRowProtection(TMatchRow& row, bool isProtected);
+
 // The caption of the group at position `index` (0-based).
 QString GroupCaption(int index);
 

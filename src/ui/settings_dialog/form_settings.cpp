@@ -9,11 +9,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -21,6 +23,7 @@
 #include "platform/settings/settings_folder.h"
 #include "search/cache/fingerprint_cache.h"
 #include "search/text/search_texts.h"
+#include "search/cleanup/protected_folders.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
 #include "ui/common/group_box.h"
@@ -261,6 +264,7 @@ void TFormSettings::BuildLayout() {
 
   auto* dialog = new QVBoxLayout(this);
   dialog->addWidget(MakeGroupBox("GroupBoxOptions", QStringLiteral(" Options: "), options, this));
+  dialog->addWidget(BuildProtectedGroup());
   dialog->addWidget(BuildUpdateGroup());
   dialog->addLayout(buttons);
 }
@@ -286,6 +290,65 @@ QGroupBox* TFormSettings::BuildUpdateGroup() {
       2, 0, 1, 2);
   update->setColumnStretch(1, 1);
   return MakeGroupBox("GroupBoxUpdate", QStringLiteral(" Check for updates: "), update, this);
+}
+
+QGroupBox* TFormSettings::BuildProtectedGroup() {
+  ListBoxProtectedFolders = new QListWidget(this);
+  ListBoxProtectedFolders->setObjectName(QStringLiteral("ListBoxProtectedFolders"));
+  ListBoxProtectedFolders->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListBoxProtectedFolders->setMaximumHeight(80);
+  ButtonAddProtectedFolder = new QPushButton(QStringLiteral("Add..."), this);
+  ButtonAddProtectedFolder->setObjectName(QStringLiteral("ButtonAddProtectedFolder"));
+  ButtonAddProtectedFolder->setAutoDefault(false);
+  ButtonRemoveProtectedFolder = new QPushButton(QStringLiteral("Remove"), this);
+  ButtonRemoveProtectedFolder->setObjectName(QStringLiteral("ButtonRemoveProtectedFolder"));
+  ButtonRemoveProtectedFolder->setAutoDefault(false);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(ButtonAddProtectedFolder);
+  buttons->addWidget(ButtonRemoveProtectedFolder);
+  buttons->addStretch();
+  auto* layout = new QGridLayout;
+  layout->addWidget(MakeHint("Protected folders: files here are never marked or moved to the trash.", this),
+                    0, 0, 1, 2);
+  layout->addWidget(ListBoxProtectedFolders, 1, 0);
+  layout->addLayout(buttons, 1, 1);
+  layout->setColumnStretch(0, 1);
+  return MakeGroupBox("GroupBoxProtectedFolders", QStringLiteral(" Protected folders: "), layout, this);
+}
+
+std::vector<std::filesystem::path> TFormSettings::ProtectedFolders() const {
+  std::vector<std::filesystem::path> folders;
+  for (int row = 0; row < ListBoxProtectedFolders->count(); ++row) {
+    // The folder's own bytes, not the text shown for them.
+    const QByteArray bytes = ListBoxProtectedFolders->item(row)->data(Qt::UserRole).toByteArray();
+    folders.emplace_back(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+  }
+  return folders;
+}
+
+void TFormSettings::ShowProtectedFolders(const std::vector<std::filesystem::path>& folders) {
+  ListBoxProtectedFolders->clear();
+  for (const auto& folder : folders)
+    AddProtectedFolder(folder);
+}
+
+void TFormSettings::AddProtectedFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) return;
+  const auto folders = ProtectedFolders();
+  if (std::find(folders.begin(), folders.end(), folder) != folders.end()) return;
+  auto* item = new QListWidgetItem(PathToDisplay(folder), ListBoxProtectedFolders);
+  item->setData(Qt::UserRole, QByteArray::fromStdString(folder.native()));
+  item->setToolTip(PathToDisplay(folder));
+}
+
+void TFormSettings::ButtonAddProtectedFolderClick() {
+  const QString chosen = TMessageService::ChooseFolder(this, QString());
+  if (!chosen.isEmpty()) AddProtectedFolder(PathFromDisplay(chosen));
+}
+
+void TFormSettings::ButtonRemoveProtectedFolderClick() {
+  for (QListWidgetItem* item : ListBoxProtectedFolders->selectedItems())
+    delete ListBoxProtectedFolders->takeItem(ListBoxProtectedFolders->row(item));
 }
 
 void TFormSettings::LoadUpdateAddresses(const TIniFile& ini) {
@@ -323,6 +386,12 @@ void TFormSettings::Connect() {
           [this] { GuardSlot(this, "Button1Click", [this] { Button1Click(); }); });
   connect(ButtonClearCache, &QPushButton::clicked, this,
           [this] { GuardSlot(this, "ButtonClearCacheClick", [this] { ButtonClearCacheClick(); }); });
+  connect(ButtonAddProtectedFolder, &QPushButton::clicked, this, [this] {
+    GuardSlot(this, "ButtonAddProtectedFolderClick", [this] { ButtonAddProtectedFolderClick(); });
+  });
+  connect(ButtonRemoveProtectedFolder, &QPushButton::clicked, this, [this] {
+    GuardSlot(this, "ButtonRemoveProtectedFolderClick", [this] { ButtonRemoveProtectedFolderClick(); });
+  });
   connect(ButtonOK, &QPushButton::clicked, this,
           [this] { GuardSlot(this, "ButtonOKClick", [this] { ButtonOKClick(); }); });
   connect(ButtonCancel, &QPushButton::clicked, this,
@@ -346,6 +415,7 @@ void TFormSettings::LoadSettings() {
   // dialog was made, so Cancel always returns to the state of the last save.
   const TIniFile ini(SettingsFileName());
   ShowSettings(ReadSearchSettings(ini, TSearchSettings()));
+  ShowProtectedFolders(ReadProtectedFolders(ini));
   LoadUpdateAddresses(ini);
   ShowCacheSize();
 }
@@ -373,6 +443,7 @@ void TFormSettings::ButtonClearCacheClick() {
 bool TFormSettings::SaveSettings() {
   TIniFile ini(SettingsFileName());
   WriteSearchSettings(ini, CurrentSettings());
+  WriteProtectedFolders(ini, ProtectedFolders());
   SaveUpdateAddresses(ini);
   std::string error;
   if (ini.UpdateFile(&error)) return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QGroupBox;
 class QPushButton;
 class QSlider;
@@ -46,6 +48,13 @@ class TFormSettings : public QDialog {
   TSearchOptions SearchOptions() const;
   // One extension per check-marked row, in list order: ".MP3".
   std::vector<std::string> CheckedExtensions() const;
+  // The protected folders the list holds now, in its order.
+  std::vector<std::filesystem::path> ProtectedFolders() const;
+  void ShowProtectedFolders(const std::vector<std::filesystem::path>& folders);
+  // Adds a folder to the list (once).
+  void AddProtectedFolder(const std::filesystem::path& folder);
+  void ButtonAddProtectedFolderClick();
+  void ButtonRemoveProtectedFolderClick();
 
   void TrackBarAllowedFrequencyVariationChange();
   void TrackBarAllowedFrameVariationChange();
@@ -88,6 +97,10 @@ class TFormSettings : public QDialog {
   // either empty switches the check off. Used from the next start on.
   QLineEdit* EditVersionFileURL;
   QLineEdit* EditDownloadURL;
+  // "Protected folders": files there are never marked or moved to the trash.
+  QListWidget* ListBoxProtectedFolders;
+  QPushButton* ButtonAddProtectedFolder;
+  QPushButton* ButtonRemoveProtectedFolder;
 
  protected:
   // Escape is the Cancel button; the close box closes without either.
@@ -97,6 +110,7 @@ class TFormSettings : public QDialog {
   void BuildLayout();
   void Connect();
   QGroupBox* BuildUpdateGroup();
+  QGroupBox* BuildProtectedGroup();
   void LoadUpdateAddresses(const TIniFile& ini);
   void SaveUpdateAddresses(TIniFile& ini) const;
 };

@@ -326,5 +326,59 @@ TEST_F(SearchRunTest, FilesChangedUnderneathARunningSearchNeverStallIt) {
   EXPECT_EQ(reasons, expected);
 }
 
+TEST_F(SearchRunTest, RemembersNonDuplicatesAcrossSearchesEvenRenamedAndForgetsThemOnRequest) {
+  test::WriteFile(Dir / "a.mp3", "t=30 p=5,5,6,7");
+  test::WriteFile(Dir / "b.mp3", "t=31 p=5,5,6,7");
+  test::WriteFile(Dir / "c.mp3", "t=32 p=5,5,6,7");
+  ASSERT_EQ(RunToEnd(), TSearchPhase::Completed);
+  ASSERT_EQ(Run.TakeGroups().size(), 1u);
+
+  // "c is no duplicate of the other files": its pairs with a and b, kept in
+  // the settings folder between the searches.
+  TNonDuplicates said;
+  said.Add(IdentityOf(Dir / "c.mp3"), IdentityOf(Dir / "a.mp3"));
+  said.Add(IdentityOf(Dir / "c.mp3"), IdentityOf(Dir / "b.mp3"));
+  const auto storeFile = Dir / "settings/non-duplicates.txt";
+  std::filesystem::create_directories(storeFile.parent_path());
+  std::string message;
+  ASSERT_TRUE(SaveNonDuplicates(said, storeFile, message)) << message;
+  std::filesystem::rename(Dir / "c.mp3", Dir / "c renamed.mp3");
+
+  const auto searchWithStore = [&] {
+    std::string notice;
+    Request.NonDuplicates = std::make_shared<const TNonDuplicates>(LoadNonDuplicates(storeFile, notice));
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(RunToEnd(), TSearchPhase::Completed);
+    return GroupPaths(Run.TakeGroups());
+  };
+  EXPECT_EQ(searchWithStore(), (std::vector<TMatchGroup>{{Dir / "a.mp3", Dir / "b.mp3"}}));
+
+  TNonDuplicates forgotten = LoadNonDuplicates(storeFile, message);
+  forgotten.Clear();
+  ASSERT_TRUE(SaveNonDuplicates(forgotten, storeFile, message)) << message;
+  EXPECT_EQ(searchWithStore(),
+            (std::vector<TMatchGroup>{{Dir / "a.mp3", Dir / "b.mp3", Dir / "c renamed.mp3"}}));
+}
+
+TEST_F(SearchRunTest, GroupedFilesKeepTheirAcousticFingerprints) {
+  // The stand-in decoder's peaks serve as the acoustic fingerprint too.
+  Run.Decode = [](TARObject& record, const TARDecodeSettings& settings, const std::atomic<bool>* stop) {
+    const int32_t result = DecodeTestFile(record, settings, stop);
+    for (const TFFTFrameStat& peak : record.FFTFrameStatsObject->FFTFrameStats)
+      record.AcousticFingerprint.push_back(static_cast<uint32_t>(peak.PeakFreq));
+    return result;
+  };
+  test::WriteFile(Dir / "a.mp3", "t=30 p=5,5,6,7");
+  test::WriteFile(Dir / "b.mp3", "t=30 p=5,5,6,7 ");
+  test::WriteFile(Dir / "single.mp3", "t=30 p=9,9");
+  ASSERT_EQ(RunToEnd(), TSearchPhase::Completed);
+  const auto groups = Run.TakeGroups();
+  ASSERT_EQ(groups.size(), 1u);
+  for (const TMatchMember& member : groups[0].Members) {
+    ASSERT_NE(member.AcousticFingerprint, nullptr);
+    EXPECT_EQ(*member.AcousticFingerprint, (std::vector<uint32_t>{5, 5, 6, 7}));
+  }
+}
+
 }  // namespace
 }  // namespace sonalyne

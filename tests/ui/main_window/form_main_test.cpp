@@ -137,8 +137,8 @@ class TFormMainTest : public QObject {
       else if (QWidget* button = window.ToolBar1->widgetForAction(action))
         order << button->objectName();
     }
-    QCOMPARE(order, (QStringList{"ToolButtonFind", "|", "ToolButtonStop", "|", "ToolButtonDelete",
-                                 "ToolButton1", "|", "ToolButtonSettings"}));
+    QCOMPARE(order, (QStringList{"ToolButtonFind", "|", "ToolButtonStop", "|", "ToolButtonMarkCopies",
+                                 "ToolButtonDelete", "ToolButton1", "|", "ToolButtonSettings"}));
     QCOMPARE(window.GroupBoxMainContainer->title(), QStringLiteral(" Status information: "));
     QCOMPARE(window.LabelCurrentFileNameValue->text(), QStringLiteral("Ready."));
     QCOMPARE(window.LabelWorkLeftValue->text(), QStringLiteral("0"));
@@ -182,8 +182,8 @@ class TFormMainTest : public QObject {
     QStringList menus;
     for (const QAction* menu : window.menuBar()->actions())
       if (menu->isVisible()) menus << menu->text();
-    // Alt+F, Alt+O, Alt+H, and a key for every entry.
-    QCOMPARE(menus, (QStringList{"&File", "&Options", "&Help"}));
+    // Alt+F, Alt+M, Alt+O, Alt+H, and a key for every entry.
+    QCOMPARE(menus, (QStringList{"&File", "&Mark", "&Options", "&Help"}));
     QStringList fileMenu;
     for (const QAction* entry : window.MenuFile->actions())
       fileMenu << (entry->isSeparator() ? QStringLiteral("-") : entry->text());

@@ -1,0 +1,36 @@
+#include "cli/removable_output.h"
+
+#include <system_error>
+
+#include "cli/cli_options.h"
+#include "platform/settings/ini_file.h"
+#include "platform/settings/settings_folder.h"
+#include "search/cleanup/protected_folders.h"
+#include "search/cleanup/removable_files.h"
+
+namespace sonalyne {
+
+std::vector<std::filesystem::path> CliProtectedFolders(const TCliOptions& options) {
+  std::vector<std::filesystem::path> folders;
+  std::error_code error;
+  if (const auto file = SettingsFileName(false); std::filesystem::exists(file, error))
+    folders = ReadProtectedFolders(TIniFile(file));
+  folders.insert(folders.end(), options.ProtectFolders.begin(), options.ProtectFolders.end());
+  return folders;
+}
+
+std::vector<std::filesystem::path> CliRemovableFiles(const std::vector<TResultGroup>& groups,
+                                                     const TCliOptions& options) {
+  return RemovableFiles(groups, TProtectedFolders(CliProtectedFolders(options)));
+}
+
+std::string RemovableText(const std::vector<std::filesystem::path>& files, bool nullTerminated) {
+  std::string text;
+  for (const auto& file : files) {
+    text += file.native();
+    text.push_back(nullTerminated ? '\0' : '\n');
+  }
+  return text;
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,267 @@
+// The marks of the main window: checkmarks set by rule (the Mark menu and
+// the "Mark copies" button), protected folders, the pairs the user said are
+// no duplicates, the status line of the marks and the agreement strip of the
+// selected file.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPersistentModelIndex>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <set>
+
+#include "search/cleanup/best_copy.h"
+#include "ui/common/display_text.h"
+#include "ui/common/message_service.h"
+#include "ui/common/slot_guard.h"
+#include "ui/main_window/agreement_strip.h"
+#include "ui/main_window/form_main.h"
+#include "ui/main_window/match_items.h"
+#include "ui/main_window/notice_queue.h"
+#include "ui/main_window/result_rows.h"
+#include "ui/settings_dialog/form_settings.h"
+
+namespace sonalyne {
+namespace {
+
+TCopyFacts CopyFactsOfRow(const TFileData& data) {
+  TFileDetails details;
+  details.FileName = data.FileName;
+  details.PlayTime = data.PlayTime;
+  details.Artist = data.Artist;
+  details.Title = data.Title;
+  details.Album = data.Album;
+  details.Format = data.Format;
+  details.BitRateValue = data.BitRateValue;
+  details.HasCover = data.HasCover;
+  details.ModifiedNs = data.ModifiedNs;
+  TCopyFacts facts = CopyFactsOf(details, TProtectedFolders());
+  facts.Protected = data.Protected;
+  return facts;
+}
+
+std::vector<TMatchRow*> RowsOfGroup(QTreeWidgetItem* group) {
+  std::vector<TMatchRow*> rows;
+  for (int r = 0; group != nullptr && r < group->childCount(); ++r)
+    if (TMatchRow* row = AsMatchRow(group->child(r))) rows.push_back(row);
+  return rows;
+}
+
+QString ForgetCaption(size_t count) {
+  return QStringLiteral("&Forget remembered non-duplicates (%1)...").arg(count);
+}
+
+}  // namespace
+
+void TFormMain::BuildMarkMenu() {
+  MenuMark = menuBar()->addMenu(QStringLiteral("&Mark"));
+  MenuMark->setObjectName(QStringLiteral("MenuMark"));
+  MarkAllButBestCopy1 = MenuMark->addAction(QStringLiteral("Mark all but the &best copy in each group"));
+  MarkAllButBestCopy1->setObjectName(QStringLiteral("MarkAllButBestCopy1"));
+  UnmarkAll1 = MenuMark->addAction(QStringLiteral("&Unmark all"));
+  UnmarkAll1->setObjectName(QStringLiteral("UnmarkAll1"));
+  InvertMarksInGroup1 = MenuMark->addAction(QStringLiteral("&Invert marks in selected group"));
+  InvertMarksInGroup1->setObjectName(QStringLiteral("InvertMarksInGroup1"));
+  MenuMark->addSeparator();
+  MarkFilesInFolder1 = MenuMark->addAction(QStringLiteral("Mark files in &folder..."));
+  MarkFilesInFolder1->setObjectName(QStringLiteral("MarkFilesInFolder1"));
+}
+
+void TFormMain::ConnectMarkHandlers() {
+  const auto guarded = [this](const char* name, void (TFormMain::*handler)()) {
+    return [this, name, handler] { GuardSlot(this, name, [this, handler] { (this->*handler)(); }); };
+  };
+  connect(MarkAllButBestCopy1, &QAction::triggered, this,
+          guarded("MarkAllButBestCopy1Click", &TFormMain::MarkAllButBestCopy1Click));
+  connect(ToolButtonMarkCopies, &QToolButton::clicked, this,
+          guarded("MarkAllButBestCopy1Click", &TFormMain::MarkAllButBestCopy1Click));
+  connect(UnmarkAll1, &QAction::triggered, this, guarded("UnmarkAll1Click", &TFormMain::UnmarkAll1Click));
+  connect(InvertMarksInGroup1, &QAction::triggered, this,
+          guarded("InvertMarksInGroup1Click", &TFormMain::InvertMarksInGroup1Click));
+  connect(MarkFilesInFolder1, &QAction::triggered, this,
+          guarded("MarkFilesInFolder1Click", &TFormMain::MarkFilesInFolder1Click));
+  connect(ForgetNonDuplicates1, &QAction::triggered, this,
+          guarded("ForgetNonDuplicates1Click", &TFormMain::ForgetNonDuplicates1Click));
+  connect(MenuOptions, &QMenu::aboutToShow, this, [this] {
+    GuardSlot(this, "MenuOptionsPopup", [this] {
+      const size_t count = NonDuplicates().Count();
+      ForgetNonDuplicates1->setText(ForgetCaption(count));
+      ForgetNonDuplicates1->setEnabled(count > 0);
+    });
+  });
+  // Whatever changes the marks or the rows (a click, Space, a menu, rows
+  // leaving), the status line follows.
+  QAbstractItemModel* model = ListViewMatches->model();
+  connect(model, &QAbstractItemModel::dataChanged, this, [this] { ScheduleMarksStatus(); });
+  connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { ScheduleMarksStatus(); });
+  connect(model, &QAbstractItemModel::rowsInserted, this, [this] { ScheduleMarksStatus(); });
+  connect(model, &QAbstractItemModel::modelReset, this, [this] { ScheduleMarksStatus(); });
+  UpdateMarksStatus();
+}
+
+void TFormMain::SetRowMarked(QTreeWidgetItem* item, bool marked) {
+  TMatchRow* row = AsMatchRow(item);
+  if (row == nullptr || row->Data().Protected) return;
+  const Qt::CheckState state = marked ? Qt::Checked : Qt::Unchecked;
+  if (row->checkState(0) != state) row->setCheckState(0, state);
+}
+
+void TFormMain::MarkAllButBestCopy1Click() {
+  for (int g = 0; g < ListViewMatches->topLevelItemCount(); ++g) {
+    const std::vector<TMatchRow*> rows = RowsOfGroup(ListViewMatches->topLevelItem(g));
+    std::vector<TCopyFacts> copies;
+    copies.reserve(rows.size());
+    for (const TMatchRow* row : rows)
+      copies.push_back(CopyFactsOfRow(row->Data()));
+    std::vector<bool> marked(rows.size(), false);
+    for (const size_t i : CopiesToMark(copies))
+      marked[i] = true;
+    // The kept copy loses a checkmark it had: exactly one copy stays.
+    for (size_t i = 0; i < rows.size(); ++i)
+      SetRowMarked(rows[i], marked[i]);
+  }
+}
+
+void TFormMain::UnmarkAll1Click() {
+  for (TMatchRow* row : MatchRowsInListOrder(*ListViewMatches))
+    SetRowMarked(row, false);
+}
+
+void TFormMain::InvertMarksInGroup1Click() {
+  QTreeWidgetItem* current = ListViewMatches->currentItem();
+  if (current == nullptr) current = FirstSelectedRow(*ListViewMatches);
+  if (current == nullptr) {
+    TMessageService::Information(this, QStringLiteral("Please select a file of the group first!"));
+    return;
+  }
+  QTreeWidgetItem* group = AsMatchRow(current) != nullptr ? current->parent() : current;
+  for (TMatchRow* row : RowsOfGroup(group))
+    SetRowMarked(row, row->checkState(0) != Qt::Checked);
+}
+
+void TFormMain::MarkFilesInFolder1Click() {
+  const QString chosen = TMessageService::ChooseFolder(this, QString());
+  if (chosen.isEmpty()) return;
+  const std::filesystem::path folder = PathFromDisplay(chosen);
+  // The same test as a protected folder's: whole path components.
+  const TProtectedFolders inside({folder});
+  for (TMatchRow* row : MatchRowsInListOrder(*ListViewMatches))
+    if (inside.Contains(row->Data().FileName)) SetRowMarked(row, true);
+}
+
+int64_t TFormMain::MarkedCount() const {
+  int64_t count = 0;
+  for (const TMatchRow* row : MatchRowsInListOrder(*ListViewMatches))
+    count += row->checkState(0) == Qt::Checked;
+  return count;
+}
+
+void TFormMain::ScheduleMarksStatus() {
+  // Marking a thousand rows is one update, not a thousand.
+  if (FMarksStatusPending) return;
+  FMarksStatusPending = true;
+  QTimer::singleShot(0, this,
+                     [this] { GuardSlot(this, "UpdateMarksStatus", [this] { UpdateMarksStatus(); }); });
+}
+
+void TFormMain::UpdateMarksStatus() {
+  FMarksStatusPending = false;
+  std::set<std::filesystem::path> files;
+  int64_t bytes = 0;
+  for (const TMatchRow* row : MatchRowsInListOrder(*ListViewMatches)) {
+    if (row->checkState(0) != Qt::Checked) continue;
+    if (files.insert(row->Data().FileName).second) bytes += std::max<int64_t>(0, row->Data().FileSize);
+  }
+  if (files.empty()) {
+    StatusBarMarks->setText(FRowCount > 0 ? QStringLiteral("No files marked") : QString());
+  } else if (files.size() == 1) {
+    StatusBarMarks->setText(QStringLiteral("1 file marked (%1)").arg(FileSizeText(bytes)));
+  } else {
+    StatusBarMarks->setText(
+        QStringLiteral("%1 files marked (%2)").arg(files.size()).arg(FileSizeText(bytes)));
+  }
+}
+
+void TFormMain::ApplyProtection() {
+  FProtectedFolders = TProtectedFolders(FFormSettings->ProtectedFolders());
+  for (TMatchRow* row : MatchRowsInListOrder(*ListViewMatches)) {
+    const bool isProtected = FProtectedFolders.Contains(row->Data().FileName);
+    if (isProtected != row->Data().Protected) ShowRowProtection(*row, isProtected);
+  }
+}
+
+TNonDuplicates& TFormMain::NonDuplicates() {
+  if (!FNonDuplicates) {
+    std::string notice;
+    FNonDuplicates = std::make_unique<TNonDuplicates>(LoadNonDuplicates(NonDuplicatesFileName(), notice));
+    if (!notice.empty()) FNotices->Post([this, notice] { TMessageService::Error(this, ToQString(notice)); });
+  }
+  return *FNonDuplicates;
+}
+
+void TFormMain::MarkRowNotDuplicate(const QPersistentModelIndex& index) {
+  TMatchRow* row = AsMatchRow(ListViewMatches->itemFromIndex(index));
+  if (row == nullptr) return;
+  TNonDuplicates& store = NonDuplicates();
+  const TFileIdentity file = IdentityOf(row->Data().FileName);
+  for (const TMatchRow* other : RowsOfGroup(row->parent()))
+    if (other != row) store.Add(file, IdentityOf(other->Data().FileName));
+  std::string error;
+  if (!SaveNonDuplicates(store, NonDuplicatesFileName(), error)) {
+    TMessageService::Error(this,
+                           QStringLiteral("The non-duplicates could not be saved:\r\n") + ToQString(error));
+    return;
+  }
+  // The file no longer belongs to this group, nor will at the next search.
+  RemoveRow(row);
+}
+
+void TFormMain::ForgetNonDuplicates1Click() {
+  TNonDuplicates& store = NonDuplicates();
+  if (store.Count() == 0) {
+    TMessageService::Information(this, QStringLiteral("No non-duplicates are remembered."));
+    return;
+  }
+  const QString question =
+      QStringLiteral(
+          "Forget the %1 remembered pairs of files that are not duplicates? Later searches group them "
+          "again when they match.")
+          .arg(store.Count());
+  if (TMessageService::Question(this, question, QMessageBox::Yes | QMessageBox::Cancel,
+                                QMessageBox::Cancel) != QMessageBox::Yes)
+    return;
+  store.Clear();
+  std::string error;
+  if (!SaveNonDuplicates(store, NonDuplicatesFileName(), error))
+    TMessageService::Error(this,
+                           QStringLiteral("The non-duplicates could not be saved:\r\n") + ToQString(error));
+}
+
+void TFormMain::ShowAgreementOfSelection(const TMatchRow* row) {
+  const std::vector<TMatchRow*> rows = RowsOfGroup(row->parent());
+  // The group's kept copy: the one file left unmarked, else its first file;
+  // the kept copy itself is measured against the next one.
+  const TMatchRow* kept = nullptr;
+  int unmarked = 0;
+  for (const TMatchRow* candidate : rows)
+    if (candidate->checkState(0) != Qt::Checked && unmarked++ == 0) kept = candidate;
+  if (unmarked != 1 && !rows.empty()) kept = rows.front();
+  if (kept == row) {
+    kept = nullptr;
+    for (const TMatchRow* candidate : rows)
+      if (candidate != row) {
+        kept = candidate;
+        break;
+      }
+  }
+  if (kept == nullptr) {
+    AgreementStrip->ShowText(QStringLiteral("No other copy in the group to compare with."));
+    return;
+  }
+  AgreementStrip->Request(row->Data().AcousticFingerprint, kept->Data().AcousticFingerprint,
+                          PathToDisplay(NamePart(kept->Data().FileName)));
+}
+
+}  // namespace sonalyne

@@ -1,0 +1,75 @@
+// The command line's list of removable files, as scripts pipe it on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "support/audio_fixtures.h"
+#include "support/run_command.h"
+#include "support/temp_dir.h"
+
+namespace sonalyne {
+namespace {
+
+const std::string kMelody = "sin(2*PI*t*(440+220*floor(mod(t*2\\,6))))*0.5";
+
+std::filesystem::path Encode(const std::string& name, double seconds) {
+  return test::EncodeFixture(
+      name, {"-f", "lavfi", "-i", "aevalsrc=" + kMelody + ":s=44100:d=" + std::to_string(seconds)});
+}
+
+void CopyInto(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to.parent_path());
+  std::filesystem::copy_file(from, to);
+}
+
+std::set<std::string> Split(const std::string& text, char end) {
+  std::set<std::string> parts;
+  size_t start = 0;
+  for (size_t at = text.find(end); at != std::string::npos; at = text.find(end, start)) {
+    parts.insert(text.substr(start, at - start));
+    start = at + 1;
+  }
+  EXPECT_EQ(start, text.size()) << "the last path is not ended";
+  return parts;
+}
+
+TEST(CliRemovableTest, ListsEveryCopyButTheProtectedOnesEndedByNulBytes) {
+  test::TTempDir dir;
+  const auto library = dir / "library";
+  CopyInto(Encode("melody20.flac", 20), library / "lossless" / "melody.flac");
+  const auto mp3 = Encode("melody20.mp3", 20);
+  const std::string newline = "rock/melody\nsecond line.mp3";
+  CopyInto(mp3, library / newline);
+  CopyInto(mp3, library / "rock" / "melody.mp3");
+  CopyInto(mp3, library / "archive" / "melody.mp3");
+  CopyInto(mp3, library / "stored" / "melody.mp3");
+  // A folder protected in the settings file, beside the one given for the run.
+  test::WriteFile(dir / "config/Korvath/Sonalyne/sonalyne.ini",
+                  "[Protected folders]\nCount=1\nFolder 0=" + (library / "stored").string() + "\n");
+
+  const auto run = [&](std::vector<std::string> options) {
+    options.insert(options.begin(),
+                   {"env", "XDG_CONFIG_HOME=" + (dir / "config").string(), SONALYNE_CLI, "--quiet",
+                    "--min-playtime", "10", "--protect", (library / "archive").string()});
+    options.push_back(library.string());
+    return test::RunCommand(options);
+  };
+  // A protected copy is kept before the lossless one, which goes with the rest.
+  const std::set<std::string> expected = {(library / newline).string(),
+                                          (library / "rock/melody.mp3").string(),
+                                          (library / "lossless/melody.flac").string()};
+
+  const auto nul = run({"--removable", "-0"});
+  ASSERT_EQ(nul.ExitCode, 0) << nul.Output;
+  EXPECT_EQ(Split(nul.Output, '\0'), expected) << nul.Output;
+
+  // One per line otherwise: the name with a line end is the script's own risk.
+  const auto lines = run({"--removable"});
+  ASSERT_EQ(lines.ExitCode, 0) << lines.Output;
+  EXPECT_EQ(std::count(lines.Output.begin(), lines.Output.end(), '\n'), 4) << lines.Output;
+  EXPECT_EQ(lines.Output.find('\0'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sonalyne
