@@ -19,7 +19,7 @@ constexpr const char* kFileBaseName = "non-duplicates.txt";
 constexpr std::string_view kHeader = "Sonalyne non-duplicates 1";
 constexpr std::string_view kTrailer = "end";
 
-std::string NumbersKey(const TFileIdentity& file) {
+std::string NumbersKey(const TRememberedFile& file) {
   return std::to_string(file.Device) + ':' + std::to_string(file.Inode) + ':' + std::to_string(file.Size) +
          ':' + std::to_string(file.ModifiedNs);
 }
@@ -57,13 +57,13 @@ bool ParseNumber(const std::string& text, T& value) {
 }
 
 // One side of a line: "known device inode size mtime hexpath".
-std::string SideText(const TFileIdentity& file) {
+std::string SideText(const TRememberedFile& file) {
   return std::string(file.Known ? "1" : "0") + ' ' + std::to_string(file.Device) + ' ' +
          std::to_string(file.Inode) + ' ' + std::to_string(file.Size) + ' ' +
          std::to_string(file.ModifiedNs) + ' ' + Hex(file.FileName.native());
 }
 
-bool ParseSide(std::istringstream& fields, TFileIdentity& file) {
+bool ParseSide(std::istringstream& fields, TRememberedFile& file) {
   std::string known, device, inode, size, modified, path, bytes;
   if (!(fields >> known >> device >> inode >> size >> modified >> path)) return false;
   if ((known != "0" && known != "1") || !ParseNumber(device, file.Device) ||
@@ -77,15 +77,15 @@ bool ParseSide(std::istringstream& fields, TFileIdentity& file) {
 
 }  // namespace
 
-bool TFileIdentity::SameFile(const TFileIdentity& other) const {
+bool TRememberedFile::SameFile(const TRememberedFile& other) const {
   if (Known && other.Known)
     return Device == other.Device && Inode == other.Inode && Size == other.Size &&
            ModifiedNs == other.ModifiedNs;
   return FileName == other.FileName;
 }
 
-TFileIdentity IdentityOf(const std::filesystem::path& fileName) {
-  TFileIdentity file;
+TRememberedFile IdentityOf(const std::filesystem::path& fileName) {
+  TRememberedFile file;
   file.FileName = fileName;
   struct stat status {};
   if (::stat(fileName.c_str(), &status) != 0) return file;
@@ -97,7 +97,7 @@ TFileIdentity IdentityOf(const std::filesystem::path& fileName) {
   return file;
 }
 
-void TNonDuplicates::Add(const TFileIdentity& a, const TFileIdentity& b) {
+void TNonDuplicates::Add(const TRememberedFile& a, const TRememberedFile& b) {
   if (a.SameFile(b) || Contains(a, b)) return;
   FPairs.emplace_back(a, b);
   if (FPairs.size() > FMaxPairs) {
@@ -109,7 +109,7 @@ void TNonDuplicates::Add(const TFileIdentity& a, const TFileIdentity& b) {
 }
 
 void TNonDuplicates::Index(size_t pair) {
-  const TFileIdentity* sides[2] = {&FPairs[pair].first, &FPairs[pair].second};
+  const TRememberedFile* sides[2] = {&FPairs[pair].first, &FPairs[pair].second};
   for (size_t side = 0; side < 2; ++side) {
     if (sides[side]->Known) FByNumbers.emplace(NumbersKey(*sides[side]), pair * 2 + side);
     FByPath.emplace(sides[side]->FileName.native(), pair * 2 + side);
@@ -129,7 +129,7 @@ void TNonDuplicates::Clear() {
   FByPath.clear();
 }
 
-std::vector<size_t> TNonDuplicates::Candidates(const TFileIdentity& file) const {
+std::vector<size_t> TNonDuplicates::Candidates(const TRememberedFile& file) const {
   std::vector<size_t> found;
   if (file.Known) {
     const auto [first, last] = FByNumbers.equal_range(NumbersKey(file));
@@ -142,11 +142,11 @@ std::vector<size_t> TNonDuplicates::Candidates(const TFileIdentity& file) const 
   return found;
 }
 
-bool TNonDuplicates::Contains(const TFileIdentity& a, const TFileIdentity& b) const {
+bool TNonDuplicates::Contains(const TRememberedFile& a, const TRememberedFile& b) const {
   for (const size_t position : Candidates(a)) {
     const auto& [first, second] = FPairs[position / 2];
-    const TFileIdentity& stored = position % 2 == 0 ? first : second;
-    const TFileIdentity& other = position % 2 == 0 ? second : first;
+    const TRememberedFile& stored = position % 2 == 0 ? first : second;
+    const TRememberedFile& other = position % 2 == 0 ? second : first;
     if (stored.SameFile(a) && other.SameFile(b)) return true;
   }
   return false;
@@ -167,7 +167,7 @@ bool TNonDuplicates::FromText(const std::string& text) {
   std::istringstream lines(text);
   std::string line;
   if (!std::getline(lines, line) || line != kHeader) return false;
-  std::vector<std::pair<TFileIdentity, TFileIdentity>> pairs;
+  std::vector<std::pair<TRememberedFile, TRememberedFile>> pairs;
   bool closed = false;
   while (std::getline(lines, line)) {
     if (closed) return false;
@@ -180,7 +180,7 @@ bool TNonDuplicates::FromText(const std::string& text) {
       continue;
     }
     std::istringstream fields(line);
-    TFileIdentity a, b;
+    TRememberedFile a, b;
     std::string rest;
     if (!ParseSide(fields, a) || !ParseSide(fields, b) || (fields >> rest)) return false;
     pairs.emplace_back(std::move(a), std::move(b));
@@ -235,8 +235,8 @@ bool SaveNonDuplicates(const TNonDuplicates& store, const std::filesystem::path&
 size_t LeaveOutNonDuplicates(TMatchesList& matches, const TNonDuplicates& store) {
   if (store.Count() == 0) return 0;
   // Each file is looked at once, however many pairs it is in.
-  std::map<std::filesystem::path, TFileIdentity> identities;
-  const auto identityOf = [&](const std::filesystem::path& fileName) -> const TFileIdentity& {
+  std::map<std::filesystem::path, TRememberedFile> identities;
+  const auto identityOf = [&](const std::filesystem::path& fileName) -> const TRememberedFile& {
     auto it = identities.find(fileName);
     if (it == identities.end()) it = identities.emplace(fileName, IdentityOf(fileName)).first;
     return it->second;

@@ -14,7 +14,7 @@ namespace sonalyne {
 // Who a file is, in a way that survives a rename inside one file system: its
 // device, inode, size and modification time. The path stands in when the
 // file could not be looked at.
-struct TFileIdentity {
+struct TRememberedFile {
   std::filesystem::path FileName;
   bool Known = false;  // the four numbers below were read
   uint64_t Device = 0;
@@ -23,11 +23,11 @@ struct TFileIdentity {
   int64_t ModifiedNs = 0;
 
   // Same file: by the numbers when both have them, else by the path.
-  bool SameFile(const TFileIdentity& other) const;
+  bool SameFile(const TRememberedFile& other) const;
 };
 
 // The identity of the file at a path now (symbolic links followed).
-TFileIdentity IdentityOf(const std::filesystem::path& fileName);
+TRememberedFile IdentityOf(const std::filesystem::path& fileName);
 
 // Pairs of files the user said are no duplicates of each other. Kept in a
 // file of its own in the settings folder; every search leaves these pairs out
@@ -41,8 +41,8 @@ class TNonDuplicates {
 
   explicit TNonDuplicates(size_t maxPairs = kMaxPairs) : FMaxPairs(maxPairs) {}
 
-  void Add(const TFileIdentity& a, const TFileIdentity& b);
-  bool Contains(const TFileIdentity& a, const TFileIdentity& b) const;
+  void Add(const TRememberedFile& a, const TRememberedFile& b);
+  bool Contains(const TRememberedFile& a, const TRememberedFile& b) const;
   size_t Count() const { return FPairs.size(); }
   void Clear();
 
@@ -55,10 +55,10 @@ class TNonDuplicates {
   void Index(size_t pair);
   void Reindex();
   // Positions (pair x 2 + side) of stored files that may be `file`.
-  std::vector<size_t> Candidates(const TFileIdentity& file) const;
+  std::vector<size_t> Candidates(const TRememberedFile& file) const;
 
   size_t FMaxPairs;
-  std::vector<std::pair<TFileIdentity, TFileIdentity>> FPairs;  // oldest first
+  std::vector<std::pair<TRememberedFile, TRememberedFile>> FPairs;  // oldest first
   std::unordered_multimap<std::string, size_t> FByNumbers;
   std::unordered_multimap<std::string, size_t> FByPath;
 };

@@ -205,7 +205,7 @@ void TFormMain::MarkRowNotDuplicate(const QPersistentModelIndex& index) {
   TMatchRow* row = AsMatchRow(ListViewMatches->itemFromIndex(index));
   if (row == nullptr) return;
   TNonDuplicates& store = NonDuplicates();
-  const TFileIdentity file = IdentityOf(row->Data().FileName);
+  const TRememberedFile file = IdentityOf(row->Data().FileName);
   for (const TMatchRow* other : RowsOfGroup(row->parent()))
     if (other != row) store.Add(file, IdentityOf(other->Data().FileName));
   std::string error;

@@ -429,9 +429,9 @@ class TFileActionsTest : public QObject {
 
     RightClick(window, RowOf(window, folder / "a.mp3"));
     QCOMPARE(script.Menus, 1);
-    QCOMPARE(script.Offered, (QStringList{"Play", "Open with default application", "Open containing folder",
-                                          "Copy path", "Rename...", "Move to trash", "",
-                                          "Not a duplicate of the other files"}));
+    QCOMPARE(script.Offered,
+             (QStringList{"Play", "Open with default application", "Open containing folder", "Copy path",
+                          "Rename...", "Move to trash", "", "Not a duplicate of the other files"}));
     QCOMPARE(window.RowCount(), 1);
 
     script.Command = QStringLiteral("Open with default application");

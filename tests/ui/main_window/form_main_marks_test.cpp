@@ -46,6 +46,7 @@ void AddGroup(TFormMain& window, const std::vector<TFileDetails>& details,
     group.Members.push_back(TMatchMember{details[i].FileName,
                                          -1,
                                          {TMatchRule::Acoustic, 97},
+                                         {},
                                          i < fingerprints.size() ? fingerprints[i] : nullptr});
   window.AddMatchGroupToList(group, details);
 }
