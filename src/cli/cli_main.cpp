@@ -43,9 +43,13 @@ int RunCommand(const std::vector<std::string>& args) {
     return kExitUsage;
   }
   switch (options.Command) {
-    case TCliOptions::TCommand::Help:
-      std::fputs(CliUsageText().c_str(), stdout);
-      return kExitOk;
+    case TCliOptions::TCommand::Help: {
+      // Longer than stdio's buffer: written through the checked writer so a
+      // failure names its cause, which a later flush no longer knows.
+      TStandardOutput out;
+      out.Write(CliUsageText());
+      return out.Finish() ? kExitOk : kExitFailure;
+    }
     case TCliOptions::TCommand::Version:
       std::printf("sonalyne-cli %s\n", SONALYNE_VERSION);
       return kExitOk;
