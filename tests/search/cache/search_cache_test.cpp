@@ -14,49 +14,13 @@
 #include "platform/database/database.h"
 #include "search/fingerprint/audio_decoder.h"
 #include "search/run/search_run.h"
+#include "search/run/search_stand_ins.h"
 #include "search/text/match_reason_text.h"
 #include "support/audio_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace sonalyne {
 namespace {
-
-// A stand-in decoder: a test file's text says its playtime and its peaks
-// ("t=30 p=5,5,6"), so a search takes milliseconds and its groups are known.
-int32_t DecodeTestFile(TARObject& record, const TARDecodeSettings&, const std::atomic<bool>*) {
-  std::istringstream in(test::ReadFile(*record.FileName));
-  std::string field;
-  record.FFTFrameStatsObject = std::make_unique<TFFTFrameStatsObject>();
-  while (in >> field) {
-    if (field.rfind("t=", 0) == 0) record.PlayTime = std::stod(field.substr(2));
-    if (field.rfind("p=", 0) == 0) {
-      std::istringstream peaks(field.substr(2));
-      std::string peak;
-      while (std::getline(peaks, peak, ','))
-        record.FFTFrameStatsObject->FFTFrameStats.push_back({std::stoi(peak)});
-    }
-  }
-  record.DataLength = static_cast<int64_t>(record.FFTFrameStatsObject->FFTFrameStats.size());
-  return kDecodeOk;
-}
-
-int32_t CompareEqualPeaks(const TARObject& a, const TARObject& b, const TARCompareSettings&,
-                          TARCompareResult& result) {
-  const auto& x = a.FFTFrameStatsObject->FFTFrameStats;
-  const auto& y = b.FFTFrameStatsObject->FFTFrameStats;
-  result.Match = x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(),
-                                                    [](auto p, auto q) { return p.PeakFreq == q.PeakFreq; });
-  return 0;
-}
-
-void ReadTestTags(TMetaDatas& metaDatas) {
-  const std::string text = test::ReadFile(metaDatas.FileName);
-  const size_t artist = text.find("artist=");
-  if (artist == std::string::npos) return;
-  const size_t title = text.find(" title=");
-  metaDatas.Artist = text.substr(artist + 7, title - artist - 7);
-  metaDatas.Title = text.substr(title + 7);
-}
 
 // What a search gave: its groups in a form that compares in one step (path,
 // rule and similarity of every member, in order).
@@ -117,15 +81,15 @@ class SearchCacheTest : public ::testing::Test {
 
   // One search of the request as it stands, with the stand-in steps unless
   // the test gives its own decoder.
-  TOutcome Search(TDecodeFunction decode = DecodeTestFile) {
+  TOutcome Search(TDecodeFunction decode = test::DecodeTestFile) {
     std::atomic<int> decoded{0};
     TSearchRun run;
     run.Decode = [&](TARObject& record, const TARDecodeSettings& settings, const std::atomic<bool>* stop) {
       ++decoded;
       return decode(record, settings, stop);
     };
-    run.Compare = CompareEqualPeaks;
-    run.ReadTags = ReadTestTags;
+    run.Compare = test::CompareEqualPeaks;
+    run.ReadTags = test::ReadTestTags;
     EXPECT_TRUE(run.Start(Request));
     run.Wait();
     TOutcome outcome;
@@ -382,7 +346,7 @@ TEST_F(SearchCacheTest, RowsOfRemovedFilesGoOnlyAfterACompletedSearch) {
         std::this_thread::yield();
       return kDecodeError;
     };
-    run.Compare = CompareEqualPeaks;
+    run.Compare = test::CompareEqualPeaks;
     ASSERT_TRUE(run.Start(Request));
     while (!decoding)
       std::this_thread::yield();

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "search/fingerprint/audio_decoder.h"
+#include "search/run/search_stand_ins.h"
 #include "search/workers/debug_file.h"
 #include "support/audio_fixtures.h"
 #include "support/temp_dir.h"
@@ -20,50 +21,12 @@
 namespace sonalyne {
 namespace {
 
-// A stand-in decoder: a test file's text says its playtime and its peaks
-// ("t=30 p=5,5,6"), so searches run in milliseconds and their groups are known.
-int32_t DecodeTestFile(TARObject& record, const TARDecodeSettings&, const std::atomic<bool>*) {
-  const std::string text = test::ReadFile(*record.FileName);
-  std::istringstream in(text);
-  std::string field;
-  record.FFTFrameStatsObject = std::make_unique<TFFTFrameStatsObject>();
-  while (in >> field) {
-    if (field.rfind("t=", 0) == 0) record.PlayTime = std::stod(field.substr(2));
-    if (field.rfind("p=", 0) == 0) {
-      std::istringstream peaks(field.substr(2));
-      std::string peak;
-      while (std::getline(peaks, peak, ','))
-        record.FFTFrameStatsObject->FFTFrameStats.push_back({std::stoi(peak)});
-    }
-  }
-  record.DataLength = static_cast<int64_t>(record.FFTFrameStatsObject->FFTFrameStats.size());
-  return 0;
-}
-
-int32_t CompareEqualPeaks(const TARObject& a, const TARObject& b, const TARCompareSettings&,
-                          TARCompareResult& result) {
-  const auto& x = a.FFTFrameStatsObject->FFTFrameStats;
-  const auto& y = b.FFTFrameStatsObject->FFTFrameStats;
-  result.Match = x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(),
-                                                    [](auto p, auto q) { return p.PeakFreq == q.PeakFreq; });
-  return 0;
-}
-
-void ReadTestTags(TMetaDatas& metaDatas) {
-  const std::string text = test::ReadFile(metaDatas.FileName);
-  const size_t artist = text.find("artist=");
-  if (artist == std::string::npos) return;
-  const size_t title = text.find(" title=");
-  metaDatas.Artist = text.substr(artist + 7, title - artist - 7);
-  metaDatas.Title = text.substr(title + 7);
-}
-
 class SearchRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Run.Decode = DecodeTestFile;
-    Run.Compare = CompareEqualPeaks;
-    Run.ReadTags = ReadTestTags;
+    Run.Decode = test::DecodeTestFile;
+    Run.Compare = test::CompareEqualPeaks;
+    Run.ReadTags = test::ReadTestTags;
     Request.Folders = {Dir.Path()};
     Request.Extensions = {".MP3", ".FLAC", ".OGG"};
     Request.Options.MinimumPlaytime = 10;
@@ -149,7 +112,7 @@ TEST_F(SearchRunTest, StopDuringEitherStageEndsEveryWorker) {
                      const std::atomic<bool>* terminate) {
       while (stage == 1 && !*terminate)
         busy = true, std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      return DecodeTestFile(record, settings, terminate);
+      return test::DecodeTestFile(record, settings, terminate);
     };
     Run.Compare = [&](const TARObject&, const TARObject&, const TARCompareSettings&, TARCompareResult&) {
       busy = true;
@@ -214,7 +177,7 @@ TEST_F(SearchRunTest, DebugModeLeavesNoDebugFileAfterANormalRun) {
   std::atomic<bool> sawEntry{false};
   Run.Decode = [&](TARObject& record, const TARDecodeSettings& settings, const std::atomic<bool>* terminate) {
     sawEntry = ReadLastDebugEntry(Request.DebugFileName) == (Dir / "music/a.mp3").string();
-    return DecodeTestFile(record, settings, terminate);
+    return test::DecodeTestFile(record, settings, terminate);
   };
   EXPECT_EQ(RunToEnd(), TSearchPhase::Completed);
   EXPECT_TRUE(sawEntry);
@@ -363,7 +326,7 @@ TEST_F(SearchRunTest, RemembersNonDuplicatesAcrossSearchesEvenRenamedAndForgetsT
 TEST_F(SearchRunTest, GroupedFilesKeepTheirAcousticFingerprints) {
   // The stand-in decoder's peaks serve as the acoustic fingerprint too.
   Run.Decode = [](TARObject& record, const TARDecodeSettings& settings, const std::atomic<bool>* stop) {
-    const int32_t result = DecodeTestFile(record, settings, stop);
+    const int32_t result = test::DecodeTestFile(record, settings, stop);
     for (const TFFTFrameStat& peak : record.FFTFrameStatsObject->FFTFrameStats)
       record.AcousticFingerprint.push_back(static_cast<uint32_t>(peak.PeakFreq));
     return result;
