@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,8 +16,6 @@
 #include "support/audio_fixtures.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace sonalyne {
 namespace {
@@ -260,20 +257,8 @@ TEST_F(ScriptOutputTest, AFailedWriteToStandardOutputIsNeverASuccess) {
 // Starts the command line on a long file in debug mode (the debug file says
 // when decoding has begun) with its output thrown away.
 pid_t SpawnDecoding(const test::TTempDir& dir) {
-  std::vector<std::string> all = {"env",        "XDG_CONFIG_HOME=" + (dir / "config").string(),
-                                  SONALYNE_CLI, "--debug-mode",
-                                  "--quiet",    (dir / "library").string()};
-  std::vector<char*> argv;
-  for (auto& a : all)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  posix_spawnp(&pid, "env", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid = test::SpawnSilently({"env", "XDG_CONFIG_HOME=" + (dir / "config").string(), SONALYNE_CLI,
+                                         "--debug-mode", "--quiet", (dir / "library").string()});
   const auto debugFile = dir / "config" / "Korvath" / "Sonalyne" / kDebugFileBaseName;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (!std::filesystem::exists(debugFile) && std::chrono::steady_clock::now() < deadline)

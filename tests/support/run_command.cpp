@@ -14,6 +14,23 @@ extern char** environ;
 
 namespace sonalyne::test {
 
+pid_t SpawnSilently(const std::vector<std::string>& args) {
+  if (args.empty()) return -1;
+  std::vector<std::string> all = args;
+  std::vector<char*> argv;
+  for (auto& arg : all)
+    argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
 TCommandResult RunCommand(const std::vector<std::string>& argv) {
   TCommandResult result;
   if (argv.empty()) return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,10 @@ struct TCommandResult {
 
 // Runs a program with arguments, without a shell, and waits for it.
 TCommandResult RunCommand(const std::vector<std::string>& argv);
+
+// Starts a program with arguments, found on PATH, without a shell, its
+// output thrown away, and returns at once: its process id, or -1.
+pid_t SpawnSilently(const std::vector<std::string>& argv);
 
 // True when the program can be found on PATH.
 bool HaveProgram(const std::string& name);

@@ -16,6 +16,9 @@ TResultRow ResultRowOf(const TFileData& data) {
   details.Title = data.Title;
   details.Album = data.Album;
   details.Format = data.Format;
+  details.BitRateValue = data.BitRateValue;
+  details.HasCover = data.HasCover;
+  details.ModifiedNs = data.ModifiedNs;
   return {details, data.Reason};
 }
 

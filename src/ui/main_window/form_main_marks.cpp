@@ -16,6 +16,7 @@
 #include "ui/common/display_text.h"
 #include "ui/common/message_service.h"
 #include "ui/common/slot_guard.h"
+#include "ui/export/results_export.h"
 #include "ui/main_window/agreement_strip.h"
 #include "ui/main_window/form_main.h"
 #include "ui/main_window/match_items.h"
@@ -27,17 +28,7 @@ namespace sonalyne {
 namespace {
 
 TCopyFacts CopyFactsOfRow(const TFileData& data) {
-  TFileDetails details;
-  details.FileName = data.FileName;
-  details.PlayTime = data.PlayTime;
-  details.Artist = data.Artist;
-  details.Title = data.Title;
-  details.Album = data.Album;
-  details.Format = data.Format;
-  details.BitRateValue = data.BitRateValue;
-  details.HasCover = data.HasCover;
-  details.ModifiedNs = data.ModifiedNs;
-  TCopyFacts facts = CopyFactsOf(details, TProtectedFolders());
+  TCopyFacts facts = CopyFactsOf(ResultRowOf(data).Details, TProtectedFolders());
   facts.Protected = data.Protected;
   return facts;
 }
