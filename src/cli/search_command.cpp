@@ -7,10 +7,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -66,6 +69,9 @@ char DecimalSeparator() {
   ::_exit(128 + signal);
 }
 
+// The longest a signal waits to be taken while the command waits for work.
+constexpr std::chrono::milliseconds kSignalLatency{50};
+
 // Takes a signal that came meanwhile; a repeated one ends the command.
 bool SignalCame(TSignalGate& signals, int milliseconds) {
   const int signal = signals.Wait(milliseconds);
@@ -79,13 +85,19 @@ bool SignalCame(TSignalGate& signals, int milliseconds) {
 bool RunWatchingSignals(TSignalGate& signals,
                         const std::function<void(const std::atomic<bool>& cancel)>& work) {
   std::atomic<bool> cancel{false};
-  std::atomic<bool> done{false};
+  std::mutex lock;
+  std::condition_variable ended;
+  bool done = false;
   std::thread worker([&] {
     work(cancel);
+    const std::lock_guard guard(lock);
     done = true;
+    ended.notify_all();
   });
-  while (!done) {
-    if (SignalCame(signals, 50)) cancel = true;
+  for (;;) {
+    if (SignalCame(signals, 0)) cancel = true;
+    std::unique_lock wait(lock);
+    if (ended.wait_for(wait, kSignalLatency, [&] { return done; })) break;
   }
   worker.join();
   return !cancel;
@@ -260,10 +272,12 @@ int RunSearchCommand(const TCliOptions& options) {
   bool answered = false;
   run.Start(request);
   while (run.Running()) {
-    if (SignalCame(signals, 100) && !interrupted) {
+    if (SignalCame(signals, 0) && !interrupted) {
       interrupted = true;
       run.Stop();
     }
+    // Returns as soon as the search ends; signals wait meanwhile.
+    run.WaitUntilEnded(kSignalLatency);
     const TSearchPhase phase = run.Phase();
     if (phase == TSearchPhase::AwaitingLotOfFilesAnswer && !answered) {
       answered = true;

@@ -25,19 +25,44 @@ constexpr uint32_t kMaxRate = 1'000'000;
 constexpr int64_t kMinReadFrames = 64;
 constexpr int64_t kMaxReadFrames = 8192;
 
+// The mean of each frame's channels; written for the common channel counts
+// so that the compiler can vectorise them.
+void MixToMono(const float* __restrict frames, uint32_t channels, int64_t count, float* __restrict mono) {
+  switch (channels) {
+    case 1:
+      std::copy(frames, frames + count, mono);
+      return;
+    case 2:
+      for (int64_t i = 0; i < count; ++i)
+        mono[i] = (frames[2 * i] + frames[2 * i + 1]) * 0.5f;
+      return;
+    default: {
+      const float share = 1.0f / static_cast<float>(channels);
+      for (int64_t i = 0; i < count; ++i) {
+        float sum = 0.0f;
+        for (uint32_t c = 0; c < channels; ++c)
+          sum += frames[i * channels + c];
+        mono[i] = sum * share;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 TResampleMixer::TResampleMixer(TPrivate, TDecodeStream& source) : FSource(source) {}
 TResampleMixer::~TResampleMixer() = default;
 
-std::unique_ptr<TResampleMixer> TResampleMixer::Create(TDecodeStream& source, uint32_t sampleRate) {
+std::unique_ptr<TResampleMixer> TResampleMixer::Create(TDecodeStream& source, uint32_t sampleRate,
+                                                       TMixerChannels channels) {
   if (sampleRate == 0 || sampleRate > kMaxRate || source.Info().Channels == 0) {
     SetAudioError(TAudioError::Parameter, "invalid mixer rate");
     return nullptr;
   }
   auto mixer = std::make_unique<TResampleMixer>(TPrivate{}, source);
   mixer->FRate = sampleRate;
-  mixer->FChannels = source.Info().Channels;
+  mixer->FSourceChannels = source.Info().Channels;
+  mixer->FChannels = channels == TMixerChannels::Mono ? 1 : mixer->FSourceChannels;
   if (!mixer->MakeResampler()) return nullptr;
   ClearAudioError();
   return mixer;
@@ -68,7 +93,7 @@ bool TResampleMixer::MakeResampler() {
 bool TResampleMixer::SetSourcePosition(int64_t bytes) {
   // A byte count of silent samples can end inside a frame; the frame holding
   // that sample is where the output starts.
-  const int64_t frameBytes = static_cast<int64_t>(FChannels) * SourceBytesPerSample();
+  const int64_t frameBytes = static_cast<int64_t>(FSourceChannels) * SourceBytesPerSample();
   if (bytes > 0) bytes -= bytes % frameBytes;
   if (!FSource.SetPosition(bytes)) return false;
   FInputFill = 0;
@@ -86,10 +111,18 @@ bool TResampleMixer::SetSourcePosition(int64_t bytes) {
   return true;
 }
 
+void TResampleMixer::MixInputToMono(int64_t frames) {
+  FMixed.resize(static_cast<size_t>(frames));
+  MixToMono(FInput.data(), FSourceChannels, frames, FMixed.data());
+}
+
 bool TResampleMixer::ConvertInput(int64_t frames) {
+  const bool mixed = FChannels != FSourceChannels;
+  if (mixed) MixInputToMono(frames);
+  const float* input = mixed ? FMixed.data() : FInput.data();
   const size_t samples = static_cast<size_t>(frames) * FChannels;
   if (!FResampler) {
-    FOutput.insert(FOutput.end(), FInput.begin(), FInput.begin() + static_cast<ptrdiff_t>(samples));
+    FOutput.insert(FOutput.end(), input, input + samples);
     return true;
   }
   SwrContext* context = FResampler->Context.get();
@@ -98,7 +131,7 @@ bool TResampleMixer::ConvertInput(int64_t frames) {
   const size_t old = FOutput.size();
   FOutput.resize(old + static_cast<size_t>(capacity) * FChannels);
   auto* out = reinterpret_cast<uint8_t*>(FOutput.data() + old);
-  const auto* in = reinterpret_cast<const uint8_t*>(FInput.data());
+  const auto* in = reinterpret_cast<const uint8_t*>(input);
   const int made = swr_convert(context, &out, capacity, &in, static_cast<int>(frames));
   if (made < 0) {
     FOutput.resize(old);
@@ -128,7 +161,7 @@ bool TResampleMixer::Flush() {
 }
 
 bool TResampleMixer::Fill(int64_t frames) {
-  const int64_t channels = FChannels;
+  const int64_t channels = FSourceChannels;
   const uint32_t sourceRate = FSource.Info().SampleRate;
   while (FramesLeft() < frames && !FFlushed && !FFailed) {
     if (FOutputOffset > 0) {
@@ -179,9 +212,9 @@ int64_t TResampleMixer::SourceBytesPerSample() const {
 
 bool TResampleMixer::SkipToWholeFrame() {
   // The caller may have read the source itself and left it inside a frame.
-  const int64_t partial = FSource.GetPosition() / SourceBytesPerSample() % FChannels;
+  const int64_t partial = FSource.GetPosition() / SourceBytesPerSample() % FSourceChannels;
   if (partial == 0) return true;
-  const int64_t rest = FChannels - partial;
+  const int64_t rest = FSourceChannels - partial;
   FInput.resize(std::max(FInput.size(), static_cast<size_t>(rest)));
   const int64_t skipped = FSource.ReadFloat(FInput.data(), rest);
   if (skipped < 0) {
@@ -234,15 +267,9 @@ int32_t TResampleMixer::GetSpectrum(float* magnitudes, int32_t fftSize) {
     SetAudioError(TAudioError::Ended, "end of the stream");
     return 0;
   }
-  FMono.assign(static_cast<size_t>(fftSize), 0.0f);
-  const float* from = FOutput.data() + FOutputOffset;
-  const float share = 1.0f / static_cast<float>(FChannels);
-  for (int64_t i = 0; i < available; ++i) {
-    float sum = 0.0f;
-    for (uint32_t c = 0; c < FChannels; ++c)
-      sum += from[i * FChannels + c];
-    FMono[static_cast<size_t>(i)] = sum * share;
-  }
+  FMono.resize(static_cast<size_t>(fftSize));
+  MixToMono(FOutput.data() + FOutputOffset, FChannels, available, FMono.data());
+  std::fill(FMono.begin() + available, FMono.end(), 0.0f);
   Consume(available);
   FMonoFill = static_cast<size_t>(available);
   FAnalyser->Compute(FMono.data(), magnitudes);

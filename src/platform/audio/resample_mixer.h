@@ -23,13 +23,19 @@ struct TResampler;
 //
 // Every call that can fail sets the calling thread's audio error
 // (audio_error.h), Ok when it succeeds.
+//
+// A mono mixer takes the mean of the source's channels before resampling:
+// what the spectra need, at a fraction of the resampling work.
+enum class TMixerChannels { Source, Mono };
+
 class TResampleMixer {
   struct TPrivate {};
 
  public:
   // Null (audio error set) when the source cannot be attached: an output
   // rate of 0 or above 1 MHz, or a resampler that cannot be made.
-  static std::unique_ptr<TResampleMixer> Create(TDecodeStream& source, uint32_t sampleRate);
+  static std::unique_ptr<TResampleMixer> Create(TDecodeStream& source, uint32_t sampleRate,
+                                                TMixerChannels channels = TMixerChannels::Source);
 
   TResampleMixer(TPrivate, TDecodeStream& source);
   ~TResampleMixer();
@@ -37,6 +43,7 @@ class TResampleMixer {
   TResampleMixer& operator=(const TResampleMixer&) = delete;
 
   uint32_t SampleRate() const { return FRate; }
+  // Of the output: the source's, or 1 for a mono mixer.
   uint32_t Channels() const { return FChannels; }
   TDecodeStream& Source() { return FSource; }
 
@@ -68,6 +75,7 @@ class TResampleMixer {
  private:
   bool Fill(int64_t frames);
   bool ConvertInput(int64_t frames);
+  void MixInputToMono(int64_t frames);
   bool Flush();
   bool SkipToWholeFrame();
   int64_t SourceBytesPerSample() const;
@@ -77,10 +85,12 @@ class TResampleMixer {
 
   TDecodeStream& FSource;
   uint32_t FRate = 0;
-  uint32_t FChannels = 0;
+  uint32_t FChannels = 0;                                // of the output
+  uint32_t FSourceChannels = 0;                          // of FInput
   std::unique_ptr<audio_detail::TResampler> FResampler;  // null when the rates match
   std::vector<float> FInput;  // source samples read; a partial frame waits here for its rest
   size_t FInputFill = 0;
+  std::vector<float> FMixed;   // a mono mixer's channel means of FInput's whole frames
   std::vector<float> FOutput;  // resampled interleaved frames not yet handed out
   size_t FOutputOffset = 0;
   bool FSourceEnded = false;

@@ -28,6 +28,16 @@ template <typename T>
 void Interleave(const AVFrame& frame, bool planar, int channels, float* out) {
   const int frameChannels = frame.ch_layout.nb_channels;
   const int64_t samples = frame.nb_samples;
+  if (planar && channels == 2 && frameChannels == 2) {
+    // The common case, in one pass that the compiler can vectorise.
+    const T* left = reinterpret_cast<const T*>(frame.extended_data[0]);
+    const T* right = reinterpret_cast<const T*>(frame.extended_data[1]);
+    for (int64_t i = 0; i < samples; ++i) {
+      out[2 * i] = ToFloat(left[i]);
+      out[2 * i + 1] = ToFloat(right[i]);
+    }
+    return;
+  }
   for (int c = 0; c < channels; ++c) {
     const int source = frameChannels == 1 ? 0 : c;
     if (source >= frameChannels) continue;  // a channel the frame lacks stays silent

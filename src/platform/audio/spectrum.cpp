@@ -50,12 +50,28 @@ std::unique_ptr<TSpectrumAnalyser> TSpectrumAnalyser::Create(int32_t size) {
   return analyser;
 }
 
+namespace {
+
+// The sum in eight independent partial sums: one long chain of additions
+// waits for each one to finish, eight keep the processor busy. Sizes are
+// powers of two from 256 on.
+double SumOf(const float* samples, int32_t size) {
+  constexpr int32_t kChains = 8;
+  double partial[kChains] = {};
+  for (int32_t i = 0; i < size; i += kChains)
+    for (int32_t c = 0; c < kChains; ++c)
+      partial[c] += samples[i + c];
+  double sum = 0.0;
+  for (const double value : partial)
+    sum += value;
+  return sum;
+}
+
+}  // namespace
+
 void TSpectrumAnalyser::Compute(const float* samples, float* magnitudes) {
   audio_detail::TSpectrumBuffers& b = *FBuffers;
-  double sum = 0.0;
-  for (int32_t i = 0; i < FSize; ++i)
-    sum += samples[i];
-  const float mean = static_cast<float>(sum / FSize);
+  const float mean = static_cast<float>(SumOf(samples, FSize) / FSize);
   for (int32_t i = 0; i < FSize; ++i)
     b.Input[i] = (samples[i] - mean) * b.Window[static_cast<size_t>(i)];
   fftwf_execute_dft_r2c(b.Plan, b.Input.get(), reinterpret_cast<fftwf_complex*>(b.Output.get()));

@@ -87,8 +87,14 @@ bool TAcousticFingerprinter::Decimate() {
 }
 
 bool TAcousticFingerprinter::FeedWorking(std::span<const float> samples) {
-  for (const float sample : samples) {
-    FPending.push_back(ToInt16(sample));
+  while (!samples.empty()) {
+    const size_t taken = std::min(samples.size(), kFeedBlock - FPending.size());
+    const size_t before = FPending.size();
+    FPending.resize(before + taken);
+    int16_t* out = FPending.data() + before;
+    for (size_t i = 0; i < taken; ++i)
+      out[i] = ToInt16(samples[i]);
+    samples = samples.subspan(taken);
     if (FPending.size() == kFeedBlock && !Flush()) return false;
   }
   return true;

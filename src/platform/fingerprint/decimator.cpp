@@ -16,10 +16,11 @@ constexpr int32_t kTapsPerFactor = 12;
 // Kaiser window shape for about 60 dB of attenuation.
 constexpr double kKaiserBeta = 5.65;
 
-// Four outputs are filtered at a time with the compiler's generic vectors, in
-// the width every x86-64 processor has (wider vectors without the
-// instructions for them compile to slow code).
-constexpr size_t kLanes = 4;
+// Outputs are filtered eight at a time with the compiler's generic vectors:
+// one AVX2 register, or two SSE registers on processors without it. Each
+// lane is one output, whose products are summed in the same order either
+// way, so every processor gives the same samples.
+constexpr size_t kLanes = 8;
 typedef float TFloats __attribute__((vector_size(kLanes * sizeof(float))));
 
 // Modified Bessel function of the first kind, order 0, by its power series.
@@ -57,6 +58,35 @@ std::vector<float> LowPassTaps(int32_t factor) {
   return normalised;
 }
 
+// Phase r (of `factor`, each `phaseLength` long) holds every factor-th
+// sample, so the samples one tap meets in consecutive outputs lie side by
+// side and a vector of outputs takes one operation per tap: tap
+// t = a x factor + r meets phase r at a.
+[[gnu::always_inline]] inline void FilterBody(const float* phases, size_t phaseLength, const float* taps,
+                                              size_t factor, size_t groups, float* out) {
+  constexpr auto perPhase = static_cast<size_t>(kTapsPerFactor);
+  for (size_t g = 0; g < groups; ++g) {
+    TFloats sums{};
+    for (size_t r = 0; r < factor; ++r) {
+      const float* phase = phases + r * phaseLength + g * kLanes;
+      const float* tap = taps + r;
+      for (size_t a = 0; a < perPhase; ++a) {
+        TFloats samples;
+        std::memcpy(&samples, phase + a, sizeof samples);
+        sums += tap[a * factor] * samples;
+      }
+    }
+    std::memcpy(out + g * kLanes, &sums, sizeof sums);
+  }
+}
+
+// The clones stay inside this file: callers see a plain function.
+__attribute__((target_clones("avx2", "default"))) void Filter(const float* phases, size_t phaseLength,
+                                                              const float* taps, size_t factor, size_t groups,
+                                                              float* out) {
+  FilterBody(phases, phaseLength, taps, factor, groups, out);
+}
+
 }  // namespace
 
 TDecimator::TDecimator(int32_t factor) : FFactor(factor < 1 ? 1 : factor) {
@@ -81,37 +111,20 @@ void TDecimator::Process(std::span<const float> input, std::vector<float>& out) 
   const auto available = static_cast<int64_t>(FHistory.size() - kept);
   const int64_t count = available > FPhase ? (available - FPhase + FFactor - 1) / FFactor : 0;
   if (count > 0) {
-    // Polyphase: phase r holds every factor-th sample from FPhase + r on, so
-    // the samples one tap meets in consecutive outputs lie side by side and
-    // a vector of outputs takes one operation per tap. Zeros pad the phases
-    // to whole vectors.
+    // Polyphase: phase r holds every factor-th sample from FPhase + r on.
+    // Zeros pad the phases to whole vectors.
     const size_t groups = (static_cast<size_t>(count) + kLanes - 1) / kLanes;
     const size_t phaseLength = (taps - 1) / factor + groups * kLanes + 1;
-    FPhases.resize(factor);
+    FPhases.assign(factor * phaseLength, 0.0f);
     for (size_t r = 0; r < factor; ++r) {
-      std::vector<float>& phase = FPhases[r];
-      phase.assign(phaseLength, 0.0f);
+      float* phase = FPhases.data() + r * phaseLength;
       for (size_t m = 0, at = static_cast<size_t>(FPhase) + r; m < phaseLength && at < FHistory.size();
            ++m, at += factor)
         phase[m] = FHistory[at];
     }
     const size_t first = out.size();
     out.resize(first + groups * kLanes);
-    // Tap t = a x factor + r meets phase r at a.
-    const size_t perPhase = taps / factor;
-    for (size_t g = 0; g < groups; ++g) {
-      TFloats sums{};
-      for (size_t r = 0; r < factor; ++r) {
-        const float* phase = FPhases[r].data() + g * kLanes;
-        const float* tap = FTaps.data() + r;
-        for (size_t a = 0; a < perPhase; ++a) {
-          TFloats samples;
-          std::memcpy(&samples, phase + a, sizeof samples);
-          sums += tap[a * factor] * samples;
-        }
-      }
-      std::memcpy(out.data() + first + g * kLanes, &sums, sizeof sums);
-    }
+    Filter(FPhases.data(), phaseLength, FTaps.data(), factor, groups, out.data() + first);
     out.resize(first + static_cast<size_t>(count));
   }
   FPhase = FPhase + count * FFactor - available;

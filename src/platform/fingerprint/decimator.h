@@ -27,7 +27,7 @@ class TDecimator {
   std::vector<float> FHistory;
   // Input samples still to skip before the next output's newest sample.
   int64_t FPhase = 0;
-  std::vector<std::vector<float>> FPhases;  // working space, kept between blocks
+  std::vector<float> FPhases;  // working space (one phase after the other), kept between blocks
 };
 
 }  // namespace sonalyne

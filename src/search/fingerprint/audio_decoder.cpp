@@ -11,8 +11,8 @@
 #include "platform/audio/channel_type.h"
 #include "platform/audio/resample_mixer.h"
 #include "platform/audio/spectrum.h"
-#include "platform/io/open_file.h"
 #include "platform/fingerprint/acoustic_fingerprinter.h"
+#include "platform/io/open_file.h"
 #include "search/fingerprint/frame_estimate.h"
 #include "search/fingerprint/peak_extraction.h"
 #include "search/fingerprint/silence_measure.h"
@@ -112,7 +112,8 @@ int32_t DecodeSpectra(TARObject& record, const TARDecodeSettings& settings,
 
   std::unique_ptr<TResampleMixer> mixer;
   try {
-    mixer = TResampleMixer::Create(*source, settings.SampleRate);
+    // Only the channels' mean is analysed, so it is what gets resampled.
+    mixer = TResampleMixer::Create(*source, settings.SampleRate, TMixerChannels::Mono);
   } catch (...) {
     return kDecodeError;
   }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <set>
 #include <system_error>
 #include <unordered_map>
@@ -27,6 +28,17 @@ namespace {
 
 constexpr auto kWaitTick = std::chrono::milliseconds(33);
 constexpr const char* kCalculating = "Calculating...";
+
+// The largest files first (list order among equals): the workers end close
+// together instead of one finishing a long file while the others wait.
+std::vector<int64_t> LargestFirst(const std::vector<int64_t>& sizes) {
+  std::vector<int64_t> order(sizes.size());
+  std::iota(order.begin(), order.end(), int64_t{0});
+  std::stable_sort(order.begin(), order.end(), [&sizes](int64_t a, int64_t b) {
+    return sizes[static_cast<size_t>(a)] > sizes[static_cast<size_t>(b)];
+  });
+  return order;
+}
 
 // The extension test of both walk passes: the name's extension with its dot,
 // a-z upper-cased, compared exactly.
@@ -181,10 +193,21 @@ void TSearchRun::SetStatus(const std::string& text, bool alsoPanel) {
   if (alsoPanel) FDisplay.StatusPanel = text;
 }
 
-bool TSearchRun::WaitTick() {
+bool TSearchRun::WaitTick(const std::atomic<int32_t>& runningWorkers) {
   std::unique_lock lock(FWakeLock);
-  FWake.wait_for(lock, kWaitTick, [this] { return FAbortProcessing.load(); });
+  FWake.wait_for(lock, kWaitTick, [&] { return FAbortProcessing || runningWorkers == 0; });
   return FAbortProcessing;
+}
+
+void TSearchRun::WakeSearchThread() {
+  // Under the lock, so the wake cannot fall between a waiter's test and its wait.
+  const std::lock_guard lock(FWakeLock);
+  FWake.notify_all();
+}
+
+bool TSearchRun::WaitUntilEnded(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(FWakeLock);
+  return FWake.wait_for(lock, timeout, [this] { return !FRunning; });
 }
 
 void TSearchRun::Finish(TSearchPhase phase) {
@@ -201,6 +224,7 @@ void TSearchRun::Finish(TSearchPhase phase) {
     FPhase = phase;
   }
   FRunning = false;
+  WakeSearchThread();
 }
 
 void TSearchRun::Execute(TSearchRequest request) {
@@ -414,16 +438,13 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   FCache.reset();
   if (!request.CacheFile.empty())
     FCache = TFingerprintCache::Open(request.CacheFile, CacheSettingsKey(decodeSettings), FCacheNotice);
-  TLoadStageContext context{FState,
-                            decodeSettings,
-                            Decode,
-                            ReadTags,
-                            [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); },
-                            std::move(hashWanted),
-                            sizes,
-                            std::vector<std::string>(FState.FileList.size()),
-                            FCache.get(),
-                            ReadDetails};
+  TLoadStageContext context{
+      FState, decodeSettings, Decode, ReadTags,
+      [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); }, std::move(hashWanted), sizes,
+      std::vector<std::string>(FState.FileList.size()), FCache.get(),
+      // Read here only to be kept in the cache; without one, the front
+      // ends read them for the grouped files alone.
+      FCache ? ReadDetails : TDetailsStepFunction(), [this] { WakeSearchThread(); }, LargestFirst(sizes)};
   // The workers hold the context; none may outlive this frame, whatever happens.
   const TScopeExit joinWorkers([this] { TerminateLoadThreads(); });
   TLoadThreadParameters parameters;
@@ -437,7 +458,7 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
     FLoadThreads.push_back(std::make_unique<TLoadThread>(parameters, context));
   }
   while (FState.RunningLoadThreads != 0) {
-    if (WaitTick()) {
+    if (WaitTick(FState.RunningLoadThreads)) {
       TerminateLoadThreads();
       // The files finished before the workers ended count as done.
       UpdateLoadProgressInfo();
@@ -483,6 +504,7 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
   }
   const TPairCandidates candidates(FState, request.Options);
   TCompareStageContext context{FState, request.Options, Compare, &candidates};
+  context.WorkerEnded = [this] { WakeSearchThread(); };
   const int32_t workers = request.Threads > 0 ? request.Threads : ProcessorCount();
   const TScopeExit joinWorkers([this] { TerminateCompareThreads(); });
   FState.RunningCompareThreads = 0;
@@ -494,7 +516,7 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
     FCompareThreads.push_back(std::make_unique<TCompareThread>(parameters, context));
   }
   while (FState.RunningCompareThreads != 0) {
-    if (WaitTick()) {
+    if (WaitTick(FState.RunningCompareThreads)) {
       TerminateCompareThreads();
       UpdateCompareProgressInfo();
       FreeAudioObjects();

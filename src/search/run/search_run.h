@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,9 @@ class TSearchRun {
   // Blocks until the search thread has finished (for callers without a loop).
   void Wait();
   bool Running() const { return FRunning; }
+  // Waits until the search has ended, at most `timeout`; true when it has.
+  // For a front end's loop that has nothing else to wait for.
+  bool WaitUntilEnded(std::chrono::milliseconds timeout);
 
   TSearchPhase Phase() const { return FPhase; }
   TSearchDisplay Display() const;
@@ -73,7 +77,9 @@ class TSearchRun {
   // decoder, tag step and comparison; tests put simpler ones in.
   TDecodeFunction Decode;
   TTagStepFunction ReadTags;
-  TDetailsStepFunction ReadDetails;  // none: the front ends read the details themselves
+  // Used only with a cache, which keeps them; none (or no cache): the front
+  // ends read the details of the grouped files themselves.
+  TDetailsStepFunction ReadDetails;
   TCompareFunction Compare;
   // Worker 0's "now loading" notices, on the worker's thread; must not block.
   TLoadProgressCallback OnLoadProgress;
@@ -87,8 +93,11 @@ class TSearchRun {
   void ProcessMatchesList(const TSearchRequest& request);
   void Finish(TSearchPhase phase);
 
-  // Waits up to 33 ms or until a stop; true when stopping.
-  bool WaitTick();
+  // Waits up to 33 ms, or until a stop or the last worker's end; true when
+  // stopping.
+  bool WaitTick(const std::atomic<int32_t>& runningWorkers);
+  // Wakes whoever waits on FWake to look again.
+  void WakeSearchThread();
   bool Aborted() const { return FAbortProcessing; }
 
   void UpdateLoadProgressInfo();

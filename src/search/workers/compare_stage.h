@@ -30,6 +30,9 @@ struct TCompareStageContext {
   TCompareFunction Compare;
   const TPairCandidates* Candidates = nullptr;  // none: every pair is visited
   TAcousticCompareFunction AcousticCompare = CompareAcousticFingerprints;
+  // Called by each worker as it ends, after the running count went down, so
+  // the driver need not poll for the end.
+  std::function<void()> WorkerEnded{};
 };
 
 }  // namespace sonalyne

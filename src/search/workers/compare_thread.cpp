@@ -71,8 +71,12 @@ void TCompareThread::Execute() {
   TSearchState& state = FContext.State;
   struct TRunningGuard {
     std::atomic<int32_t>& Running;
-    ~TRunningGuard() { --Running; }
-  } running{state.RunningCompareThreads};
+    const std::function<void()>& Ended;
+    ~TRunningGuard() {
+      --Running;
+      if (Ended) Ended();
+    }
+  } running{state.RunningCompareThreads, FContext.WorkerEnded};
   LowerCurrentThreadPriority();
 
   const TARCompareSettings settings{FContext.Options.DifferenceTolerance,

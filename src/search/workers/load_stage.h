@@ -48,6 +48,11 @@ struct TLoadStageContext {
   // Results kept between searches; none: every file is decoded.
   TFingerprintCache* Cache = nullptr;
   TDetailsStepFunction ReadDetails;  // none: the details are left unread
+  // Called by each worker as it ends, after the running count went down, so
+  // the driver need not poll for the end.
+  std::function<void()> WorkerEnded{};
+  // File indexes in the order the workers take them; empty: list order.
+  std::vector<int64_t> Order{};
 };
 
 }  // namespace sonalyne

@@ -53,8 +53,12 @@ void TLoadThread::WaitFor() {
 void TLoadThread::Execute() {
   struct TRunningGuard {
     std::atomic<int32_t>& Running;
-    ~TRunningGuard() { --Running; }
-  } running{FContext.State.RunningLoadThreads};
+    const std::function<void()>& Ended;
+    ~TRunningGuard() {
+      --Running;
+      if (Ended) Ended();
+    }
+  } running{FContext.State.RunningLoadThreads, FContext.WorkerEnded};
   LowerCurrentThreadPriority();
   if (FContext.Cache) FCacheReader = FContext.Cache->OpenReader();
 
@@ -62,8 +66,11 @@ void TLoadThread::Execute() {
   auto lastReport = TClock::now();
   const auto fileCount = static_cast<int64_t>(FContext.State.FileList.size());
   while (!FTerminated) {
-    const int64_t index = ++FContext.State.LoadNextIndex;
-    if (index >= fileCount) break;
+    const int64_t next = ++FContext.State.LoadNextIndex;
+    if (next >= fileCount) break;
+    const auto& order = FContext.Order;
+    const int64_t index = static_cast<size_t>(next) < order.size() ? order[static_cast<size_t>(next)] : next;
+    if (index < 0 || index >= fileCount) continue;
     if (FParameters.ThreadNumber == 0 && FContext.OnLoadProgress) {
       const auto now = TClock::now();
       const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastReport).count();

@@ -35,12 +35,14 @@ struct TSpectra {
   std::vector<size_t> MonoSamples;  // of each spectrum given, without padding
 };
 
-TSpectra CollectSpectra(const std::filesystem::path& path, int32_t fftSize) {
+TSpectra CollectSpectra(const std::filesystem::path& path, int32_t fftSize,
+                        TMixerChannels channels = TMixerChannels::Source,
+                        std::vector<std::vector<float>>* magnitudesOut = nullptr) {
   TSpectra result;
   auto source = TDecodeStream::Open(path, kFlags);
   EXPECT_TRUE(source) << AudioErrorText();
   if (!source) return result;
-  auto mixer = TResampleMixer::Create(*source, 44100);
+  auto mixer = TResampleMixer::Create(*source, 44100, channels);
   EXPECT_TRUE(mixer) << AudioErrorText();
   if (!mixer) return result;
   std::vector<float> magnitudes(static_cast<size_t>(fftSize / 2));
@@ -51,6 +53,7 @@ TSpectra CollectSpectra(const std::filesystem::path& path, int32_t fftSize) {
     if (n <= 0) break;
     EXPECT_EQ(n, fftSize / 2 * 4);
     ++result.Returned;
+    if (magnitudesOut) magnitudesOut->push_back(magnitudes);
     result.MonoSamples.push_back(mixer->LastMonoBlock().size());
     sourceEnded = sourceEnded || source->GetPosition() >= source->GetLength();
     if (!sourceEnded) result.Peaks.push_back(PeakBin(magnitudes));
@@ -164,6 +167,46 @@ TEST(ResampleMixerTest, PositionInsideAFrameStartsWithThatFrame) {
   EXPECT_EQ(mixer->Read(got.data(), 10), 4);
   EXPECT_EQ(mixer->Read(got.data(), 10), 0);
   EXPECT_EQ(mixer->IsActive(), TChannelActivity::Stopped);
+}
+
+// A mono mixer mixes before resampling instead of after: the same spectra,
+// exactly so where nothing is resampled, to rounding where it is.
+TEST(ResampleMixerTest, MonoMixerGivesTheSpectraOfTheChannelsMean) {
+  for (const int rate : {44100, 48000}) {
+    SCOPED_TRACE(rate);
+    const auto path = test::EncodeFixture("chirp-" + std::to_string(rate) + "-stereo.flac",
+                                          Join(ChirpInput(rate, 2), {"-c:a", "flac"}));
+    std::vector<std::vector<float>> stereo, mono;
+    const TSpectra a = CollectSpectra(path, 2048, TMixerChannels::Source, &stereo);
+    const TSpectra b = CollectSpectra(path, 2048, TMixerChannels::Mono, &mono);
+    EXPECT_EQ(a.Peaks, b.Peaks);
+    EXPECT_EQ(a.MonoSamples, b.MonoSamples);
+    ASSERT_EQ(stereo.size(), mono.size());
+    for (size_t f = 0; f < stereo.size(); ++f)
+      for (size_t bin = 0; bin < stereo[f].size(); ++bin) {
+        if (rate == 44100)
+          ASSERT_EQ(stereo[f][bin], mono[f][bin]) << f << " " << bin;
+        else
+          ASSERT_NEAR(stereo[f][bin], mono[f][bin], 1e-4f) << f << " " << bin;
+      }
+  }
+
+  // Moved inside a frame, a mono mixer starts with that whole frame too.
+  const auto path = test::EncodeFixture(
+      "two-tones.wav", {"-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*440*t)|0.25*sin(2*PI*660*t):s=44100:d=1",
+                        "-c:a", "pcm_f32le"});
+  auto source = TDecodeStream::Open(path, kFlags);
+  ASSERT_TRUE(source);
+  std::vector<float> frames(20), got(10);
+  ASSERT_TRUE(source->SetPosition(1000 * 8));
+  ASSERT_EQ(source->ReadFloat(frames.data(), 20), 20);
+  auto mixer = TResampleMixer::Create(*source, 44100, TMixerChannels::Mono);
+  ASSERT_TRUE(mixer);
+  EXPECT_EQ(mixer->Channels(), 1u);
+  ASSERT_TRUE(mixer->SetSourcePosition(1000 * 8 + 4));
+  ASSERT_EQ(mixer->Read(got.data(), 10), 10);
+  for (size_t i = 0; i < got.size(); ++i)
+    EXPECT_EQ(got[i], (frames[2 * i] + frames[2 * i + 1]) * 0.5f) << i;
 }
 
 TEST(ResampleMixerTest, RefusesInvalidRequests) {

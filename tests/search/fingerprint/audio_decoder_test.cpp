@@ -120,7 +120,7 @@ TReference ReferenceDecode(const std::filesystem::path& path, const TARDecodeSet
   auto source = TDecodeStream::Open(path, kOpenFlags);
   out.Code = kDecodeCannotOpen;
   if (!source) return out;
-  auto mixer = TResampleMixer::Create(*source, settings.SampleRate);
+  auto mixer = TResampleMixer::Create(*source, settings.SampleRate, TMixerChannels::Mono);
   out.Code = kDecodeMixerFailed;
   if (!mixer) return out;
   const TChannelInfo info = source->Info();

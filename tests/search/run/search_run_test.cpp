@@ -96,6 +96,30 @@ TEST_F(SearchRunTest, AnEmptyFolderFindsNothingAndStartsNoWorkers) {
   EXPECT_EQ(decoded, 0);
 }
 
+// The largest files are loaded first, so no worker is left finishing a long
+// file alone; without a cache to keep them, no details are read in stage 1.
+TEST_F(SearchRunTest, LoadsTheLargestFilesFirstAndReadsNoDetailsWithoutACache) {
+  test::WriteFile(Dir / "a.mp3", "t=30 p=1");
+  test::WriteFile(Dir / "b.mp3", "t=30 p=2 ........................");
+  test::WriteFile(Dir / "c.mp3", "t=30 p=3 ....");
+  test::WriteFile(Dir / "d.mp3", "t=30 p=4 ....");
+  std::mutex lock;
+  std::vector<std::string> order;
+  Run.Decode = [&](TARObject& record, const TARDecodeSettings& settings, const std::atomic<bool>* terminate) {
+    {
+      const std::lock_guard guard(lock);
+      order.push_back(record.FileName->filename().native());
+    }
+    return test::DecodeTestFile(record, settings, terminate);
+  };
+  std::atomic<int> detailsRead{0};
+  Run.ReadDetails = [&](const std::filesystem::path&) { return ++detailsRead, TFileDetails(); };
+  Request.Threads = 1;
+  ASSERT_EQ(RunToEnd(), TSearchPhase::Completed);
+  EXPECT_EQ(order, (std::vector<std::string>{"b.mp3", "c.mp3", "d.mp3", "a.mp3"}));
+  EXPECT_EQ(detailsRead, 0);
+}
+
 TEST_F(SearchRunTest, NoFolderIsRefusedInsteadOfWalkingEverything) {
   Request.Folders.clear();
   EXPECT_EQ(RunToEnd(), TSearchPhase::Failed);

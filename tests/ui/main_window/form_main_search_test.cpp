@@ -346,13 +346,16 @@ class TFormMainSearchTest : public QObject {
     // Load worker 0 names the file it starts at most every 250 ms; every name
     // here has an ampersand and markup, and the last one holds stage 1 open.
     // Debug mode runs one worker, so files are left to name after 250 ms
-    // however many processors there are.
+    // however many processors there are. Larger files are loaded first, so
+    // all are one size and keep their list order.
     const test::TUiTestEnvironment environment;
     const std::filesystem::path library = environment.MakeFolder("library");
     QStringList paths;
     for (const std::string name : {"<b>0 & x<i>.mp3", "<b>1 & x<i>.mp3", "<b>2 & x<i>.mp3", "<b>3 & x<i>.mp3",
                                    "<b>4 & x<i>.mp3", "<b>5 & x<i>.mp3", "z <b>hold & x<i>.mp3"}) {
-      test::WriteFile(library / name, name);
+      std::string content = name;
+      content.resize(32, ' ');
+      test::WriteFile(library / name, content);
       paths << QString::fromStdString((library / name).native());
     }
     const auto window = ShownWindow();
