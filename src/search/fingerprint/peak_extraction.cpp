@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace sonalyne {
@@ -27,15 +28,29 @@ class TKahanSum {
 }  // namespace
 
 int32_t FindPeakBin(const float* values, int32_t count, float threshold) {
+  // The largest value first, eight bins at a time (a maximum does not depend
+  // on the order it is taken in; NaN never wins a comparison), then the first
+  // bin that holds it.
+  constexpr int32_t kLanes = 8;
+  typedef float TFloats __attribute__((vector_size(kLanes * sizeof(float))));
   float best = 0.0f;
-  int32_t peak = -1;
-  for (int32_t bin = 0; bin < count; ++bin) {
-    if (values[bin] > best && values[bin] > threshold) {
-      best = values[bin];
-      peak = bin;
+  int32_t bin = 0;
+  if (count >= kLanes) {
+    TFloats largest{};
+    for (; bin + kLanes <= count; bin += kLanes) {
+      TFloats v;
+      std::memcpy(&v, values + bin, sizeof v);
+      largest = v > largest ? v : largest;
     }
+    for (int32_t lane = 0; lane < kLanes; ++lane)
+      best = largest[lane] > best ? largest[lane] : best;
   }
-  return peak;
+  for (; bin < count; ++bin)
+    best = values[bin] > best ? values[bin] : best;
+  if (!(best > 0.0f) || !(best > threshold)) return -1;
+  for (bin = 0; bin < count; ++bin)
+    if (values[bin] == best) return bin;
+  return -1;
 }
 
 int32_t BinToFrequency(int32_t bin, int32_t bins, uint32_t rate) {

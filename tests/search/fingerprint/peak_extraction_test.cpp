@@ -53,6 +53,11 @@ TEST(FindPeakBinTest, StrictComparisons) {
       {"bin 0 takes part", {0.9f, 0.5f}, 0, 0},
       {"a value equal to the threshold is no peak", {0.5f, 0.5f}, 0.5f, -1},
       {"NaN is never larger", {nan, 0.25f, nan}, 0, 1},
+      {"NaN and equal maxima over many bins",
+       {nan, 0.1f, 0.3f, nan, 0.2f, 0.3f, 0, 0, 0.1f, nan, 0.3f, nan},
+       0,
+       2},
+      {"the largest in the last bins", {0.1f, 0.2f, 0, 0, 0, 0, 0, 0, 0.1f, 0.4f}, 0, 9},
       {"no values", {}, 0, -1},
   };
   for (const TRow& row : rows) {
