@@ -28,10 +28,10 @@ class TKahanSum {
 }  // namespace
 
 int32_t FindPeakBin(const float* values, int32_t count, float threshold) {
-  // The largest value first, eight bins at a time (a maximum does not depend
-  // on the order it is taken in; NaN never wins a comparison), then the first
-  // bin that holds it.
-  constexpr int32_t kLanes = 8;
+  // The largest value first, four bins at a time in the vector width every
+  // x86-64 processor has (a maximum does not depend on the order it is taken
+  // in; NaN never wins a comparison), then the first bin that holds it.
+  constexpr int32_t kLanes = 4;
   typedef float TFloats __attribute__((vector_size(kLanes * sizeof(float))));
   float best = 0.0f;
   int32_t bin = 0;
