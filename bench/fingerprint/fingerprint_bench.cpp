@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory/allocator_tuning.h"
 #include "search/fingerprint/audio_decoder.h"
 
 namespace {
@@ -25,6 +26,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the programs do.
+  sonalyne::TuneAllocator();
   sonalyne::TARDecodeSettings settings;
   std::vector<std::filesystem::path> files;
   for (int i = 1; i < argc; ++i) {
