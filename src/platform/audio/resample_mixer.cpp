@@ -111,15 +111,13 @@ bool TResampleMixer::SetSourcePosition(int64_t bytes) {
   return true;
 }
 
-void TResampleMixer::MixInputToMono(int64_t frames) {
-  FMixed.resize(static_cast<size_t>(frames));
-  MixToMono(FInput.data(), FSourceChannels, frames, FMixed.data());
-}
-
 bool TResampleMixer::ConvertInput(int64_t frames) {
-  const bool mixed = FChannels != FSourceChannels;
-  if (mixed) MixInputToMono(frames);
-  const float* input = mixed ? FMixed.data() : FInput.data();
+  const float* input = FInput.data();
+  if (FChannels != FSourceChannels) {
+    FMixed.resize(static_cast<size_t>(frames));
+    MixToMono(FInput.data(), FSourceChannels, frames, FMixed.data());
+    input = FMixed.data();
+  }
   const size_t samples = static_cast<size_t>(frames) * FChannels;
   if (!FResampler) {
     FOutput.insert(FOutput.end(), input, input + samples);

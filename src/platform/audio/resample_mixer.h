@@ -75,7 +75,6 @@ class TResampleMixer {
  private:
   bool Fill(int64_t frames);
   bool ConvertInput(int64_t frames);
-  void MixInputToMono(int64_t frames);
   bool Flush();
   bool SkipToWholeFrame();
   int64_t SourceBytesPerSample() const;

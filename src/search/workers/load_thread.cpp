@@ -70,7 +70,6 @@ void TLoadThread::Execute() {
     if (next >= fileCount) break;
     const auto& order = FContext.Order;
     const int64_t index = static_cast<size_t>(next) < order.size() ? order[static_cast<size_t>(next)] : next;
-    if (index < 0 || index >= fileCount) continue;
     if (FParameters.ThreadNumber == 0 && FContext.OnLoadProgress) {
       const auto now = TClock::now();
       const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastReport).count();

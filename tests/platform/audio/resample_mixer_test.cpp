@@ -23,6 +23,13 @@ constexpr uint32_t kFlags = kOpenDecode | kOpenFloat | kOpenPrescan;
 // 64 x 44100 / 4096: a bin centre for every FFT size (bin = size / 64).
 constexpr double kBinFrequency = 689.0625;
 
+// One second of stereo float samples, a different tone in each channel.
+std::filesystem::path TwoTones() {
+  return test::EncodeFixture(
+      "two-tones.wav", {"-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*440*t)|0.25*sin(2*PI*660*t):s=44100:d=1",
+                        "-c:a", "pcm_f32le"});
+}
+
 int PeakBin(const std::vector<float>& magnitudes) {
   return static_cast<int>(std::max_element(magnitudes.begin(), magnitudes.end()) - magnitudes.begin());
 }
@@ -141,9 +148,7 @@ TEST(ResampleMixerTest, MovingTheSourceRestartsTheOutputThere) {
 // decoder hands over can fall inside a frame: the output must start with that
 // whole frame, channels in their places.
 TEST(ResampleMixerTest, PositionInsideAFrameStartsWithThatFrame) {
-  const auto path = test::EncodeFixture(
-      "two-tones.wav", {"-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*440*t)|0.25*sin(2*PI*660*t):s=44100:d=1",
-                        "-c:a", "pcm_f32le"});
+  const auto path = TwoTones();
   auto source = TDecodeStream::Open(path, kFlags);
   ASSERT_TRUE(source);
   std::vector<float> expected(20), got(20);
@@ -192,9 +197,7 @@ TEST(ResampleMixerTest, MonoMixerGivesTheSpectraOfTheChannelsMean) {
   }
 
   // Moved inside a frame, a mono mixer starts with that whole frame too.
-  const auto path = test::EncodeFixture(
-      "two-tones.wav", {"-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*440*t)|0.25*sin(2*PI*660*t):s=44100:d=1",
-                        "-c:a", "pcm_f32le"});
+  const auto path = TwoTones();
   auto source = TDecodeStream::Open(path, kFlags);
   ASSERT_TRUE(source);
   std::vector<float> frames(20), got(10);

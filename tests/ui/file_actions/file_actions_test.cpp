@@ -33,12 +33,14 @@
 #include "ui/file_actions/trash_job.h"
 #include "ui/main_window/form_main.h"
 #include "ui/main_window/match_items.h"
+#include "ui/support/match_rows.h"
 #include "ui/support/ui_test_environment.h"
 
 namespace sonalyne {
 namespace {
 
 using std::filesystem::path;
+using test::RowOf;
 
 void WriteBytes(const path& file, size_t size) {
   std::ofstream(file, std::ios::binary) << std::string(size, 'x');
@@ -63,15 +65,6 @@ std::map<std::string, std::string> TrashedFiles(const path& dataHome) {
 
 std::string TrashInfoPath(const path& original) {
   return QUrl::toPercentEncoding(PathToDisplay(original), "/").toStdString();
-}
-
-TMatchRow* RowOf(const TFormMain& window, const path& file) {
-  for (int g = 0; g < window.ListViewMatches->topLevelItemCount(); ++g) {
-    QTreeWidgetItem* group = window.ListViewMatches->topLevelItem(g);
-    for (int r = 0; r < group->childCount(); ++r)
-      if (TMatchRow* row = AsMatchRow(group->child(r)); row->Data().FileName == file) return row;
-  }
-  return nullptr;
 }
 
 void Checkmark(const TFormMain& window, const std::vector<path>& files) {

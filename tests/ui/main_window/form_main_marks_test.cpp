@@ -20,12 +20,14 @@
 #include "ui/main_window/form_main.h"
 #include "ui/main_window/match_items.h"
 #include "ui/settings_dialog/form_settings.h"
+#include "ui/support/match_rows.h"
 #include "ui/support/ui_test_environment.h"
 
 namespace sonalyne {
 namespace {
 
 using std::filesystem::path;
+using test::RowOf;
 
 TFileDetails Details(const path& file, size_t bytes, const char* format, int64_t bitRate) {
   std::filesystem::create_directories(file.parent_path());
@@ -49,15 +51,6 @@ void AddGroup(TFormMain& window, const std::vector<TFileDetails>& details,
                                          {},
                                          i < fingerprints.size() ? fingerprints[i] : nullptr});
   window.AddMatchGroupToList(group, details);
-}
-
-TMatchRow* RowOf(const TFormMain& window, const path& file) {
-  for (int g = 0; g < window.ListViewMatches->topLevelItemCount(); ++g) {
-    QTreeWidgetItem* group = window.ListViewMatches->topLevelItem(g);
-    for (int r = 0; r < group->childCount(); ++r)
-      if (TMatchRow* row = AsMatchRow(group->child(r)); row->Data().FileName == file) return row;
-  }
-  return nullptr;
 }
 
 bool Marked(const TFormMain& window, const path& file) {
