@@ -67,8 +67,21 @@ apt_get() {
   done
 }
 
+# Prints, one per line, those of the packages given that dpkg does not list as
+# installed: never heard of, removed with their configuration left, half
+# installed or unpacked but not configured. Asks for every package dpkg knows
+# rather than for the ones given, because dpkg-query exits 1 for a name it has
+# never heard of, which on a new machine is every one of them.
+missing_packages() {
+  local installed
+  installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' | awk '$2 == "installed" { print $1 }' | sort -u)
+  printf '%s\n' "$@" | sort -u | comm -13 <(printf '%s\n' "$installed") -
+}
+
 # Installs the packages given that are not installed yet; runs apt-get update
-# once, and only when something is missing.
+# once, and only when something is missing. Fails with a message that says what
+# to do; the stamp that skips the check next time is written only once every
+# package is installed.
 ensure_packages() {
   [ "$#" -eq 0 ] && return 0
   # A start with nothing to install stays quick: a set found complete is not
@@ -77,14 +90,31 @@ ensure_packages() {
   stamp="$SONALYNE_ROOT/build/.packages-$(printf '%s\n' "$@" | cksum | cut -d ' ' -f 1)"
   [ "$stamp" -nt /var/lib/dpkg/status ] && return 0
   local missing
-  missing=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "$@" 2>/dev/null |
-    awk '$2 == "installed" { print $1 }' | sort -u | comm -13 - <(printf '%s\n' "$@" | sort -u))
+  missing=$(missing_packages "$@")
   if [ -n "$missing" ]; then
     # shellcheck disable=SC2086 # one package name per word
     echo "Installing missing packages:" $missing >&2
-    apt_get update -q
+    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+      echo "Installing packages needs root: run this command as root once, or install sudo." >&2
+      return 1
+    fi
+    apt_get update -q || {
+      echo "Could not update the package lists: check the network connection to the Debian archive" \
+        "and /etc/apt/sources.list, then run this command again." >&2
+      return 1
+    }
     # shellcheck disable=SC2086
-    apt_get install -y -q --no-install-recommends $missing
+    apt_get install -y -q --no-install-recommends $missing || {
+      echo "Could not install the packages above; apt-get's messages say why. Run this command again" \
+        "when that is mended." >&2
+      return 1
+    }
+    missing=$(missing_packages "$@")
+    if [ -n "$missing" ]; then
+      # shellcheck disable=SC2086
+      echo "apt-get succeeded, yet these packages are still not installed:" $missing >&2
+      return 1
+    fi
   fi
   mkdir -p "$SONALYNE_ROOT/build" && touch "$stamp"
 }
