@@ -1,7 +1,11 @@
 #include "search/compare/bit_errors.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cstring>
+
+#include "search/compare/simd_level.h"
 
 namespace sonalyne {
 namespace {
@@ -52,18 +56,54 @@ int64_t CountWordBits(uint32_t x) {
   return total;
 }
 
-// The clones stay inside this file: callers elsewhere see a plain function, so
-// no compiler needs the attribute on its declaration.
-__attribute__((target_clones("avx2", "default"))) int64_t CountBitErrorsDispatched(const uint32_t* a,
-                                                                                   const uint32_t* b,
-                                                                                   int64_t count) {
+int64_t CountPlain(const uint32_t* a, const uint32_t* b, int64_t count) {
   return CountBitErrorsBody(a, b, count);
+}
+
+__attribute__((target("avx2"))) int64_t CountAvx2(const uint32_t* a, const uint32_t* b, int64_t count) {
+  return CountBitErrorsBody(a, b, count);
+}
+
+// Sixteen items at a time with the processor's own population count of each
+// doubleword; the last few through a mask, so no item is read twice.
+__attribute__((target("avx512f,avx512vpopcntdq"))) int64_t CountAvx512(const uint32_t* a, const uint32_t* b,
+                                                                       int64_t count) {
+  constexpr int64_t kItems = 16;
+  // A lane gains at most 32 a step: far below 2^31 in a batch.
+  constexpr int64_t kBatchSteps = int64_t{1} << 20;
+  int64_t total = 0;
+  int64_t i = 0;
+  while (i < count) {
+    const int64_t batchEnd = std::min(count, i + kBatchSteps * kItems);
+    __m512i sums = _mm512_setzero_si512();
+    for (; i + kItems <= batchEnd; i += kItems) {
+      const __m512i x = _mm512_loadu_si512(a + i);
+      const __m512i y = _mm512_loadu_si512(b + i);
+      sums = _mm512_add_epi32(sums, _mm512_popcnt_epi32(_mm512_xor_si512(x, y)));
+    }
+    if (i < batchEnd) {
+      const auto mask = static_cast<__mmask16>((1u << (batchEnd - i)) - 1);
+      const __m512i x = _mm512_maskz_loadu_epi32(mask, a + i);
+      const __m512i y = _mm512_maskz_loadu_epi32(mask, b + i);
+      sums = _mm512_add_epi32(sums, _mm512_popcnt_epi32(_mm512_xor_si512(x, y)));
+      i = batchEnd;
+    }
+    alignas(64) int32_t lanes[16];
+    _mm512_store_si512(lanes, sums);
+    for (const int32_t lane : lanes)
+      total += lane;
+  }
+  return total;
 }
 
 }  // namespace
 
 int64_t CountBitErrors(const uint32_t* a, const uint32_t* b, int64_t count) {
-  return count > 0 ? CountBitErrorsDispatched(a, b, count) : 0;
+  if (count <= 0) return 0;
+  const TSimdLevel limit = SimdLevelLimit();
+  if (limit >= TSimdLevel::Avx512 && ProcessorHasAvx512PopCount()) return CountAvx512(a, b, count);
+  if (limit >= TSimdLevel::Avx2 && ProcessorHasAvx2()) return CountAvx2(a, b, count);
+  return CountPlain(a, b, count);
 }
 
 }  // namespace sonalyne

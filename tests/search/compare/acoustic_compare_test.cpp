@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "search/compare/bit_errors.h"
+#include "simd_levels.h"
 
 namespace sonalyne {
 namespace {
@@ -90,18 +91,24 @@ void ExpectSameAsReference(const TItems& a, const TItems& b, int32_t minimumSimi
   matches += reference.Match;
 }
 
+// Every form of the kernel (plain, AVX2, AVX-512 with its population count),
+// as far as this processor has them.
 TEST(AcousticCompareTest, KernelCountsEveryDifferingBit) {
-  std::mt19937 random(3);
-  for (const int64_t count : {0, 1, 7, 8, 9, 31 * 8, 31 * 8 + 1, 1000, 5003}) {
-    TItems a(static_cast<size_t>(count)), b(static_cast<size_t>(count));
-    int64_t expected = 0;
-    for (int64_t i = 0; i < count; ++i) {
-      a[static_cast<size_t>(i)] = random();
-      // All bits differ in some items, so byte counters reach their maximum.
-      b[static_cast<size_t>(i)] = i % 3 == 0 ? ~a[static_cast<size_t>(i)] : random();
-      expected += std::popcount(a[static_cast<size_t>(i)] ^ b[static_cast<size_t>(i)]);
+  for (const TSimdLevel level : test::SimdLevelsToTest(ProcessorHasAvx512PopCount())) {
+    const test::TSimdLevelScope scope(level);
+    std::mt19937 random(3);
+    for (const int64_t count : {0, 1, 7, 8, 9, 15, 16, 17, 31 * 8, 31 * 8 + 1, 1000, 5003}) {
+      TItems a(static_cast<size_t>(count)), b(static_cast<size_t>(count));
+      int64_t expected = 0;
+      for (int64_t i = 0; i < count; ++i) {
+        a[static_cast<size_t>(i)] = random();
+        // All bits differ in some items, so byte counters reach their maximum.
+        b[static_cast<size_t>(i)] = i % 3 == 0 ? ~a[static_cast<size_t>(i)] : random();
+        expected += std::popcount(a[static_cast<size_t>(i)] ^ b[static_cast<size_t>(i)]);
+      }
+      EXPECT_EQ(CountBitErrors(a.data(), b.data(), count), expected)
+          << test::SimdLevelName(level) << ", " << count << " items";
     }
-    EXPECT_EQ(CountBitErrors(a.data(), b.data(), count), expected) << count;
   }
 }
 
