@@ -247,6 +247,8 @@ int RunSearchCommand(const TCliOptions& options) {
     if (const int status = RunClearCacheCommand(stderr); status != kExitOk) return status;
   }
   if (!options.NoCache && options.Settings.KeepFingerprints) request.CacheFile = CacheFileName();
+  // Nothing here shows where two copies agree.
+  request.KeepAcousticFingerprints = false;
   {
     // The pairs the window was told are no duplicates stay apart here too.
     std::string notice;
@@ -322,9 +324,9 @@ int RunSearchCommand(const TCliOptions& options) {
         out.Write(RemovableText(removable, options.NullTerminated));
         summary += " " + std::to_string(removable.size()) + " removable.";
       } else if (options.Json) {
-        out.Write(ResultsJsonText(
-            groups, failed,
-            TJsonSummary{run.ListedFiles(), run.DurationSeconds(), display.Status, run.WalkSkips()}));
+        out.Write(ResultsJsonText(groups, failed,
+                                  TJsonSummary{run.ListedFiles(), run.DurationSeconds(), display.Status,
+                                               run.WalkSkips(), run.ComparedPairs(), run.RememberedPairs()}));
       } else if (options.XmlToStandardOutput()) {
         out.Write(ResultsXmlText(groups, failed));
       } else {

@@ -138,7 +138,8 @@ TEST_F(SearchRunTest, StopDuringEitherStageEndsEveryWorker) {
         busy = true, std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return test::DecodeTestFile(record, settings, terminate);
     };
-    Run.Compare = [&](const TARObject&, const TARObject&, const TARCompareSettings&, TARCompareResult&) {
+    Run.Compare = [&](const TCompactPeaks&, const TCompactPeaks&, const TARCompareSettings&,
+                      TARCompareResult&) {
       busy = true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       return 0;
