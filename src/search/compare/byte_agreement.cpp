@@ -10,6 +10,9 @@ namespace {
 
 // Byte counters take at most 255 steps before they are added up.
 constexpr int64_t kMaxBatch = 255;
+// Frames counted between two looks at the limit, at least; smaller steps
+// would spend more on looking than on counting.
+constexpr int64_t kMinCountStep = 64;
 
 bool AgreesAt(const uint8_t* lower, const uint8_t* peaks, int64_t j, uint8_t shift, uint8_t width,
               int32_t window) {
@@ -65,33 +68,53 @@ template <typename TVector>
   return total;
 }
 
+// Counts in steps no shorter than needed to pass the limit (each frame adds
+// at most one) and stops once past it. Inlined into each level's function,
+// so a comparison chooses its level once per offset, not once a step.
+template <typename TVector>
+[[gnu::always_inline]] inline int64_t CountUpTo(const uint8_t* lower, const uint8_t* peaks, int64_t count,
+                                                uint8_t shift, uint8_t width, int32_t window, int64_t limit) {
+  constexpr int64_t kLanes = sizeof(TVector);
+  int64_t total = 0;
+  int64_t j = 0;
+  while (j < count && total <= limit) {
+    // Never more than the frames left, so an unbounded limit cannot overflow.
+    const int64_t wanted = std::max(std::min(limit - total, count - j) + 1, kMinCountStep);
+    const int64_t end = count - j > wanted ? (j + wanted + kLanes - 1) / kLanes * kLanes : count;
+    total += CountBody<TVector>(lower + j, peaks + j, std::min(end, count) - j, shift, width, window);
+    j = end;
+  }
+  return total;
+}
+
 int64_t CountPlain(const uint8_t* lower, const uint8_t* peaks, int64_t count, uint8_t shift, uint8_t width,
-                   int32_t window) {
-  return CountBody<TBytes16>(lower, peaks, count, shift, width, window);
+                   int32_t window, int64_t limit) {
+  return CountUpTo<TBytes16>(lower, peaks, count, shift, width, window, limit);
 }
 
 __attribute__((target("avx2"))) int64_t CountAvx2(const uint8_t* lower, const uint8_t* peaks, int64_t count,
-                                                  uint8_t shift, uint8_t width, int32_t window) {
-  return CountBody<TBytes32>(lower, peaks, count, shift, width, window);
+                                                  uint8_t shift, uint8_t width, int32_t window,
+                                                  int64_t limit) {
+  return CountUpTo<TBytes32>(lower, peaks, count, shift, width, window, limit);
 }
 
 __attribute__((target("avx512f,avx512bw"))) int64_t CountAvx512(const uint8_t* lower, const uint8_t* peaks,
                                                                 int64_t count, uint8_t shift, uint8_t width,
-                                                                int32_t window) {
-  return CountBody<TBytes64>(lower, peaks, count, shift, width, window);
+                                                                int32_t window, int64_t limit) {
+  return CountUpTo<TBytes64>(lower, peaks, count, shift, width, window, limit);
 }
 
 }  // namespace
 
 int64_t CountByteDisagreements(const uint8_t* lower, const uint8_t* peaks, int64_t count, uint8_t shift,
-                               uint8_t width, int32_t window) {
+                               uint8_t width, int32_t window, int64_t limit) {
   if (count <= 0) return 0;
-  const TSimdLevel limit = SimdLevelLimit();
-  if (limit >= TSimdLevel::Avx512 && ProcessorHasAvx512Bytes())
-    return CountAvx512(lower, peaks, count, shift, width, window);
-  if (limit >= TSimdLevel::Avx2 && ProcessorHasAvx2())
-    return CountAvx2(lower, peaks, count, shift, width, window);
-  return CountPlain(lower, peaks, count, shift, width, window);
+  const TSimdLevel level = SimdLevelLimit();
+  if (level >= TSimdLevel::Avx512 && ProcessorHasAvx512Bytes())
+    return CountAvx512(lower, peaks, count, shift, width, window, limit);
+  if (level >= TSimdLevel::Avx2 && ProcessorHasAvx2())
+    return CountAvx2(lower, peaks, count, shift, width, window, limit);
+  return CountPlain(lower, peaks, count, shift, width, window, limit);
 }
 
 }  // namespace sonalyne

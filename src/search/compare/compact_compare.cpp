@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "search/compare/bin_planes.h"
 #include "search/compare/byte_agreement.h"
 #include "search/compare/fingerprint_compare.h"
 #include "search/compare/peak_scan_rules.h"
@@ -36,23 +37,19 @@ bool AgreesAt(const uint8_t* lower, const uint8_t* aligned, int64_t j, uint8_t s
   return false;
 }
 
-// Frames of A in [0, count) at one offset that find no agreeing peak, counted
-// until the running total first exceeds maxDiff.
-int64_t CountDifferencesUpTo(const uint8_t* lower, const uint8_t* aligned, int64_t count, uint8_t shift,
-                             uint8_t width, int32_t window, int64_t maxDiff) {
-  constexpr int64_t kStep = 64;
-  int64_t diffs = 0;
-  int64_t j = 0;
-  while (j < count) {
-    // No offset can exceed the tolerance in fewer than (maxDiff - diffs + 1)
-    // more frames, so that many are counted before the next look.
-    const int64_t wanted = std::max(maxDiff - diffs + 1, kMinCountStep);
-    const int64_t end = std::min(count, (j + wanted + kStep - 1) / kStep * kStep);
-    diffs += CountByteDisagreements(lower + j, aligned + j, end - j, shift, width, window);
-    j = end;
-    if (diffs > maxDiff) break;
+// Sequences shorter than this are not worth the bound's set-up.
+constexpr int64_t kBoundedFrames = 1024;
+
+// The shifted planes of the longer sequence: a worker compares one file with
+// the many of its window in turn, so they are kept for the next comparison.
+const TBinPlanes& ShiftedPlanesOf(const TCompactPeaks& peaks) {
+  thread_local uint64_t serial = 0;
+  thread_local TBinPlanes planes;
+  if (peaks.Serial == 0 || peaks.Serial != serial) {
+    planes.Make(peaks.Bins.data(), peaks.Frames(), true);
+    serial = peaks.Serial;
   }
-  return diffs;
+  return planes;
 }
 
 // The scan of ComparePeakSequences over bins: A (the shorter) slides along B.
@@ -73,13 +70,23 @@ TMatches ScanBins(const TCompactPeaks& a, const TCompactPeaks& b, int32_t reach,
     std::copy(b.Bins.begin(), b.Bins.end(), padded.begin() + window);
     peaks = padded.data() + window;
   }
+  // Peaks that agree only in the same bin: the low bits of the bins bound the
+  // disagreements from below and reject most offsets cheaply. Worth it only
+  // where the tolerance leaves room for such a bound to pass it.
+  const bool bounded =
+      reach == 0 && !never && window == 0 && shorterLength >= kBoundedFrames && maxDiff < shorterLength / 2;
+  thread_local TBinPlanes planesA;
+  if (bounded) planesA.Make(a.Bins.data(), shorterLength, false);
+  const TBinPlanes* planesB = bounded ? &ShiftedPlanesOf(b) : nullptr;
   for (int64_t offset = 0; offset <= lastOffset; ++offset) {
     const uint8_t* aligned = peaks + offset;  // aligned[j] is B[offset + j]
     // Where A's end lies on B's end, A's last frame is counted after the
     // tolerance has been judged.
     const bool endsMeet = offset == longerLength - shorterLength;
     const int64_t judged = endsMeet ? shorterLength - 1 : shorterLength;
-    int64_t diffs = CountDifferencesUpTo(lower, aligned, judged, shift, width, window, maxDiff);
+    if (bounded && CountPlaneDifferences(planesA, *planesB, offset, judged, maxDiff) > maxDiff) continue;
+    // Counted only until the tolerance is exceeded.
+    int64_t diffs = CountByteDisagreements(lower, aligned, judged, shift, width, window, maxDiff);
     if (diffs > maxDiff) continue;
     if (endsMeet && !AgreesAt(lower, aligned, shorterLength - 1, shift, width, window)) ++diffs;
     return {MakeMatch(offset, longerLength, shorterLength, diffs)};

@@ -1,6 +1,7 @@
 #include "search/compare/compact_peaks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -40,6 +41,11 @@ const TBinTable& BinTableOf(int64_t binCount, uint32_t rate) {
   return *tables.back();
 }
 
+uint64_t NextSerial() {
+  static std::atomic<uint64_t> serial{0};
+  return ++serial;
+}
+
 template <typename TPeaks>
 TCompactPeaks Compact(TPeaks&& peaks, int64_t bins, uint32_t rate) {
   TCompactPeaks compact;
@@ -62,6 +68,7 @@ TCompactPeaks Compact(TPeaks&& peaks, int64_t bins, uint32_t rate) {
       compact.BinCount = static_cast<int32_t>(bins);
       compact.Rate = rate;
       compact.HighestBin = highest;
+      compact.Serial = NextSerial();
       return compact;
     }
   }
@@ -94,6 +101,7 @@ bool CompactPeaksFromBins(std::vector<uint8_t> bins, int64_t binCount, uint32_t 
   peaks.BinCount = static_cast<int32_t>(binCount);
   peaks.Rate = rate;
   peaks.HighestBin = highest;
+  peaks.Serial = NextSerial();
   return true;
 }
 

@@ -20,6 +20,9 @@ struct TCompactPeaks {
   int32_t BinCount = 0;       // bins of the spectra the peaks are of; 0: Peaks holds them
   uint32_t Rate = 0;          // sample rate of those spectra
   uint8_t HighestBin = 0;     // the largest of Bins
+  // Names the bins (copies of them share it), so what is worked out from
+  // them once can be kept for the next comparison; 0: none.
+  uint64_t Serial = 0;
 
   bool ByBins() const { return BinCount > 0; }
   int64_t Frames() const { return static_cast<int64_t>(ByBins() ? Bins.size() : Peaks.size()); }

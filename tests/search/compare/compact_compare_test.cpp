@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "music_like_peaks.h"
 #include "reference_compare.h"
+#include "search/compare/bin_planes.h"
 #include "search/compare/byte_agreement.h"
 #include "search/fingerprint/peak_extraction.h"
 #include "simd_levels.h"
@@ -197,6 +199,89 @@ TEST(CompactCompareTest, SameRecordsAsTheReferenceInEveryKernel) {
     }
     EXPECT_GT(matches, 40);
     EXPECT_GT(rejections, 40);
+  }
+}
+
+// Long copies spoiled in as many frames as the tolerance allows, one fewer
+// or one more, some spoiled frames keeping their bin's low bits (which the
+// quick bound cannot see): the bound must never reject an offset the full
+// count accepts, in any kernel.
+TEST(CompactCompareTest, BoundedScanKeepsTheExactThreshold) {
+  for (const TSimdLevel level : test::SimdLevelsToTest(ProcessorHasAvx512Bytes())) {
+    const test::TSimdLevelScope scope(level);
+    std::mt19937_64 random(99);
+    int matches = 0;
+    for (int k = 0; k < 40; ++k) {
+      const int64_t lengthB = Uniform(random, 1100, 3000);
+      const std::vector<int32_t> bins = test::MusicLikeBins(random, lengthB);
+      const int64_t lengthA = lengthB - Uniform(random, 0, 30);
+      const int64_t start = Uniform(random, 0, lengthB - lengthA);
+      std::vector<int32_t> shorter(bins.begin() + start, bins.begin() + start + lengthA);
+      const double tolerance = Pick<double>(random, {0.1, 0.33});
+      const auto allowed = static_cast<int64_t>(std::nearbyint(static_cast<double>(lengthA) * tolerance));
+      const int64_t spoiled = allowed + Uniform(random, -1, 1);
+      std::vector<int64_t> frames(static_cast<size_t>(lengthA - 1));
+      std::iota(frames.begin(), frames.end(), 0);
+      std::shuffle(frames.begin(), frames.end(), random);
+      // Eight bins on keeps the low bits, one on changes them: the bound sees
+      // every spoiled frame (and meets the tolerance exactly), none, or some.
+      const int64_t seen = Pick<int64_t>(random, {0, 1, 2});
+      for (int64_t n = 0; n < spoiled; ++n) {
+        int32_t& bin = shorter[static_cast<size_t>(frames[static_cast<size_t>(n)])];
+        const bool visible = seen == 2 || (seen == 1 && Uniform(random, 0, 1) == 0);
+        bin = (bin + (visible ? 1 : 8)) % test::kMusicBins;
+      }
+      const TFFTFrameStats a = test::BinsToPeaks(shorter);
+      const TFFTFrameStats b = test::BinsToPeaks(bins);
+      const TMatches reference = test::ReferenceComparePeakSequences(a, b, 12, 0, tolerance);
+      TARCompareSettings settings;
+      settings.DifferenceTolerance = tolerance;
+      TARCompareResult result;
+      CompareCompactPeaks(CompactPeaksOf(b, test::kMusicBins, test::kMusicRate),
+                          CompactPeaksOf(a, test::kMusicBins, test::kMusicRate), settings, result);
+      ASSERT_EQ(result.Matches.size(), reference.size()) << test::SimdLevelName(level) << ", case " << k;
+      if (!reference.empty()) {
+        ++matches;
+        EXPECT_EQ(result.Matches[0].Position, reference[0].Position);
+        EXPECT_EQ(result.Matches[0].Differences, reference[0].Differences);
+      }
+    }
+    EXPECT_GT(matches, 10);
+    EXPECT_LT(matches, 35);
+  }
+}
+
+// The bit planes in every form against the low bits of each frame.
+TEST(CompactCompareTest, PlaneCountsAreTheLowBitsThatDiffer) {
+  for (const TSimdLevel level : test::SimdLevelsToTest(ProcessorHasAvx512PopCount())) {
+    const test::TSimdLevelScope scope(level);
+    std::mt19937_64 random(12);
+    for (int round = 0; round < 20; ++round) {
+      const int64_t lengthB = Uniform(random, 1, 3000);
+      const int64_t lengthA = Uniform(random, 1, lengthB);
+      std::vector<uint8_t> a(static_cast<size_t>(lengthA)), b(static_cast<size_t>(lengthB));
+      for (uint8_t& bin : a)
+        bin = static_cast<uint8_t>(random() % 128);
+      for (uint8_t& bin : b)
+        bin = static_cast<uint8_t>(random() % 128);
+      TBinPlanes planesA, planesB;
+      planesA.Make(a.data(), lengthA, false);
+      planesB.Make(b.data(), lengthB, true);
+      const int64_t offset = Uniform(random, 0, lengthB - lengthA);
+      const int64_t counted = CountPlaneDifferences(planesA, planesB, offset, lengthA, lengthA);
+      // Whole blocks only: at most the frames whose low bits differ, and all
+      // of them in the blocks counted.
+      int64_t differ = 0;
+      int64_t inBlocks = 0;
+      const int64_t block = level == TSimdLevel::Avx512 ? 512 : level == TSimdLevel::Avx2 ? 256 : 64;
+      for (int64_t j = 0; j < lengthA; ++j) {
+        const bool low = ((a[static_cast<size_t>(j)] ^ b[static_cast<size_t>(offset + j)]) & 7) != 0;
+        differ += low;
+        if (j < lengthA / block * block) inBlocks += low;
+      }
+      EXPECT_EQ(counted, inBlocks) << test::SimdLevelName(level) << ", round " << round;
+      EXPECT_LE(counted, differ);
+    }
   }
 }
 
