@@ -6,9 +6,10 @@
 # music collection, one in ten a copy. The library and its cache are made once
 # and kept in the build folder. Then three searches on two threads, each with
 # its wall and CPU time, peak memory and pairs visited: with an empty pair
-# memory, unchanged, and after adding 1 % new records (with their cache rows:
-# what is measured is the search beyond decoding them). Last line:
-# "repeat search seconds: S", the wall time of the unchanged search.
+# memory, unchanged (three rounds), and after adding 1 % new records (with
+# their cache rows: what is measured is the search beyond decoding them).
+# Last line: "repeat search seconds: S", the median wall time of the
+# unchanged search.
 # Sourced by scripts/bench after the release build; BENCH_BUILD is that build.
 
 ensure_packages singularity-music time
@@ -60,8 +61,11 @@ search() {
 }
 
 search "search 1 (empty pair memory)"
-search "search 2 (unchanged)"
+# The unchanged search is short: three rounds, and the median counts.
+for round in 1 2 3; do
+  search "search 2 (unchanged, round $round)"
+done
 "$make" --records $(( records + added )) --from "$records" --library "$library/added" --cache "$cache" \
   "${tracks[@]}" > /dev/null
 search "search 3 ($added new records)"
-printf 'repeat search seconds: %.1f\n' "${walls[1]}"
+printf 'repeat search seconds: %.1f\n' "$(printf '%s\n' "${walls[@]:1:3}" | sort -g | sed -n 2p)"
