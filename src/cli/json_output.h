@@ -20,6 +20,7 @@ struct TJsonSummary {
   // it took from the pair memory of the last search.
   int64_t ComparedPairs = 0;
   int64_t RememberedPairs = 0;
+  int64_t FingerprintPairs = 0;  // of those compared, the pairs whose fingerprints were compared
 };
 
 // The whole result of a search as one JSON document (UTF-8, one line per

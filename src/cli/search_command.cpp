@@ -324,9 +324,10 @@ int RunSearchCommand(const TCliOptions& options) {
         out.Write(RemovableText(removable, options.NullTerminated));
         summary += " " + std::to_string(removable.size()) + " removable.";
       } else if (options.Json) {
-        out.Write(ResultsJsonText(groups, failed,
-                                  TJsonSummary{run.ListedFiles(), run.DurationSeconds(), display.Status,
-                                               run.WalkSkips(), run.ComparedPairs(), run.RememberedPairs()}));
+        out.Write(ResultsJsonText(
+            groups, failed,
+            TJsonSummary{run.ListedFiles(), run.DurationSeconds(), display.Status, run.WalkSkips(),
+                         run.ComparedPairs(), run.RememberedPairs(), run.FingerprintPairs()}));
       } else if (options.XmlToStandardOutput()) {
         out.Write(ResultsXmlText(groups, failed));
       } else {

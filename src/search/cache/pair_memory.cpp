@@ -84,7 +84,7 @@ std::string PairMemoryKey(const std::string& cacheSettingsKey, const TSearchOpti
          " limit=" + (options.PlaytimeLimit ? std::to_string(options.PlaytimeLimitSeconds) : "off") +
          " minimum=" + std::to_string(options.MinimumPlaytime) +
          " acoustic=" + (options.AcousticMatch ? std::to_string(options.AcousticMinimumSimilarity) : "off") +
-         " rules=" + std::to_string(kPairRulesVersion);
+         " fast=" + (options.FastCompare ? "1" : "0") + " rules=" + std::to_string(kPairRulesVersion);
 }
 
 std::unique_ptr<TPairMemory> TPairMemory::Open(const std::filesystem::path& cacheFile, bool readOnly,

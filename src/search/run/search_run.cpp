@@ -121,6 +121,7 @@ bool TSearchRun::Start(const TSearchRequest& request) {
   FCacheNotice.clear();
   FCachedFiles = 0;
   FComparedPairs = 0;
+  FFingerprintPairs = 0;
   FRememberedPairs = 0;
   FWindowBytes = 0;
   {
@@ -559,6 +560,8 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
   }
   TFingerprintWindow window(candidates, *FStore, std::move(plan.Needed));
   context.Window = &window;
+  std::atomic<int64_t> fingerprintPairs{0};
+  context.FingerprintPairs = &fingerprintPairs;
   const int32_t workers = request.Threads > 0 ? request.Threads : ProcessorCount();
   const TScopeExit joinWorkers([this] { TerminateCompareThreads(); });
   FState.RunningCompareThreads = 0;
@@ -585,6 +588,7 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
   }
   TerminateCompareThreads();
   FComparedPairs = FState.ProcessedCount.load();
+  FFingerprintPairs = fingerprintPairs.load();
   FRememberedPairs = pairs.RememberedCount();
   FWindowBytes = window.PeakBytes();
   // Kept before the non-duplicates are left out: they are the user's, not

@@ -77,6 +77,8 @@ class TSearchRun {
   // matched pairs it took from the pair memory, and the most bytes of
   // fingerprints it held at once.
   int64_t ComparedPairs() const { return FComparedPairs; }
+  // Of those, the pairs whose fingerprints were compared.
+  int64_t FingerprintPairs() const { return FFingerprintPairs; }
   int64_t RememberedPairs() const { return FRememberedPairs; }
   int64_t FingerprintWindowBytes() const { return FWindowBytes; }
 
@@ -148,6 +150,7 @@ class TSearchRun {
   std::atomic<int64_t> FListedFiles{0};
   std::atomic<int64_t> FCachedFiles{0};
   std::atomic<int64_t> FComparedPairs{0};
+  std::atomic<int64_t> FFingerprintPairs{0};
   std::atomic<int64_t> FRememberedPairs{0};
   std::atomic<int64_t> FWindowBytes{0};
   mutable std::mutex FDisplayLock;

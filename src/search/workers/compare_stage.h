@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -44,6 +45,9 @@ struct TCompareStageContext {
   // By file index, files whose pairs with each other the pair memory gives:
   // such pairs are not compared. Empty: none.
   std::vector<uint8_t> Known{};
+
+  // Pairs whose fingerprints the stage compared; none: not counted.
+  std::atomic<int64_t>* FingerprintPairs = nullptr;
 
   bool IsKnown(int64_t file) const { return !Known.empty() && Known[static_cast<size_t>(file)] != 0; }
 };

@@ -1,5 +1,6 @@
 #include "search/workers/compare_thread.h"
 
+#include "search/workers/candidate_index.h"
 #include "search/workers/fingerprint_store.h"
 #include "search/workers/fingerprint_window.h"
 #include "search/workers/pair_candidates.h"
@@ -38,6 +39,10 @@ void TCompareThread::Execute() {
   const TPairCandidates& candidates = *FContext.Candidates;
   TFingerprintWindow& window = *FContext.Window;
   const std::unique_ptr<TFingerprintStore::TReader> reader = FContext.Store->OpenReader();
+  // The fast compare's index, for this worker's windows.
+  const std::unique_ptr<TCandidateIndex> index =
+      FContext.Options.FastCompare && FContext.Options.AcousticMatch ? std::make_unique<TCandidateIndex>()
+                                                                     : nullptr;
   const auto& files = state.FileList;
   std::vector<TFoundMatch> found;
   while (!FTerminated) {
@@ -45,7 +50,7 @@ void TCompareThread::Execute() {
     if (position < 0) break;
     try {
       const int64_t visited =
-          candidates.CollectMatches(position, FContext, settings, window, FTerminated, found);
+          candidates.CollectMatches(position, FContext, settings, window, FTerminated, found, index.get());
       const int64_t i = candidates.FileAt(position);
       for (const TFoundMatch& match : found)
         state.MatchesHolder.Add(files[static_cast<size_t>(i)], files[static_cast<size_t>(match.Index)], i,

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/text/text_encoding.h"
+#include "search/workers/candidate_index.h"
 #include "search/workers/fingerprint_rules.h"
 #include "search/workers/fingerprint_window.h"
 
@@ -95,11 +96,11 @@ TPairCandidates::TWindow TPairCandidates::WindowOf(int64_t position) const {
 
 int64_t TPairCandidates::CollectMatches(int64_t position, const TCompareStageContext& context,
                                         const TARCompareSettings& settings, const TFingerprintWindow& window,
-                                        const std::atomic<bool>& terminate,
-                                        std::vector<TFoundMatch>& matches) const {
+                                        const std::atomic<bool>& terminate, std::vector<TFoundMatch>& matches,
+                                        TCandidateIndex* index) const {
   matches.clear();
   const TFacts& self = FSorted[static_cast<size_t>(position)];
-  const auto index = static_cast<size_t>(self.Index);
+  const auto selfIndex = static_cast<size_t>(self.Index);
   const bool selfKnown = context.IsKnown(self.Index);
   const TWindow bounds = WindowOf(position);
   const double limit = FOptions.PlaytimeLimitSeconds;
@@ -129,18 +130,33 @@ int64_t TPairCandidates::CollectMatches(int64_t position, const TCompareStageCon
       continue;
     }
     if (self.HashKey != 0 && self.HashKey == other.HashKey &&
-        FState.FileHashes[index] == FState.FileHashes[static_cast<size_t>(other.Index)]) {
+        FState.FileHashes[selfIndex] == FState.FileHashes[static_cast<size_t>(other.Index)]) {
       matches.push_back({other.Index, {TMatchRule::SameContent}});
       continue;
     }
     pending.push_back({k, sameTags});
   }
   const TLoadedFingerprint& first = window.At(position);
+  thread_local std::vector<uint8_t> candidate;
+  if (index && !pending.empty()) {
+    index->Cover(window, bounds.Low, bounds.High);
+    index->Find(position, first, bounds.Low, bounds.High, candidate);
+  }
+  int64_t compared = 0;
   for (size_t n = 0; n < pending.size() && !terminate; ++n) {
-    TMatchReason reason = FingerprintRulesReason(context, first, window.At(pending[n].Position), settings);
+    const TLoadedFingerprint& second = window.At(pending[n].Position);
+    // The index sees only fingerprints that vary; the others are compared.
+    const bool skipped = index && first.AcousticVaries && second.AcousticVaries &&
+                         candidate[static_cast<size_t>(pending[n].Position - bounds.Low)] == 0;
+    TMatchReason reason;
+    if (!skipped) {
+      reason = FingerprintRulesReason(context, first, second, settings);
+      ++compared;
+    }
     if (!reason.Matched() && pending[n].SameTags) reason = {TMatchRule::SameTags};
     if (reason.Matched()) matches.push_back({FileAt(pending[n].Position), reason});
   }
+  if (context.FingerprintPairs) *context.FingerprintPairs += compared;
   if (FWindowed) CollectTagMatches(self.Index, bounds.Low, bounds.High, context, matches);
   return visited;
 }

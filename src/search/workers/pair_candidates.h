@@ -13,6 +13,7 @@
 
 namespace sonalyne {
 
+class TCandidateIndex;
 class TFingerprintWindow;
 
 // A file that matches the one asked about, and why.
@@ -65,9 +66,13 @@ class TPairCandidates {
   // out (they come from the pair memory). Fingerprints come from the window,
   // which must hold this position's. Returns the window's pairs it visited;
   // ends early when terminate becomes true.
+  // With an index (the fast compare), the fingerprints of a pair are compared
+  // only when the index finds the other file a candidate (or when either
+  // file's acoustic fingerprint cannot be indexed).
   int64_t CollectMatches(int64_t position, const TCompareStageContext& context,
                          const TARCompareSettings& settings, const TFingerprintWindow& window,
-                         const std::atomic<bool>& terminate, std::vector<TFoundMatch>& matches) const;
+                         const std::atomic<bool>& terminate, std::vector<TFoundMatch>& matches,
+                         TCandidateIndex* index = nullptr) const;
   // The matches of a file without a place: equal tags alone.
   void CollectUnplacedMatches(int64_t file, const TCompareStageContext& context,
                               std::vector<TFoundMatch>& matches) const;

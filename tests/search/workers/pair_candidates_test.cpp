@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "search/workers/candidate_index.h"
 #include "search/workers/compare_plan.h"
 #include "search/workers/fingerprint_rules.h"
 #include "search/workers/fingerprint_store.h"
@@ -117,8 +118,9 @@ struct TStageRun {
 };
 
 // The stage on one thread: the files without a place, then every position
-// claimed through the window.
-TStageRun StageMatches(TCompareStageContext& context, const TFingerprintStore& store) {
+// claimed through the window (with the fast compare's index, when given).
+TStageRun StageMatches(TCompareStageContext& context, const TFingerprintStore& store,
+                       TCandidateIndex* index = nullptr) {
   const TPairCandidates& candidates = *context.Candidates;
   TStageRun run;
   std::vector<TFoundMatch> found;
@@ -141,7 +143,7 @@ TStageRun StageMatches(TCompareStageContext& context, const TFingerprintStore& s
   const std::atomic<bool> terminate{false};
   for (int64_t position; (position = window.Claim(*reader, terminate)) >= 0;) {
     run.Visited +=
-        candidates.CollectMatches(position, context, TARCompareSettings(), window, terminate, found);
+        candidates.CollectMatches(position, context, TARCompareSettings(), window, terminate, found, index);
     add(candidates.FileAt(position));
     window.Finish(position);
   }
@@ -239,6 +241,87 @@ TEST(PairCandidatesTest, KnownPairsAreLeftToTheMemory) {
       EXPECT_LT(partial.Loaded, full.Loaded) << "round " << round;
     }
   }
+}
+
+// Acoustic fingerprints that change a little from item to item, as music's do.
+TAcousticFingerprint SmoothItems(std::mt19937& random, size_t count) {
+  TAcousticFingerprint items(count);
+  uint32_t item = random();
+  for (uint32_t& next : items) {
+    for (int flips = static_cast<int>(random() % 7); flips > 0; --flips)
+      item ^= 1u << (random() % 32);
+    next = item;
+  }
+  return items;
+}
+
+// The fast compare compares far fewer pairs, finds only pairs the full
+// compare finds, and finds every copy whose bits differ as much as real
+// re-encodes' do.
+TEST(PairCandidatesTest, TheFastCompareFindsTheCopiesWithFarFewerComparisons) {
+  std::mt19937 random(3);
+  constexpr size_t kOriginals = 40;
+  constexpr size_t kCount = 240;
+  TSearchState state;
+  state.FileList.resize(kCount);
+  for (size_t i = 0; i < kCount; ++i)
+    state.FileList[i] = "/m/" + std::to_string(i);
+  state.PrepareLoadStage();
+  std::vector<int64_t> copyOf(kCount, -1);
+  for (size_t i = 0; i < kCount; ++i) {
+    TARObject& object = state.AudioObjects[i];
+    object.FileName = &state.FileList[i];
+    const bool copy = i >= kOriginals && random() % 2 == 0;
+    const size_t original = random() % kOriginals;
+    object.PlayTime = copy ? state.AudioObjects[original].PlayTime + (random() % 100) / 100.0
+                           : 60 + static_cast<double>(random() % 1000) / 50.0;
+    object.DataLength = static_cast<int64_t>(object.PlayTime * 10);
+    object.FFTFrameStatsObject = std::make_unique<TFFTFrameStatsObject>();
+    object.FFTFrameStatsObject->FFTFrameStats.push_back({static_cast<int32_t>(i)});
+    if (copy) {
+      copyOf[i] = static_cast<int64_t>(original);
+      TAcousticFingerprint items = state.AudioObjects[original].AcousticFingerprint;
+      const int shift = static_cast<int>(random() % 7) - 3;
+      if (shift > 0) items.erase(items.begin(), items.begin() + shift);
+      for (int k = 0; k < -shift; ++k)
+        items.insert(items.begin(), static_cast<uint32_t>(random()));
+      // Bits flipped at a re-encode's rate: 2 to 10 %.
+      std::bernoulli_distribution flip(0.02 + 0.08 * static_cast<double>(random() % 100) / 100.0);
+      for (uint32_t& item : items)
+        for (int bit = 0; bit < 32; ++bit)
+          if (flip(random)) item ^= 1u << bit;
+      object.AcousticFingerprint = std::move(items);
+    } else {
+      object.AcousticFingerprint = SmoothItems(random, static_cast<size_t>(object.PlayTime * 8));
+    }
+  }
+  TSearchOptions options;
+  const auto store = StoreOf(state, options);
+  const TPairCandidates candidates(state, options);
+  TCompareStageContext context{state, options, kSameFirstPeak, &candidates};
+  context.Store = store.get();
+  std::atomic<int64_t> exactCompares{0}, fastCompares{0};
+  context.FingerprintPairs = &exactCompares;
+  const TStageRun exact = StageMatches(context, *store);
+  context.FingerprintPairs = &fastCompares;
+  TCandidateIndex index;
+  const TStageRun fast = StageMatches(context, *store, &index);
+  EXPECT_LT(fastCompares * 5, exactCompares);
+  EXPECT_EQ(fast.Visited, exact.Visited);
+  for (const auto& [pair, reason] : fast.Matches) {
+    ASSERT_TRUE(exact.Matches.contains(pair));
+    EXPECT_EQ(exact.Matches.at(pair), reason);
+  }
+  int copies = 0;
+  for (size_t i = 0; i < kCount; ++i) {
+    if (copyOf[i] < 0) continue;
+    ++copies;
+    const auto pair = std::make_pair(copyOf[i], static_cast<int64_t>(i));
+    const auto reverse = std::make_pair(static_cast<int64_t>(i), copyOf[i]);
+    EXPECT_TRUE(exact.Matches.contains(pair) || exact.Matches.contains(reverse)) << "copy " << i;
+    EXPECT_TRUE(fast.Matches.contains(pair) || fast.Matches.contains(reverse)) << "copy " << i;
+  }
+  EXPECT_GT(copies, 60);
 }
 
 TEST(PairCandidatesTest, PlaytimeLimitBoundaryAndTagRule) {
