@@ -113,6 +113,8 @@ bool TSearchRun::Start(const TSearchRequest& request) {
     FLotOfFilesAnswer = -1;
   }
   FGroups.clear();
+  FFolderFiles = TFolderFiles();
+  FListedSizes.clear();
   FFailedFiles.clear();
   FFailureText.clear();
   FCacheNotice.clear();
@@ -168,6 +170,11 @@ void TSearchRun::AnswerLotOfFiles(bool proceed) {
 std::vector<TDuplicateGroup> TSearchRun::TakeGroups() {
   if (FRunning) return {};
   return std::move(FGroups);
+}
+
+TFolderFiles TSearchRun::TakeFolderFiles() {
+  if (FRunning) return {};
+  return std::move(FFolderFiles);
 }
 
 TFailedFiles TSearchRun::FailedFiles() const {
@@ -483,6 +490,7 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   FCachedFiles = FState.CachedCount.load();
   // Stage 2 does not need them; the groups take them at the end.
   FDetails = std::move(FState.Details);
+  FListedSizes = std::move(context.ListedSizes);
   return true;
 }
 
@@ -547,6 +555,8 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   });
   FGroups = GroupDuplicates(matches);
   FState.MatchesHolder.Clear();
+  FFolderFiles = TFolderFiles::OfGroupedFolders(FState.FileList, FListedSizes, FGroups);
+  std::vector<int64_t>().swap(FListedSizes);
   // Each grouped file keeps its details and its acoustic fingerprint (a file
   // is in one group at most); everything else the search held goes now.
   for (TDuplicateGroup& group : FGroups) {
