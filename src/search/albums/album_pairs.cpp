@@ -4,9 +4,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace sonalyne {
 namespace {
@@ -30,18 +30,22 @@ TAlbumFolder MakeFolder(const std::string& key, const TFolderFiles& listed,
                         const std::vector<TResultGroup>& groups, const std::vector<TAlbumFileRef>& grouped) {
   TAlbumFolder folder;
   folder.Folder = key;
-  if (const std::vector<TListedFile>* files = listed.Files(key)) folder.Files = *files;
-  std::unordered_set<std::string> names;
-  for (const TListedFile& file : folder.Files)
-    names.insert(file.FileName.native());
+  const std::vector<TListedFile>* files = listed.Files(key);
+  // The grouped files the listing lacks; a search lists every one of them.
+  std::unordered_map<std::string_view, const TFileDetails*> unlisted;
   for (const TAlbumFileRef& ref : grouped) {
     const TFileDetails& details = groups[ref.Group][ref.Row].Details;
-    if (names.insert(details.FileName.native()).second)
-      folder.Files.push_back(TListedFile{details.FileName, details.FileSize});
+    unlisted.emplace(NameOf(details.FileName), &details);
   }
-  std::sort(folder.Files.begin(), folder.Files.end(), [](const TListedFile& a, const TListedFile& b) {
-    return a.FileName.native() < b.FileName.native();
-  });
+  if (files != nullptr) {
+    for (const TListedFile& file : *files)
+      unlisted.erase(file.Name.native());
+    folder.Files = *files;
+  }
+  for (const auto& [name, details] : unlisted)
+    folder.Files.push_back(TListedFile{std::string(name), details->FileSize});
+  std::sort(folder.Files.begin(), folder.Files.end(),
+            [](const TListedFile& a, const TListedFile& b) { return a.Name.native() < b.Name.native(); });
   for (const TListedFile& file : folder.Files)
     folder.Size += std::max<int64_t>(0, file.Size);
   return folder;
@@ -197,9 +201,9 @@ std::vector<TAlbumTrackRow> AlbumTrackRows(const TAlbumPairs& albums, const TAlb
   const TAlbumFolder& a = albums.FolderA(pair);
   const TAlbumFolder& b = albums.FolderB(pair);
   const auto indexOf = [](const TAlbumFolder& folder) {
-    std::unordered_map<std::string, int32_t> index;
+    std::unordered_map<std::string_view, int32_t> index;
     for (size_t i = 0; i < folder.Files.size(); ++i)
-      index.emplace(folder.Files[i].FileName.native(), static_cast<int32_t>(i));
+      index.emplace(folder.Files[i].Name.native(), static_cast<int32_t>(i));
     return index;
   };
   const auto inA = indexOf(a);
@@ -211,19 +215,23 @@ std::vector<TAlbumTrackRow> AlbumTrackRows(const TAlbumPairs& albums, const TAlb
   for (const size_t g : pair.Groups) {
     std::vector<int32_t> filesA, filesB;
     for (const TResultRow& row : groups[g]) {
-      const std::string& name = row.Details.FileName.native();
-      if (const auto found = inA.find(name); found != inA.end()) filesA.push_back(found->second);
-      if (const auto found = inB.find(name); found != inB.end()) filesB.push_back(found->second);
+      const std::string folder = FolderKeyOf(row.Details.FileName);
+      const std::string_view name = NameOf(row.Details.FileName);
+      if (folder == a.Folder.native()) {
+        if (const auto found = inA.find(name); found != inA.end()) filesA.push_back(found->second);
+      } else if (folder == b.Folder.native()) {
+        if (const auto found = inB.find(name); found != inB.end()) filesB.push_back(found->second);
+      }
     }
     for (size_t i = 0; i < filesA.size(); ++i) {
-      sharedA[filesA[i]] = true;
+      sharedA[static_cast<size_t>(filesA[i])] = true;
       if (i < filesB.size()) {
-        partnerOfA[filesA[i]] = filesB[i];
-        placedB[filesB[i]] = true;
+        partnerOfA[static_cast<size_t>(filesA[i])] = filesB[i];
+        placedB[static_cast<size_t>(filesB[i])] = true;
       }
     }
     for (const int32_t file : filesB)
-      sharedB[file] = true;
+      sharedB[static_cast<size_t>(file)] = true;
   }
   std::vector<TAlbumTrackRow> rows;
   rows.reserve(a.Files.size() + b.Files.size());

@@ -27,6 +27,8 @@ struct TAlbumFolder {
   std::vector<TListedFile> Files;  // every audio file the search listed there, in name order
   int64_t Size = 0;                // their bytes (sizes not known count nothing)
   TFolderQuality Quality;          // of its files in groups
+
+  std::filesystem::path FileName(size_t file) const { return Folder / Files[file].Name; }
 };
 
 // Two folders that hold the same music. A is the folder the quality rules

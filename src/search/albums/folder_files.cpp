@@ -5,7 +5,20 @@
 namespace sonalyne {
 
 std::string FolderKeyOf(const std::filesystem::path& fileName) {
-  return fileName.parent_path().native();
+  // The bytes before the last separator, as parent_path() gives them, without
+  // making a path of them: this runs for every grouped and listed file.
+  const std::string& path = fileName.native();
+  size_t end = path.rfind('/');
+  if (end == std::string::npos) return {};
+  while (end > 0 && path[end - 1] == '/')
+    --end;
+  return end == 0 ? std::string("/") : path.substr(0, end);
+}
+
+std::string_view NameOf(const std::filesystem::path& fileName) {
+  const std::string& path = fileName.native();
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
 }
 
 TFolderFiles TFolderFiles::OfGroupedFolders(const std::vector<std::filesystem::path>& fileList,
@@ -23,13 +36,14 @@ TFolderFiles TFolderFiles::OfGroupedFolders(const std::vector<std::filesystem::p
 }
 
 void TFolderFiles::Add(const std::filesystem::path& fileName, int64_t size) {
-  FFolders[FolderKeyOf(fileName)].push_back(TListedFile{fileName, size});
+  FFolders[FolderKeyOf(fileName)].push_back(TListedFile{std::string(NameOf(fileName)), size});
 }
 
 void TFolderFiles::Remove(const std::filesystem::path& fileName) {
   const auto folder = FFolders.find(FolderKeyOf(fileName));
   if (folder == FFolders.end()) return;
-  std::erase_if(folder->second, [&](const TListedFile& file) { return file.FileName == fileName; });
+  const std::string_view name = NameOf(fileName);
+  std::erase_if(folder->second, [&](const TListedFile& file) { return file.Name.native() == name; });
   if (folder->second.empty()) FFolders.erase(folder);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -10,15 +11,17 @@
 
 namespace sonalyne {
 
-// One audio file a search listed.
+// One audio file a search listed, by its name in its folder.
 struct TListedFile {
-  std::filesystem::path FileName;
-  int64_t Size = -1;  // bytes when the search began; -1 when not known
+  std::filesystem::path Name;  // the last part of its path
+  int64_t Size = -1;           // bytes when the search began; -1 when not known
 };
 
 // The folder a file is in, as the key albums use: its own folder, so a disc
 // folder inside an album folder is a folder of its own.
 std::string FolderKeyOf(const std::filesystem::path& fileName);
+// The part of a file's path after its folder's.
+std::string_view NameOf(const std::filesystem::path& fileName);
 
 // The audio files a search listed, by the folder that holds them. Album pairs
 // need every file of a folder, not only its grouped ones: how many there are

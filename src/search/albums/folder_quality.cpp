@@ -1,7 +1,7 @@
 #include "search/albums/folder_quality.h"
 
 #include <algorithm>
-#include <map>
+#include <string_view>
 #include <tuple>
 
 #include "search/cleanup/best_copy.h"
@@ -12,41 +12,49 @@ TFolderQuality FolderQualityOf(std::span<const TFileDetails* const> files,
                                const TPreferredFormats& preferred) {
   TFolderQuality quality;
   if (files.empty()) return quality;
-  std::map<int32_t, size_t> ranks;
-  std::map<std::string, size_t> formats;
+  // A folder holds a format or two: counted in small lists, not maps.
+  std::vector<std::pair<int32_t, size_t>> ranks;
+  std::vector<std::pair<std::string_view, size_t>> formats;
+  const auto count = [](auto& counts, const auto& key) {
+    const auto found =
+        std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == key; });
+    if (found != counts.end()) {
+      ++found->second;
+    } else {
+      counts.emplace_back(key, 1);
+    }
+  };
   std::vector<int64_t> bitRates;
   size_t lossless = 0, tags = 0, covers = 0;
   for (const TFileDetails* file : files) {
-    ++ranks[preferred.RankOf(file->FileName)];
-    if (!file->Format.empty()) ++formats[file->Format];
+    count(ranks, preferred.RankOf(file->FileName));
+    if (!file->Format.empty()) count(formats, std::string_view(file->Format));
     if (file->BitRateValue > 0) bitRates.push_back(file->BitRateValue);
     lossless += IsLosslessFormat(file->Format, file->FileName);
     tags += static_cast<size_t>(!file->Artist.empty()) + static_cast<size_t>(!file->Title.empty()) +
             static_cast<size_t>(!file->Album.empty());
     covers += file->HasCover;
   }
-  // The map runs from the best rank up, so a tie keeps the better one.
-  size_t most = 0;
-  for (const auto& [rank, count] : ranks)
-    if (count > most) {
-      most = count;
-      quality.PreferenceRank = rank;
-    }
-  std::vector<std::pair<std::string, size_t>> byCount(formats.begin(), formats.end());
-  std::stable_sort(byCount.begin(), byCount.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
-  for (auto& [format, count] : byCount)
-    quality.Formats.push_back(format);
+  // The rank most files have; of a tie, the better one.
+  std::sort(ranks.begin(), ranks.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
+  quality.PreferenceRank = ranks.front().first;
+  std::sort(formats.begin(), formats.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
+  for (const auto& [format, n] : formats)
+    quality.Formats.emplace_back(format);
   if (!bitRates.empty()) {
     // The lower middle: a value one of the files really has.
     const auto middle = bitRates.begin() + static_cast<std::ptrdiff_t>((bitRates.size() - 1) / 2);
     std::nth_element(bitRates.begin(), middle, bitRates.end());
     quality.TypicalBitRate = *middle;
   }
-  const auto count = static_cast<double>(files.size());
+  const auto all = static_cast<double>(files.size());
   quality.Lossless = lossless * 2 > files.size();
-  quality.TagsFilled = static_cast<double>(tags) / count;
-  quality.CoverShare = static_cast<double>(covers) / count;
+  quality.TagsFilled = static_cast<double>(tags) / all;
+  quality.CoverShare = static_cast<double>(covers) / all;
   return quality;
 }
 

@@ -43,6 +43,7 @@ TPreferredFormats::TPreferredFormats(const std::vector<std::string>& names) {
 }
 
 int32_t TPreferredFormats::RankOf(const std::filesystem::path& fileName) const {
+  if (FRanks.empty()) return FCount;
   const auto rank = FRanks.find(UpperCaseAscii(fileName.extension().native()));
   return rank != FRanks.end() ? rank->second : FCount;
 }

@@ -43,7 +43,30 @@ void TAlbumPairsModel::SetOptions(int32_t matchPercent, const std::vector<std::s
   Recompute();
 }
 
+namespace {
+
+// The same files in the same places, equally protected: only marks may differ.
+bool SameFiles(const TAlbumsInput& a, const TAlbumsInput& b) {
+  if (a.Groups.size() != b.Groups.size() || a.Protected != b.Protected) return false;
+  for (size_t g = 0; g < a.Groups.size(); ++g) {
+    if (a.Groups[g].size() != b.Groups[g].size()) return false;
+    for (size_t r = 0; r < a.Groups[g].size(); ++r)
+      if (a.Groups[g][r].Details.FileName != b.Groups[g][r].Details.FileName) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void TAlbumPairsModel::SetInput(TAlbumsInput input) {
+  // A mark set or taken off changes no pair: the rows stay, only their marks
+  // are shown anew.
+  if (SameFiles(input, FInput)) {
+    FInput.Marked = std::move(input.Marked);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+    emit MarksChanged();
+    return;
+  }
   std::unordered_set<std::string> now;
   for (const TResultGroup& group : input.Groups)
     for (const TResultRow& row : group)
@@ -95,7 +118,7 @@ QString TAlbumPairsModel::NamesText(const TAlbumFolder& folder, const std::vecto
     const int32_t file = sideA ? row.A : row.B;
     if (file < 0 || row.Shared) continue;
     if (names.size() < kNamesShown) {
-      names << PathToDisplay(folder.Files[static_cast<size_t>(file)].FileName.stem());
+      names << PathToDisplay(folder.Files[static_cast<size_t>(file)].Name.stem());
     } else {
       ++more;
     }

@@ -67,6 +67,10 @@ class TAlbumPairsModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+ signals:
+  // The list's marks changed, and nothing else: the pairs stay as they are.
+  void MarksChanged();
+
  private:
   void Recompute();
   QString NamesText(const TAlbumFolder& folder, const std::vector<TAlbumTrackRow>& rows, bool sideA) const;

@@ -25,6 +25,10 @@ TAlbumTracksModel::TAlbumTracksModel(const TAlbumPairsModel& pairs, QObject* par
     FRows.clear();
     endResetModel();
   });
+  connect(&pairs, &TAlbumPairsModel::MarksChanged, this, [this] {
+    if (!FRows.empty())
+      emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1), {Qt::CheckStateRole});
+  });
 }
 
 void TAlbumTracksModel::ShowPair(int pairRow) {
@@ -36,7 +40,7 @@ void TAlbumTracksModel::ShowPair(int pairRow) {
   endResetModel();
 }
 
-std::optional<TListedFile> TAlbumTracksModel::FileAt(const QModelIndex& index) const {
+std::optional<TAlbumTracksModel::TTrackFile> TAlbumTracksModel::FileAt(const QModelIndex& index) const {
   const TAlbumPair* pair = FPairs.PairAt(FPair);
   if (pair == nullptr || !index.isValid() || index.row() >= static_cast<int>(FRows.size()))
     return std::nullopt;
@@ -45,11 +49,11 @@ std::optional<TListedFile> TAlbumTracksModel::FileAt(const QModelIndex& index) c
   const int32_t file = sideA ? row.A : row.B;
   if (file < 0) return std::nullopt;
   const TAlbumFolder& folder = sideA ? FPairs.Albums().FolderA(*pair) : FPairs.Albums().FolderB(*pair);
-  return folder.Files[static_cast<size_t>(file)];
+  return TTrackFile{folder.FileName(static_cast<size_t>(file)), folder.Files[static_cast<size_t>(file)].Size};
 }
 
 std::optional<TAlbumFileRef> TAlbumTracksModel::GroupedFileAt(const QModelIndex& index) const {
-  const std::optional<TListedFile> file = FileAt(index);
+  const std::optional<TTrackFile> file = FileAt(index);
   return file ? FPairs.GroupedFile(file->FileName) : std::nullopt;
 }
 
@@ -62,7 +66,7 @@ int TAlbumTracksModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TAlbumTracksModel::data(const QModelIndex& index, int role) const {
-  const std::optional<TListedFile> file = FileAt(index);
+  const std::optional<TTrackFile> file = FileAt(index);
   if (!file) return {};
   const bool shared = FRows[static_cast<size_t>(index.row())].Shared;
   const std::optional<TAlbumFileRef> grouped = FPairs.GroupedFile(file->FileName);

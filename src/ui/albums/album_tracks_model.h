@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -35,7 +37,11 @@ class TAlbumTracksModel : public QAbstractTableModel {
   void ShowPair(int pairRow);
   int ShownPair() const { return FPair; }
   // The file of a cell, by its side; none for an empty side.
-  std::optional<TListedFile> FileAt(const QModelIndex& index) const;
+  struct TTrackFile {
+    std::filesystem::path FileName;
+    int64_t Size = -1;
+  };
+  std::optional<TTrackFile> FileAt(const QModelIndex& index) const;
   // The position in the groups of a cell's file; none for a file in no group.
   std::optional<TAlbumFileRef> GroupedFileAt(const QModelIndex& index) const;
 

@@ -204,7 +204,7 @@ TEST(AlbumPairsTest, ListedFilesWithoutDuplicateCountAndTracksOnlyInOneFolderAre
   const auto rows = AlbumTrackRows(albums, pair, library.Groups);
   ASSERT_EQ(rows.size(), 13u);
   const auto name = [&](const TAlbumFolder& folder, int32_t i) {
-    return i < 0 ? std::string("-") : folder.Files[static_cast<size_t>(i)].FileName.filename().native();
+    return i < 0 ? std::string("-") : folder.Files[static_cast<size_t>(i)].Name.native();
   };
   std::vector<std::string> shown;
   for (const TAlbumTrackRow& row : rows)
