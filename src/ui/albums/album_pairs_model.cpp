@@ -198,7 +198,7 @@ QVariant TAlbumPairsModel::data(const QModelIndex& index, int role) const {
         return {};
     }
   }
-  if (role == Qt::TextAlignmentRole && index.column() >= kColumnFiles)
+  if (role == Qt::TextAlignmentRole && index.column() >= kColumnFreed && index.column() <= kColumnFiles)
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
   switch (index.column()) {

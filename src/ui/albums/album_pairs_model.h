@@ -27,11 +27,11 @@ class TAlbumPairsModel : public QAbstractTableModel {
     kColumnFolderA,
     kColumnFolderB,
     kColumnTracks,
+    kColumnFreed,
+    kColumnSizes,
     kColumnFiles,
     kColumnFormats,
     kColumnBitRates,
-    kColumnSizes,
-    kColumnFreed,
     kColumnCount
   };
   // At most this many names of tracks only one folder holds are spelled out.

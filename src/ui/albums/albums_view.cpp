@@ -17,7 +17,7 @@ namespace sonalyne {
 namespace {
 
 // Designed widths of the pairs' columns at 96 pixels per inch.
-constexpr int kPairColumnWidths[TAlbumPairsModel::kColumnCount] = {170, 170, 260, 60, 220, 140, 150, 90};
+constexpr int kPairColumnWidths[TAlbumPairsModel::kColumnCount] = {160, 160, 260, 90, 150, 60, 220, 130};
 constexpr int kTrackColumnWidths[TAlbumTracksModel::kColumnCount] = {200, 150, 80, 200, 150, 80};
 
 QTreeView* MakeList(const char* name, QAbstractItemModel* model, const int* widths, QWidget* parent) {

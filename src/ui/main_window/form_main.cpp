@@ -26,6 +26,7 @@
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
 #include "ui/about/form_about.h"
+#include "ui/albums/results_switch.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
 #include "ui/common/elided_label.h"
@@ -132,6 +133,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   FFormSettings = new TFormSettings(this);
   ConnectHandlers();
   ApplyProtection();
+  const TSearchSettings settings = FFormSettings->CurrentSettings();
+  ResultsSwitch->SetAlbumOptions(settings.AlbumMatchPercent, settings.PreferredFormats);
 }
 
 TFormMain::~TFormMain() {
@@ -294,7 +297,8 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
 
   auto* splitter = new QSplitter(Qt::Horizontal, parent);
   splitter->setObjectName(QStringLiteral("SplitterResults"));
-  splitter->addWidget(ListViewMatches);
+  ResultsSwitch = new TResultsSwitch(ListViewMatches, parent);
+  splitter->addWidget(ResultsSwitch);
   splitter->addWidget(right);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 0);
@@ -530,8 +534,10 @@ void TFormMain::Exit1Click() {
 
 void TFormMain::ToolButtonSettingsClick() {
   TMessageService::ExecModal(*FFormSettings);
-  // The protected folders may have changed.
+  // The protected folders, the album match and the preferred formats may have changed.
   ApplyProtection();
+  const TSearchSettings settings = FFormSettings->CurrentSettings();
+  ResultsSwitch->SetAlbumOptions(settings.AlbumMatchPercent, settings.PreferredFormats);
 }
 
 void TFormMain::PrivacyPolicy1Click() {

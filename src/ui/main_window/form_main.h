@@ -54,6 +54,7 @@ class TPlaybackChannel;
 class TPlaybackOutput;
 class TPositionPanel;
 class TPositionTrackBar;
+class TResultsSwitch;
 class TVersionUpdate;
 struct TCoverPicture;
 
@@ -220,6 +221,8 @@ class TFormMain : public QMainWindow {
   TLinkLabel* LabelFailedFiles;
   QProgressBar* ProgressBar;
   QTreeWidget* ListViewMatches;
+  // "Files" / "Albums" over the list: the list, or the album pairs of its groups.
+  TResultsSwitch* ResultsSwitch;
   QTabWidget* PageControlTags;
   QWidget* TabSheetID3v1;
   QWidget* TabSheetID3v2;

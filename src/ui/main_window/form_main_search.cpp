@@ -10,6 +10,7 @@
 
 #include "platform/settings/settings_folder.h"
 #include "search/run/search_run.h"
+#include "ui/albums/results_switch.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/display_text.h"
 #include "ui/common/message_service.h"
@@ -87,6 +88,7 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
   ProgressBar->setValue(0);
   SetStatus(QStringLiteral("Counting audio files..."), false);
   if (!FSearchRun->Start(request)) return false;
+  ResultsSwitch->SearchStarted(location.WholeComputer ? std::filesystem::path() : location.Folder);
   FSearching = true;
   FLotOfFilesAsked = false;
   FFillingList = false;
@@ -129,6 +131,7 @@ void TFormMain::TimerSearchProgressTimer() {
     FFinalDisplay = FSearchRun->Display();
     ShowFailedFiles(FSearchRun->FailedFiles());
     FPendingGroups = FSearchRun->TakeGroups();
+    ResultsSwitch->SearchCompleted(FSearchRun->TakeFolderFiles());
     LabelWorkLeftValue->setText(QStringLiteral("0"));
     SetStatus(QStringLiteral("Loading matching pictures..."), false);
     StartReadingDetails();

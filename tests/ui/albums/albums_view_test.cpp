@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <fstream>
 #include <map>
 
 #include "ui/albums/album_pairs_model.h"
@@ -24,8 +26,6 @@ namespace {
 
 using std::filesystem::path;
 
-const path kRoot = "/music";
-
 // A track of an album: its path, its group (0: in none) and its format.
 struct TTrack {
   path File;
@@ -33,32 +33,37 @@ struct TTrack {
   bool Lossless = false;
 };
 
-// "/music/<folder>/NN - name.ext" for tracks first .. last, each in group n.
+// "<folder>/NN - name.ext" for tracks first .. last, each in group n.
 std::vector<TTrack> Album(const std::string& folder, int first, int last, bool lossless,
                           const std::vector<std::string>& names = {}) {
   std::vector<TTrack> tracks;
   for (int n = first; n <= last; ++n) {
     const std::string name =
         static_cast<size_t>(n - first) < names.size() ? names[static_cast<size_t>(n - first)] : "a";
-    tracks.push_back(
-        TTrack{kRoot / folder /
-                   ((n < 10 ? "0" : "") + std::to_string(n) + " - " + name + (lossless ? ".flac" : ".mp3")),
-               n, lossless});
+    tracks.push_back(TTrack{path(folder) / ((n < 10 ? "0" : "") + std::to_string(n) + " - " + name +
+                                            (lossless ? ".flac" : ".mp3")),
+                            n, lossless});
   }
   return tracks;
 }
 
-// A results list as the main window makes it, the listing of its folders,
-// and the switch over them (which owns the list).
+// Empty files in a folder of the test's own, a results list of them as the
+// main window makes it, the listing of their folders, and the switch over
+// them (which owns the list). Paths in tracks are relative to the folder.
 struct TResults {
+  QTemporaryDir Folder;
+  const path Root = path(Folder.path().toStdString()) / "music";
   QTreeWidget* List = new QTreeWidget;
   TResultsSwitch View{List, nullptr};
   TFolderFiles Listed;
 
   // Tracks of one group number form one group; tracks of group 0 are only listed.
-  void Fill(const std::vector<TTrack>& tracks, const std::vector<path>& protectedFolders = {}) {
+  void Fill(std::vector<TTrack> tracks, const std::vector<path>& protectedFolders = {}) {
     std::map<int, std::vector<const TTrack*>> groups;
-    for (const TTrack& track : tracks) {
+    for (TTrack& track : tracks) {
+      track.File = Root / track.File;
+      std::filesystem::create_directories(track.File.parent_path());
+      std::ofstream(track.File).put('x');
       Listed.Add(track.File, 1000);
       if (track.Group != 0) groups[track.Group].push_back(&track);
     }
@@ -77,22 +82,22 @@ struct TResults {
         group->addChild(row);
         bool isProtected = false;
         for (const path& folder : protectedFolders)
-          isProtected = isProtected || track->File.parent_path() == folder;
+          isProtected = isProtected || track->File.parent_path() == Root / folder;
         ShowRowProtection(*row, isProtected);
       }
     }
   }
 
-  // The search of kRoot completed with the list filled; the Albums view shown.
+  // The search of Root completed with the list filled; the Albums view shown.
   void Complete() {
-    View.SearchStarted(kRoot);
+    View.SearchStarted(Root);
     View.SearchCompleted(Listed);
     View.ShowAlbums();
   }
 
   TMatchRow* Row(const path& file) {
     for (TMatchRow* row : MatchRowsInListOrder(*List))
-      if (row->Data().FileName == file) return row;
+      if (row->Data().FileName == Root / file) return row;
     return nullptr;
   }
   bool Marked(const path& file) { return Row(file)->checkState(0) == Qt::Checked; }
@@ -155,16 +160,16 @@ class TAlbumsViewTest : public QObject {
     TResults results;
     // B holds a track of its own; A's first copy carries a mark it loses.
     results.Fill(
-        Join({Album("A", 1, 4, true), Album("B", 1, 4, false), {TTrack{kRoot / "B" / "bonus.mp3", 0}}}));
-    results.Row(kRoot / "A" / "01 - a.flac")->setCheckState(0, Qt::Checked);
+        Join({Album("A", 1, 4, true), Album("B", 1, 4, false), {TTrack{path("B") / "bonus.mp3", 0}}}));
+    results.Row(path("A") / "01 - a.flac")->setCheckState(0, Qt::Checked);
     results.Complete();
     TResultsSwitch* view = &results.View;
     TAlbumsView& albums = view->Albums();
     albums.SelectPair(0);
     albums.ButtonMarkOtherFolder->click();
     for (int n = 1; n <= 4; ++n) {
-      QVERIFY(results.Marked(kRoot / "B" / ("0" + std::to_string(n) + " - a.mp3")));
-      QVERIFY(!results.Marked(kRoot / "A" / ("0" + std::to_string(n) + " - a.flac")));
+      QVERIFY(results.Marked(path("B") / ("0" + std::to_string(n) + " - a.mp3")));
+      QVERIFY(!results.Marked(path("A") / ("0" + std::to_string(n) + " - a.flac")));
     }
     // The tracks follow the marks once the window is idle, the pair still selected.
     QTRY_COMPARE(albums.Tracks().index(0, TAlbumTracksModel::kColumnFileB).data(Qt::CheckStateRole).toInt(),
@@ -176,18 +181,18 @@ class TAlbumsViewTest : public QObject {
     TResults results;
     // The same album three times; the worst copy is in a protected folder.
     results.Fill(Join({Album("flac", 1, 3, true), Album("mp3", 1, 3, false), Album("kept", 1, 3, false)}),
-                 {kRoot / "kept"});
+                 {path("kept")});
     for (int n = 1; n <= 3; ++n)
-      results.Row(kRoot / "kept" / ("0" + std::to_string(n) + " - a.mp3"))->Data().BitRateValue = 128000;
+      results.Row(path("kept") / ("0" + std::to_string(n) + " - a.mp3"))->Data().BitRateValue = 128000;
     results.Complete();
     TResultsSwitch* view = &results.View;
     QCOMPARE(view->Albums().Pairs().rowCount(), 3);
     view->Albums().ButtonMarkEveryPair->click();
     for (int n = 1; n <= 3; ++n) {
       const std::string track = "0" + std::to_string(n) + " - a";
-      QVERIFY(!results.Marked(kRoot / "flac" / (track + ".flac")));
-      QVERIFY(results.Marked(kRoot / "mp3" / (track + ".mp3")));
-      QCOMPARE(results.Row(kRoot / "kept" / (track + ".mp3"))->data(0, Qt::CheckStateRole), QVariant());
+      QVERIFY(!results.Marked(path("flac") / (track + ".flac")));
+      QVERIFY(results.Marked(path("mp3") / (track + ".mp3")));
+      QCOMPARE(results.Row(path("kept") / (track + ".mp3"))->data(0, Qt::CheckStateRole), QVariant());
     }
   }
 
@@ -195,7 +200,7 @@ class TAlbumsViewTest : public QObject {
     TResults results;
     // Four of five files of the smaller folder: 80 %.
     results.Fill(
-        Join({Album("A", 1, 6, true), Album("B", 1, 4, false), {TTrack{kRoot / "B" / "bonus.mp3", 0}}}));
+        Join({Album("A", 1, 6, true), Album("B", 1, 4, false), {TTrack{path("B") / "bonus.mp3", 0}}}));
     results.Complete();
     TResultsSwitch* view = &results.View;
     TAlbumPairsModel& pairs = view->Albums().Pairs();
@@ -209,10 +214,18 @@ class TAlbumsViewTest : public QObject {
     // Hidden, the view waits; shown again, it is made from the list as it is.
     view->ShowFiles();
     delete results.List->takeTopLevelItem(0);
-    delete results.List->takeTopLevelItem(0);
     QCOMPARE(pairs.rowCount(), 1);
     view->ShowAlbums();
-    QCOMPARE(pairs.rowCount(), 0);  // two of five
+    QCOMPARE(pairs.rowCount(), 0);  // three of five
+    // Files moved to the trash leave their folders; one that only left the
+    // list (no duplicate after all) still counts.
+    std::filesystem::remove(results.Root / "A" / "02 - a.flac");
+    std::filesystem::remove(results.Root / "B" / "02 - a.mp3");
+    delete results.List->takeTopLevelItem(0);
+    view->RefreshAlbums();
+    view->SetAlbumOptions(50, {});
+    QCOMPARE(pairs.rowCount(), 1);  // two of four
+    QCOMPARE(pairs.index(0, TAlbumPairsModel::kColumnFiles).data().toString(), QStringLiteral("5 / 4"));
     // Preferred formats decide which folder is A.
     TResults again;
     again.Fill(Join({Album("A", 1, 3, true), Album("B", 1, 3, false)}));
@@ -236,7 +249,7 @@ class TAlbumsViewTest : public QObject {
     const QModelIndex cell = albums.Tracks().index(1, TAlbumTracksModel::kColumnFileB);
     QTest::mouseClick(tracks->viewport(), Qt::LeftButton, {}, tracks->visualRect(cell).center());
     QCOMPARE(results.List->currentItem(),
-             static_cast<QTreeWidgetItem*>(results.Row(kRoot / "B" / "02 - a.mp3")));
+             static_cast<QTreeWidgetItem*>(results.Row(path("B") / "02 - a.mp3")));
   }
 };
 

@@ -1,0 +1,94 @@
+// The main window's Albums view after a search: the pairs of the searched
+// folder's albums, and marks that are the results list's own.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "support/temp_dir.h"
+#include "ui/albums/album_pairs_model.h"
+#include "ui/albums/albums_view.h"
+#include "ui/albums/results_switch.h"
+#include "ui/location/form_select_location.h"
+#include "ui/main_window/form_main.h"
+#include "ui/main_window/match_items.h"
+#include "ui/support/match_rows.h"
+#include "ui/support/stand_in_decoder.h"
+#include "ui/support/ui_test_environment.h"
+
+namespace sonalyne {
+namespace {
+
+using std::filesystem::path;
+
+constexpr int kSearchTimeout = 300000;
+
+void AnswerLocationWithFolder(const path& folder) {
+  TMessageService::SetNextDialogHandler([folder](QDialog& dialog) {
+    auto& location = dynamic_cast<TFormSelectLocation&>(dialog);
+    location.RadioButtonFolder->setChecked(true);
+    location.EditFolder->setText(QString::fromStdString(folder.native()));
+    return static_cast<int>(QDialog::Accepted);
+  });
+}
+
+}  // namespace
+
+class TFormMainAlbumsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ASearchPairsAlbumsAndMarkingTheOtherFolderMarksItsRows() {
+    const test::TUiTestEnvironment environment;
+    const path library = environment.MakeFolder("library");
+    // Three tracks in both folders (equal contents group them), a fourth in A alone.
+    for (int n = 1; n <= 3; ++n) {
+      test::WriteFile(library / "A" / ("0" + std::to_string(n) + ".mp3"), "track " + std::to_string(n));
+      test::WriteFile(library / "B" / ("0" + std::to_string(n) + ".mp3"), "track " + std::to_string(n));
+    }
+    test::WriteFile(library / "A" / "04.mp3", "track 4");
+
+    TFormMain window;
+    window.show();
+    test::TStandInDecoder decoder;
+    decoder.HoldAll = false;
+    decoder.InstallIn(window.SearchRun());
+    QSignalSpy finished(&window, &TFormMain::SearchFinished);
+    AnswerLocationWithFolder(library);
+    window.ToolButtonFind->click();
+    QVERIFY(finished.wait(kSearchTimeout));
+    QCOMPARE(window.RowCount(), 6);
+
+    TResultsSwitch& results = *window.ResultsSwitch;
+    QVERIFY(!results.ShowingAlbums());
+    results.TabBarResults->setCurrentIndex(1);
+    QVERIFY(results.ShowingAlbums());
+    TAlbumsView& albums = results.Albums();
+    const TAlbumPairsModel& pairs = albums.Pairs();
+    QCOMPARE(pairs.rowCount(), 1);
+    QCOMPARE(pairs.index(0, TAlbumPairsModel::kColumnFolderA).data().toString(), QStringLiteral("A"));
+    QCOMPARE(pairs.index(0, TAlbumPairsModel::kColumnFolderB).data().toString(), QStringLiteral("B"));
+    QCOMPARE(pairs.index(0, TAlbumPairsModel::kColumnTracks).data().toString(),
+             QStringLiteral("3 of 4 in both; only in A: 04"));
+
+    albums.SelectPair(0);
+    albums.ButtonMarkOtherFolder->click();
+    for (int n = 1; n <= 3; ++n) {
+      QCOMPARE(test::RowOf(window, library / "B" / ("0" + std::to_string(n) + ".mp3"))->checkState(0),
+               Qt::Checked);
+      QCOMPARE(test::RowOf(window, library / "A" / ("0" + std::to_string(n) + ".mp3"))->checkState(0),
+               Qt::Unchecked);
+    }
+    QTRY_COMPARE(window.StatusBarMarks->text(), QStringLiteral("3 files marked (21 Byte)"));
+  }
+};
+
+}  // namespace sonalyne
+
+QTEST_MAIN(sonalyne::TFormMainAlbumsTest)
+#include "form_main_albums_test.moc"
