@@ -1,7 +1,6 @@
 #include "search/albums/album_pairs.h"
 
 #include <algorithm>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>

@@ -24,6 +24,7 @@
 #include "search/cache/fingerprint_cache.h"
 #include "search/cleanup/protected_folders.h"
 #include "search/text/search_texts.h"
+#include "ui/albums/album_settings.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
 #include "ui/common/group_box.h"
@@ -265,6 +266,8 @@ void TFormSettings::BuildLayout() {
   auto* dialog = new QVBoxLayout(this);
   dialog->addWidget(MakeGroupBox("GroupBoxOptions", QStringLiteral(" Options: "), options, this));
   dialog->addWidget(BuildProtectedGroup());
+  AlbumSettings = new TAlbumSettings(this);
+  dialog->addWidget(AlbumSettings);
   dialog->addWidget(BuildUpdateGroup());
   dialog->addLayout(buttons);
 }
@@ -468,6 +471,7 @@ TSearchSettings TFormSettings::CurrentSettings() const {
   for (int n = 0; n < static_cast<int>(kFileTypeCount) && n < ListViewFileTypes->topLevelItemCount(); ++n)
     settings.FileTypes[static_cast<size_t>(n)] =
         ListViewFileTypes->topLevelItem(n)->checkState(0) == Qt::Checked;
+  AlbumSettings->TakeSettings(settings);
   return settings;
 }
 
@@ -487,6 +491,7 @@ void TFormSettings::ShowSettings(const TSearchSettings& settings) {
   CheckBoxKeepFingerprints->setChecked(settings.KeepFingerprints);
   CheckBoxAcousticMatch->setChecked(settings.AcousticMatch);
   SpinEditAcousticSimilarity->setValue(settings.AcousticMinimumSimilarity);
+  AlbumSettings->ShowSettings(settings);
   TrackBarAllowedFrequencyVariationChange();
   TrackBarAllowedFrameVariationChange();
   TrackBarDifferenceToleranceChange();
@@ -554,6 +559,7 @@ void TFormSettings::Button1Click() {
 }
 
 void TFormSettings::ButtonOKClick() {
+  if (!AlbumSettings->CheckSettings()) return;
   SaveSettings();
   accept();
 }

@@ -21,6 +21,7 @@ class QTreeWidget;
 
 namespace sonalyne {
 
+class TAlbumSettings;
 class TIniFile;
 
 // The settings dialog: the compare options, the file types and the walk
@@ -101,6 +102,8 @@ class TFormSettings : public QDialog {
   QListWidget* ListBoxProtectedFolders;
   QPushButton* ButtonAddProtectedFolder;
   QPushButton* ButtonRemoveProtectedFolder;
+  // "Album match" and "Preferred formats".
+  TAlbumSettings* AlbumSettings;
 
  protected:
   // Escape is the Cancel button; the close box closes without either.

@@ -4,9 +4,12 @@
 // audio is decoded).
 #include "ui/albums/albums_view.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,10 +19,13 @@
 #include <map>
 
 #include "ui/albums/album_pairs_model.h"
+#include "ui/albums/album_settings.h"
 #include "ui/albums/album_tracks_model.h"
 #include "ui/albums/results_switch.h"
 #include "ui/main_window/match_items.h"
 #include "ui/main_window/result_rows.h"
+#include "ui/settings_dialog/form_settings.h"
+#include "ui/support/ui_test_environment.h"
 
 namespace sonalyne {
 namespace {
@@ -234,6 +240,38 @@ class TAlbumsViewTest : public QObject {
     QCOMPARE(other->Albums().Pairs().index(0, 0).data().toString(), QStringLiteral("A"));
     other->SetAlbumOptions(80, {"mp3"});
     QCOMPARE(other->Albums().Pairs().index(0, 0).data().toString(), QStringLiteral("B"));
+  }
+
+  void TheSettingsDialogKeepsTheAlbumMatchAndThePreferredFormats() {
+    const test::TUiTestEnvironment environment;
+    {
+      TFormSettings dialog(nullptr);
+      QCOMPARE(dialog.AlbumSettings->SpinEditAlbumMatch->value(), 80);
+      QCOMPARE(dialog.AlbumSettings->EditPreferredFormats->text(), QString());
+      dialog.AlbumSettings->SpinEditAlbumMatch->setValue(65);
+      dialog.AlbumSettings->EditPreferredFormats->setText(QStringLiteral("FLAC, .opus,mp3"));
+      dialog.ButtonOKClick();
+    }
+    const TIniFile stored = environment.ReadSettings();
+    QCOMPARE(stored.ReadInteger("Clean-up", "Album match", 0), 65);
+    QCOMPARE(stored.ReadString("Clean-up", "Preferred formats", ""), std::string("flac,opus,mp3"));
+    // Shown again at the next start, and kept by an OK that changes other things.
+    TFormSettings dialog(nullptr);
+    QCOMPARE(dialog.AlbumSettings->EditPreferredFormats->text(), QStringLiteral("flac, opus, mp3"));
+    QCOMPARE(dialog.CurrentSettings().AlbumMatchPercent, 65);
+    dialog.CheckBoxTrimSilence->setChecked(true);
+    dialog.ButtonOKClick();
+    QCOMPARE(environment.ReadSettings().ReadString("Clean-up", "Preferred formats", ""),
+             std::string("flac,opus,mp3"));
+    // A name that is no format: OK says which and stores nothing.
+    dialog.AlbumSettings->EditPreferredFormats->setText(QStringLiteral("flac, vinyl"));
+    dialog.ButtonOKClick();
+    QCOMPARE(test::ShownTexts(TMessageKind::Error).last(),
+             QStringLiteral(
+                 "\"vinyl\" is no format Sonalyne knows. Preferred formats are named like the file types, "
+                 "for example flac, opus or mp3."));
+    QCOMPARE(environment.ReadSettings().ReadString("Clean-up", "Preferred formats", ""),
+             std::string("flac,opus,mp3"));
   }
 
   void ChoosingATrackSelectsItsRowInTheList() {

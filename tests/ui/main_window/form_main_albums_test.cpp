@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -12,11 +13,13 @@
 
 #include "support/temp_dir.h"
 #include "ui/albums/album_pairs_model.h"
+#include "ui/albums/album_settings.h"
 #include "ui/albums/albums_view.h"
 #include "ui/albums/results_switch.h"
 #include "ui/location/form_select_location.h"
 #include "ui/main_window/form_main.h"
 #include "ui/main_window/match_items.h"
+#include "ui/settings_dialog/form_settings.h"
 #include "ui/support/match_rows.h"
 #include "ui/support/stand_in_decoder.h"
 #include "ui/support/ui_test_environment.h"
@@ -46,12 +49,13 @@ class TFormMainAlbumsTest : public QObject {
   void ASearchPairsAlbumsAndMarkingTheOtherFolderMarksItsRows() {
     const test::TUiTestEnvironment environment;
     const path library = environment.MakeFolder("library");
-    // Three tracks in both folders (equal contents group them), a fourth in A alone.
+    // Three tracks in both folders (equal contents group them), one more in each.
     for (int n = 1; n <= 3; ++n) {
       test::WriteFile(library / "A" / ("0" + std::to_string(n) + ".mp3"), "track " + std::to_string(n));
       test::WriteFile(library / "B" / ("0" + std::to_string(n) + ".mp3"), "track " + std::to_string(n));
     }
     test::WriteFile(library / "A" / "04.mp3", "track 4");
+    test::WriteFile(library / "B" / "05.mp3", "track 5");
 
     TFormMain window;
     window.show();
@@ -62,7 +66,7 @@ class TFormMainAlbumsTest : public QObject {
     AnswerLocationWithFolder(library);
     window.ToolButtonFind->click();
     QVERIFY(finished.wait(kSearchTimeout));
-    QCOMPARE(window.RowCount(), 6);
+    QCOMPARE(window.RowCount(), 6);  // the files of three groups
 
     TResultsSwitch& results = *window.ResultsSwitch;
     QVERIFY(!results.ShowingAlbums());
@@ -70,11 +74,20 @@ class TFormMainAlbumsTest : public QObject {
     QVERIFY(results.ShowingAlbums());
     TAlbumsView& albums = results.Albums();
     const TAlbumPairsModel& pairs = albums.Pairs();
+    // Three of four is below the album match as it comes; the settings lower it.
+    QCOMPARE(pairs.rowCount(), 0);
+    TMessageService::SetNextDialogHandler([](QDialog& dialog) {
+      auto& settings = dynamic_cast<TFormSettings&>(dialog);
+      settings.AlbumSettings->SpinEditAlbumMatch->setValue(75);
+      settings.ButtonOKClick();
+      return static_cast<int>(QDialog::Accepted);
+    });
+    window.ToolButtonSettings->click();
     QCOMPARE(pairs.rowCount(), 1);
     QCOMPARE(pairs.index(0, TAlbumPairsModel::kColumnFolderA).data().toString(), QStringLiteral("A"));
     QCOMPARE(pairs.index(0, TAlbumPairsModel::kColumnFolderB).data().toString(), QStringLiteral("B"));
     QCOMPARE(pairs.index(0, TAlbumPairsModel::kColumnTracks).data().toString(),
-             QStringLiteral("3 of 4 in both; only in A: 04"));
+             QStringLiteral("3 of 5 in both; only in A: 04; only in B: 05"));
 
     albums.SelectPair(0);
     albums.ButtonMarkOtherFolder->click();
