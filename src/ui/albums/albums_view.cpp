@@ -17,8 +17,8 @@ namespace sonalyne {
 namespace {
 
 // Designed widths of the pairs' columns at 96 pixels per inch.
-constexpr int kPairColumnWidths[TAlbumPairsModel::kColumnCount] = {160, 160, 260, 90, 150, 60, 220, 130};
-constexpr int kTrackColumnWidths[TAlbumTracksModel::kColumnCount] = {200, 150, 80, 200, 150, 80};
+constexpr int kPairColumnWidths[TAlbumPairsModel::kColumnCount] = {170, 150, 250, 90, 150, 60, 220, 130};
+constexpr int kTrackColumnWidths[TAlbumTracksModel::kColumnCount] = {180, 110, 70, 180, 110, 70};
 
 QTreeView* MakeList(const char* name, QAbstractItemModel* model, const int* widths, QWidget* parent) {
   auto* list = new QTreeView(parent);
@@ -32,6 +32,8 @@ QTreeView* MakeList(const char* name, QAbstractItemModel* model, const int* widt
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->header()->setStretchLastSection(false);
+  // A long folder keeps its start and its end in view.
+  list->setTextElideMode(Qt::ElideMiddle);
   for (int c = 0; c < model->columnCount(); ++c)
     list->header()->resizeSection(c, widths[c]);
   return list;

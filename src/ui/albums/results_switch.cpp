@@ -28,6 +28,7 @@ TResultsSwitch::TResultsSwitch(QTreeWidget* files, QWidget* parent) : QWidget(pa
   TabBarResults->setTabToolTip(kFilesTab, tr("The groups of duplicate files"));
   TabBarResults->setTabToolTip(kAlbumsTab, tr("Folders that hold the same music"));
   TabBarResults->setDrawBase(false);
+  TabBarResults->setExpanding(false);
   StackResults = new QStackedWidget(this);
   StackResults->setObjectName(QStringLiteral("StackResults"));
   AlbumsView = new TAlbumsView(StackResults);
