@@ -18,6 +18,7 @@ namespace {
 
 // Designed widths of the pairs' columns at 96 pixels per inch.
 constexpr int kPairColumnWidths[TAlbumPairsModel::kColumnCount] = {170, 150, 250, 90, 150, 60, 220, 130};
+constexpr int kNarrowestButton = 40;
 constexpr int kTrackColumnWidths[TAlbumTracksModel::kColumnCount] = {180, 110, 70, 180, 110, 70};
 
 QTreeView* MakeList(const char* name, QAbstractItemModel* model, const int* widths, QWidget* parent) {
@@ -57,6 +58,10 @@ TAlbumsView::TAlbumsView(QWidget* parent)
   ButtonMarkEveryPair = new QPushButton(tr("Mark the other folder in every album pair"), this);
   ButtonMarkEveryPair->setObjectName(QStringLiteral("ButtonMarkEveryPair"));
 
+  // The view shares the switch with the results list: its buttons may
+  // narrow rather than widen the list's side of the window.
+  for (QPushButton* button : {ButtonMarkOtherFolder, ButtonMarkEveryPair})
+    button->setMinimumWidth(kNarrowestButton);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ButtonMarkOtherFolder);
   buttons->addWidget(ButtonMarkEveryPair);
