@@ -9,7 +9,9 @@ SONALYNE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # inherit_errexit makes a failure inside $(...) stop there too.
 set -o errtrace
 shopt -s inherit_errexit
-SONALYNE_SCRIPT="scripts/$(basename "$0")"
+# The script as the README names it (scripts/run), wherever it was started from.
+SONALYNE_SCRIPT=$(realpath -m --relative-to="$SONALYNE_ROOT" "$0")
+[[ $SONALYNE_SCRIPT == ../* ]] && SONALYNE_SCRIPT=$0
 SONALYNE_STEP=""
 
 # step DESCRIPTION: names what the script does next, for the message should it

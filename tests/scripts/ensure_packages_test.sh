@@ -30,7 +30,7 @@ SCRIPT
 
 bin="$work/bin"
 mkdir -p "$bin"
-for tool in bash awk sort comm cksum cut mktemp grep cat rm mkdir touch env basename dirname sed head tr; do
+for tool in bash awk sort comm cksum cut mktemp grep cat rm mkdir touch env basename dirname realpath sed head tr; do
   ln -s "$(command -v "$tool")" "$bin/$tool"
 done
 
