@@ -10,6 +10,7 @@ TFlacTag::TFlacTag() {
 
 void TFlacTag::Clear() {
   Tags.clear();
+  ItemsLeftOut = 0;
   MetaBlocksCoverArts.clear();
   aMetaBlockOther.clear();
   VendorString.clear();

@@ -89,6 +89,8 @@ class TFlacTag {
   int64_t VCOffset() const { return FVCOffset; }
 
   std::vector<std::unique_ptr<TVorbisComment>> Tags;
+  // Items read over and not kept, past kMaxTagItems.
+  int64_t ItemsLeftOut = 0;
   std::string VendorString;
   bool Loaded = false;
   std::vector<std::unique_ptr<TMetaData>> MetaBlocksCoverArts;

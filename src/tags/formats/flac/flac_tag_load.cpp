@@ -10,6 +10,7 @@
 #include "tags/formats/leading_id3v2.h"
 #include "tags/formats/ogg/ogg_page_reader.h"
 #include "tags/id3/buffered_stream.h"
+#include "tags/tag_limits.h"
 
 namespace sonalyne {
 namespace {
@@ -133,6 +134,10 @@ void TFlacTag::KeepBlock(const TMetaDataBlockHeader& header, uint8_t type, std::
   }
   // A PICTURE block whose lengths run past its body is not a picture; it is
   // kept with the other blocks so the size estimates still count it.
+  if (static_cast<int64_t>(aMetaBlockOther.size()) >= kMaxTagItems) {
+    ++ItemsLeftOut;
+    return;
+  }
   block->MetaDataBlockHeader = header;
   block->BlockType = type;
   aMetaBlockOther.push_back(std::move(block));
@@ -204,6 +209,10 @@ bool TFlacTag::ReadVorbisComments(TStream& data) {
     if (!data.ReadBytes(length, entry)) return false;
     const auto equals = std::find(entry.begin(), entry.end(), '=');
     if (equals == entry.end()) continue;
+    if (static_cast<int64_t>(Tags.size()) >= kMaxTagItems) {
+      ++ItemsLeftOut;
+      continue;
+    }
     auto comment = std::make_unique<TVorbisComment>(this, Count());
     comment->Name = UpperCaseAscii(SanitizeUtf8(std::span(entry.begin(), equals)));
     const std::string value = SanitizeUtf8(std::span(equals + 1, entry.end()));

@@ -76,6 +76,8 @@ class TMP4Tag {
 
   std::string FileName;
   std::vector<std::unique_ptr<TMP4Atom>> Atoms;
+  // Items read over and not kept, past kMaxTagItems.
+  int64_t ItemsLeftOut = 0;
   std::vector<std::unique_ptr<TMP4Xtra>> Xtras;
   uint8_t Version = 0;
   uint32_t Flags = 0;
