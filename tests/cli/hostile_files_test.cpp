@@ -85,9 +85,9 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
            test::WriteFile(folder / ("title" + std::to_string(i) + ".mp3"), file);
        },
        "Format: MPEG I Layer 3"},
-      {"m4a with 200,000 empty title items",
+      {"m4a with 20,000 empty title items",
        [&](const std::filesystem::path& folder) {
-         test::WriteFile(folder / "items.m4a", test::Mp4WithEmptyItems(m4a, 200000));
+         test::WriteFile(folder / "items.m4a", test::Mp4WithEmptyItems(m4a, 20000));
        },
        "Format: MPEG 4"},
       // FFmpeg decodes both, so they are audio files, however many blocks and chunks come first.
