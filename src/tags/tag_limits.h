@@ -10,4 +10,9 @@ namespace sonalyne {
 // tag's own size. Items past this many are read over and counted, not kept.
 inline constexpr int64_t kMaxTagItems = 10000;
 
+// The most bytes of values (pictures, binary blocks) a tag reader keeps. A
+// cover scan is a few megabytes; a sparse file can claim terabytes of them.
+// Values past this many are read over and left empty.
+inline constexpr int64_t kMaxKeptTagBytes = int64_t{64} << 20;
+
 }  // namespace sonalyne

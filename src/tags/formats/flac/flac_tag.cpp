@@ -34,6 +34,7 @@ void TFlacTag::Clear() {
   FSamples = 0;
   FTagSize = 0;
   FMetaBlocksSize = 0;
+  FKeptBytes = 0;
   FExists = false;
 }
 

@@ -134,6 +134,7 @@ class TFlacTag {
   int64_t FSamples = 0;
   int64_t FTagSize = 0;
   int64_t FMetaBlocksSize = 0;
+  int64_t FKeptBytes = 0;  // of the blocks kept, against kMaxKeptTagBytes
   bool FExists = false;
 };
 

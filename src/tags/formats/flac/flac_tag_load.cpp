@@ -134,10 +134,6 @@ void TFlacTag::KeepBlock(const TMetaDataBlockHeader& header, uint8_t type, std::
   }
   // A PICTURE block whose lengths run past its body is not a picture; it is
   // kept with the other blocks so the size estimates still count it.
-  if (static_cast<int64_t>(aMetaBlockOther.size()) >= kMaxTagItems) {
-    ++ItemsLeftOut;
-    return;
-  }
   block->MetaDataBlockHeader = header;
   block->BlockType = type;
   aMetaBlockOther.push_back(std::move(block));
@@ -179,9 +175,18 @@ int TFlacTag::WalkBlocks(TStream& data, TOGGStream* pages) {
     } else {
       if (type == kFlacPadding) FPaddingFragments = true;
       EnsureAvailable(data, pages, length);
-      std::vector<uint8_t> body;
-      if (!data.ReadBytes(length, body)) return kLoadReadError;
-      KeepBlock(header, type, std::move(body));
+      const auto kept = static_cast<int64_t>(aMetaBlockOther.size() + MetaBlocksCoverArts.size());
+      if (kept >= kMaxTagItems || FKeptBytes + length > kMaxKeptTagBytes) {
+        // Read over; its size still counts.
+        if (data.Remaining() < length) return kLoadReadError;
+        data.Seek(length, TSeekOrigin::Current);
+        ++ItemsLeftOut;
+      } else {
+        std::vector<uint8_t> body;
+        if (!data.ReadBytes(length, body)) return kLoadReadError;
+        FKeptBytes += length;
+        KeepBlock(header, type, std::move(body));
+      }
       FMetaBlocksSize += length + 4;
     }
     if (last) {

@@ -103,6 +103,7 @@ class TMP4Tag {
   void ReadSampleDescription(TStream& stream, const TMP4AtomHeader& stsd);
 
   bool FLoaded = false;
+  int64_t FKeptBytes = 0;  // of the items' values kept, against kMaxKeptTagBytes
   int64_t FFileSize = 0;
   int64_t FAtommdatPosition = -1;
   int64_t FAtommdatSize = 0;

@@ -181,8 +181,11 @@ void TMP4Tag::ReadItem(TStream& stream, int64_t ilstEnd, TMP4Atom& item) {
     TAtomName type;
     std::copy_n(header.begin() + 4, 4, type.begin());
     if (childSize < 8 || childSize > itemEnd - childStart) break;
+    // Past the most bytes kept, values are read over and left empty.
+    const bool keep = FKeptBytes + childSize <= kMaxKeptTagBytes;
+    if (keep) FKeptBytes += childSize;
     if (type == kmean || type == kname) {
-      if (childSize > 8) {
+      if (childSize > 8 && keep) {
         std::vector<uint8_t> body;
         if (!stream.ReadBytes(childSize - 8, body)) break;
         (type == kmean ? item.mean : item.name).Data = TMemoryStream(std::move(body));
@@ -194,7 +197,7 @@ void TMP4Tag::ReadItem(TStream& stream, int64_t ilstEnd, TMP4Atom& item) {
       auto data = std::make_unique<TMP4AtomData>(&item, item.Count());
       data->DataType = LoadBigEndian32(typeAndLocale.data());
       data->Reserved = LoadLittleEndian32(typeAndLocale.data() + 4);
-      if (wantValues && childSize > kDataHeaderSize) {
+      if (wantValues && keep && childSize > kDataHeaderSize) {
         std::vector<uint8_t> value;
         if (!stream.ReadBytes(childSize - kDataHeaderSize, value)) break;
         data->Data = TMemoryStream(std::move(value));
