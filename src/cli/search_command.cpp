@@ -61,30 +61,21 @@ char DecimalSeparator() {
   return separator;
 }
 
-// A second Ctrl-C (or SIGTERM) ends the command at once, whatever its
-// threads are doing (a worker may hang on a dead network mount): no
-// destructor runs, none may wait for them.
-[[noreturn]] void EndAtOnce(int signal) {
-  std::fputs("\n", stderr);
-  ::_exit(128 + signal);
-}
-
 // The longest a signal waits to be taken while the command waits for work.
 constexpr std::chrono::milliseconds kSignalLatency{50};
 
-// Takes a signal that came meanwhile; a repeated one ends the command.
+// Takes the first signal if it came meanwhile (a second one ends the command
+// at once, on the gate's own thread).
 bool SignalCame(TSignalGate& signals, int milliseconds) {
-  const int signal = signals.Wait(milliseconds);
-  if (signal != 0 && signals.Repeated()) EndAtOnce(signal);
-  return signal != 0;
+  return signals.Wait(milliseconds) != 0;
 }
 
 // Runs work on a thread of its own while this thread takes signals: the
-// first sets `cancel`, which the work checks often enough to end within a
-// moment; a second ends the command at once. False when a signal came.
+// first (also one that came before) sets `cancel`, which the work checks
+// often enough to end within a moment. False when a signal came.
 bool RunWatchingSignals(TSignalGate& signals,
                         const std::function<void(const std::atomic<bool>& cancel)>& work) {
-  std::atomic<bool> cancel{false};
+  std::atomic<bool> cancel{signals.FirstSignal() != 0};
   std::mutex lock;
   std::condition_variable ended;
   bool done = false;
@@ -340,11 +331,17 @@ int RunSearchCommand(const TCliOptions& options) {
       if (!options.XmlFile.empty() && !options.XmlToStandardOutput()) {
         std::string error;
         bool saved = false;
-        // The document is made and renamed into place as one step: a signal
-        // meanwhile lets it finish (a moment) and then ends the command.
-        const bool whole = RunWatchingSignals(signals, [&](const std::atomic<bool>&) {
-          saved = SaveResultsXml(groups, failed, ResultsXmlFileName(options.XmlFile), error);
+        const std::filesystem::path xml = ResultsXmlFileName(options.XmlFile);
+        // A signal stops the writing before the document takes its place: a
+        // document there before stays as it was.
+        const bool whole = RunWatchingSignals(signals, [&](const std::atomic<bool>& cancel) {
+          saved = SaveResultsXml(groups, failed, xml, error, &cancel);
         });
+        if (!whole && !saved) {
+          std::fprintf(stderr, "Stopped: the XML document %s was not written.\n",
+                       EscapeField(xml.native()).c_str());
+          return signals.ExitStatus();
+        }
         if (!saved) {
           PrintError(error);
           return kExitFailure;

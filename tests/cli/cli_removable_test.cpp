@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "support/audio_fixtures.h"
@@ -64,11 +65,51 @@ TEST(CliRemovableTest, ListsEveryCopyButTheProtectedOnesEndedByNulBytes) {
   ASSERT_EQ(nul.ExitCode, 0) << nul.Output;
   EXPECT_EQ(Split(nul.Output, '\0'), expected) << nul.Output;
 
-  // One per line otherwise: the name with a line end is the script's own risk.
+  // One per line otherwise, escaped like the listing: a line end in a name
+  // cannot make a second line.
   const auto lines = run({"--removable"});
   ASSERT_EQ(lines.ExitCode, 0) << lines.Output;
-  EXPECT_EQ(std::count(lines.Output.begin(), lines.Output.end(), '\n'), 4) << lines.Output;
+  const std::set<std::string> escaped = {(library / "rock/melody\\nsecond line.mp3").string(),
+                                         (library / "rock/melody.mp3").string(),
+                                         (library / "lossless/melody.flac").string()};
+  EXPECT_EQ(Split(lines.Output, '\n'), escaped) << lines.Output;
   EXPECT_EQ(lines.Output.find('\0'), std::string::npos);
+}
+
+// A protected file reached through a link to its folder, or by a hard link,
+// is the protected file: it is kept, its copy elsewhere goes.
+TEST(CliRemovableTest, AProtectedFileReachedAnotherWayIsNeverListed) {
+  const auto mp3 = Encode("melody20.mp3", 20);
+  struct TCase {
+    const char* Name;
+    std::function<void(const std::filesystem::path& m)> Reach;  // makes view/ reach prot/song.mp3
+  };
+  const TCase cases[] = {
+      {"a linked folder",
+       [](const std::filesystem::path& m) {
+         std::filesystem::create_directory_symlink("../prot", m / "view/dirlink");
+       }},
+      {"a hard link",
+       [](const std::filesystem::path& m) {
+         std::filesystem::create_hard_link(m / "prot/song.mp3", m / "view/song.mp3");
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::TTempDir dir;
+    const auto m = dir / "m";
+    CopyInto(mp3, m / "prot/song.mp3");
+    CopyInto(mp3, m / "other/song.mp3");
+    std::filesystem::create_directories(m / "view");
+    c.Reach(m);
+    const auto result =
+        test::RunCommand({"env", "XDG_CONFIG_HOME=" + (dir / "config").string(), SONALYNE_CLI, "--quiet",
+                          "--min-playtime", "10", "--follow-symlinks", "--removable", "-0", "--protect",
+                          (m / "prot").string(), (m / "view").string(), (m / "other").string()});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(Split(result.Output, '\0'), std::set<std::string>{(m / "other/song.mp3").string()})
+        << result.Output;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,8 +42,10 @@ std::filesystem::path ResultsXmlFileName(const std::filesystem::path& chosen);
 
 // Writes the document to fileName through a temporary file in the same
 // folder and a rename, so a failed save leaves nothing half-written. False and
-// a message that names the file and the reason on failure.
+// a message that names the file and the reason on failure. When cancel is
+// set before the rename, nothing replaces the file and false is returned.
 bool SaveResultsXml(const std::vector<TResultGroup>& groups, const TFailedFiles& failed,
-                    const std::filesystem::path& fileName, std::string& error);
+                    const std::filesystem::path& fileName, std::string& error,
+                    const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace sonalyne

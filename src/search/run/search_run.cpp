@@ -16,6 +16,7 @@
 #include "search/grouping/group_matches.h"
 #include "search/metadata/read_meta_datas.h"
 #include "search/results/file_details.h"
+#include "search/run/changed_files.h"
 #include "search/run/walk_report.h"
 #include "search/workers/compare_thread.h"
 #include "search/workers/file_size.h"
@@ -362,6 +363,9 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
     lister.Execute();
     listSkips += lister.Skips();
   }
+  // Each is named among the files that could not be compared, and counted
+  // there alone.
+  listSkips.UnreadableFiles = 0;
   {
     const std::lock_guard lock(FDisplayLock);
     FWalkSkips = listSkips;
@@ -445,6 +449,7 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
       // Read here only to be kept in the cache; without one, the front
       // ends read them for the grouped files alone.
       FCache ? ReadDetails : TDetailsStepFunction(), [this] { WakeSearchThread(); }, LargestFirst(sizes)};
+  context.Identities.assign(FState.FileList.size(), TFileIdentity());
   // The workers hold the context; none may outlive this frame, whatever happens.
   const TScopeExit joinWorkers([this] { TerminateLoadThreads(); });
   TLoadThreadParameters parameters;
@@ -483,6 +488,7 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   FCachedFiles = FState.CachedCount.load();
   // Stage 2 does not need them; the groups take them at the end.
   FDetails = std::move(FState.Details);
+  FIdentities = std::move(context.Identities);
   return true;
 }
 
@@ -540,6 +546,12 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   TMatchesList& matches = FState.MatchesHolder.Matches();
   matches.resize(FState.MatchesHolder.Count());
   if (request.NonDuplicates) LeaveOutNonDuplicates(matches, *request.NonDuplicates);
+  // A file changed or deleted since it was read is no duplicate of anything:
+  // the groups form without it, and it is named with what could not be compared.
+  if (LeaveOutChangedFiles(matches, FState.FileList, FIdentities, FFailedFiles))
+    std::sort(FFailedFiles.begin(), FFailedFiles.end(),
+              [](const TFailedFile& a, const TFailedFile& b) { return a.FileName < b.FileName; });
+  std::vector<TFileIdentity>().swap(FIdentities);
   // The order one worker would have found them in, so a search gives the same
   // groups in the same order however its workers were scheduled.
   std::stable_sort(matches.begin(), matches.end(), [](const TMatchItem& a, const TMatchItem& b) {
@@ -636,6 +648,7 @@ void TSearchRun::TerminateCompareThreads() {
 
 void TSearchRun::CloseCache(const TSearchRequest* completed) {
   std::vector<TFileDetails>().swap(FDetails);
+  std::vector<TFileIdentity>().swap(FIdentities);
   if (!FCache) return;
   if (completed) {
     const std::vector<std::filesystem::path> roots =

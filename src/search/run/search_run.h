@@ -126,6 +126,9 @@ class TSearchRun {
   std::string FCacheNotice;
   // The details read in stage 1, by file index, until the groups take them.
   std::vector<TFileDetails> FDetails;
+  // By file index, what each file was when stage 1 read it, until the
+  // grouped files have been checked against it.
+  std::vector<TFileIdentity> FIdentities;
   std::string FFailureText;
   TWalkSkips FWalkSkips;  // under FDisplayLock
 
