@@ -165,9 +165,10 @@ bool TLoadThread::ProcessFile(int64_t index) {
     if (FTerminated) return false;
   }
 
-  // Only a file decoded to its end is kept: a damaged or unreadable one is
-  // tried again next time rather than remembered half-read.
-  if (identified && FContext.Decode && code == kDecodeOk) {
+  // Only a file decoded to its end is kept: a damaged or unreadable one, or
+  // one whose audio ends before its header says, is tried again next time
+  // rather than remembered half-read.
+  if (identified && FContext.Decode && code == kDecodeOk && failure.empty()) {
     try {
       TCachedFile cached = CachedFileOf(record, identity);
       cached.HasAcoustic = FContext.DecodeSettings.AcousticFingerprint;
