@@ -16,6 +16,7 @@
 #include "search/grouping/group_matches.h"
 #include "search/metadata/read_meta_datas.h"
 #include "search/results/file_details.h"
+#include "search/run/decode_work.h"
 #include "search/run/walk_report.h"
 #include "search/workers/compare_thread.h"
 #include "search/workers/file_size.h"
@@ -413,11 +414,16 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   const TSearchOptions& options = request.Options;
   const int32_t workers = options.DebugMode ? 1 : (request.Threads > 0 ? request.Threads : ProcessorCount());
   FState.TotalBytes = 0;
+  FState.TotalWork = 0;
   std::vector<int64_t> sizes;
+  std::vector<int64_t> work;
   sizes.reserve(FState.FileList.size());
+  work.reserve(FState.FileList.size());
   for (const auto& fileName : FState.FileList) {
     sizes.push_back(FileSizeOf(fileName));
     FState.TotalBytes += sizes.back();
+    work.push_back(std::llround(EstimatedAudioSeconds(fileName, sizes.back()) * 1000));
+    FState.TotalWork += work.back();
   }
   FState.BytesDone = 0;
   FState.ProcessedCount = 0;
@@ -438,13 +444,14 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   FCache.reset();
   if (!request.CacheFile.empty())
     FCache = TFingerprintCache::Open(request.CacheFile, CacheSettingsKey(decodeSettings), FCacheNotice);
-  TLoadStageContext context{
-      FState, decodeSettings, Decode, ReadTags,
-      [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); }, std::move(hashWanted), sizes,
-      std::vector<std::string>(FState.FileList.size()), FCache.get(),
-      // Read here only to be kept in the cache; without one, the front
-      // ends read them for the grouped files alone.
-      FCache ? ReadDetails : TDetailsStepFunction(), [this] { WakeSearchThread(); }, LargestFirst(sizes)};
+  TLoadStageContext context{FState, decodeSettings, Decode, ReadTags,
+                            [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); },
+                            std::move(hashWanted), sizes, std::vector<std::string>(FState.FileList.size()),
+                            FCache.get(),
+                            // Read here only to be kept in the cache; without one, the front
+                            // ends read them for the grouped files alone.
+                            FCache ? ReadDetails : TDetailsStepFunction(), [this] { WakeSearchThread(); },
+                            LargestFirst(sizes), std::move(work)};
   // The workers hold the context; none may outlive this frame, whatever happens.
   const TScopeExit joinWorkers([this] { TerminateLoadThreads(); });
   TLoadThreadParameters parameters;
@@ -581,11 +588,13 @@ void TSearchRun::MessageLoadProgress(const TWorkLoadMessage& message) {
 void TSearchRun::UpdateLoadProgressInfo() {
   const double elapsed = MonotonicNow() - FProcessingStart;
   // Only the files that are decoded take time worth estimating: those the
-  // cache held are left out of both counts.
-  const int64_t bytesDone = FState.BytesDone;
-  const int64_t totalBytes = FState.TotalBytes - FState.CachedBytes;
+  // cache held are left out of both counts. Work is the audio they hold, not
+  // their bytes: the largest files go first, and they are mostly the
+  // uncompressed ones, whose bytes are decoded fastest.
+  const int64_t workDone = FState.WorkDone;
+  const int64_t totalWork = FState.TotalWork - FState.CachedWork;
   // One count for the bar and the work left, so the two always agree; the
-  // bytes only estimate the time, which large files take more of.
+  // audio only estimates the time, which long files take more of.
   const int64_t filesDone = FState.ProcessedCount;
   const int64_t totalFiles = FState.TotalFiles;
   const std::lock_guard lock(FDisplayLock);
@@ -597,8 +606,8 @@ void TSearchRun::UpdateLoadProgressInfo() {
   }
   // A total of 0 or a count that went below zero (files that vanished count
   // -1) says nothing; the estimate stays as it was.
-  if (totalBytes <= 0 || bytesDone + 1 <= 0) return;
-  const double estimate = elapsed * static_cast<double>(totalBytes) / static_cast<double>(bytesDone + 1);
+  if (totalWork <= 0 || workDone + 1 <= 0) return;
+  const double estimate = elapsed * static_cast<double>(totalWork) / static_cast<double>(workDone + 1);
   const int64_t remaining = SecondsBetween(estimate, elapsed);
   FDisplay.EstimatedTime = remaining < 0 ? kCalculating : DurationText(remaining);
 }

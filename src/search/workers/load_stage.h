@@ -53,6 +53,9 @@ struct TLoadStageContext {
   std::function<void()> WorkerEnded{};
   // File indexes in the order the workers take them; empty: list order.
   std::vector<int64_t> Order{};
+  // By file index, the estimated audio the file holds (milliseconds), added
+  // to the state's WorkDone or CachedWork when the file is done; empty: none.
+  std::vector<int64_t> Work{};
 };
 
 }  // namespace sonalyne

@@ -192,6 +192,7 @@ bool TLoadThread::ProcessFile(int64_t index) {
     if (i < state.Details.size() && details) state.Details[i] = std::move(*details);
     ++state.ProcessedCount;
     state.BytesDone += FileSizeOf(fileName);
+    if (i < FContext.Work.size()) state.WorkDone += FContext.Work[i];
   }
   return !FTerminated;
 }
@@ -231,6 +232,7 @@ bool TLoadThread::StoreCached(size_t index, TCachedFile cached, bool hashWanted)
     ++state.ProcessedCount;
     ++state.CachedCount;
     state.CachedBytes += size;
+    if (index < FContext.Work.size()) state.CachedWork += FContext.Work[index];
   }
   return !FTerminated;
 }

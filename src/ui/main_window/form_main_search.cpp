@@ -7,9 +7,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <system_error>
 
 #include "platform/settings/settings_folder.h"
 #include "search/run/search_run.h"
+#include "search/workers/thread_priority.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/display_text.h"
 #include "ui/common/message_service.h"
@@ -278,7 +280,9 @@ void TFormMain::MessageLoadProgress(const std::filesystem::path& fileName) {
 }
 
 void TFormMain::AskLotOfFiles(int64_t fileCount) {
-  auto* notice = new TFormDialogLotOfFiles(this, fileCount);
+  // Debug mode decodes on one thread.
+  const int32_t workers = FFormSelectLocation->CheckBoxDebugMode->isChecked() ? 1 : ProcessorCount();
+  auto* notice = new TFormDialogLotOfFiles(this, fileCount, workers);
   FLotOfFilesNotice = notice;
   TMessageService::Open(*notice, [this, notice](int result) {
     notice->deleteLater();
