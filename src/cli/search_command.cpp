@@ -173,7 +173,7 @@ bool DescribeGroups(std::vector<TDuplicateGroup> groups, int32_t threads, TSigna
     TResultGroup& out = described.emplace_back();
     for (TMatchMember& member : group.Members) {
       TFileDetails& file = member.Details.FileName.empty() ? details[next++] : member.Details;
-      out.push_back(TResultRow{std::move(file), member.Reason});
+      out.push_back(TResultRow{std::move(file), member.Reason, member.SoundSet, member.UnreadReason});
     }
   }
   return true;

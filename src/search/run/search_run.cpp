@@ -29,6 +29,9 @@ namespace {
 
 constexpr auto kWaitTick = std::chrono::milliseconds(33);
 constexpr const char* kCalculating = "Calculating...";
+// Other names kept for front ends to show; a library of links beyond it is
+// shown without them.
+constexpr size_t kMaxRepeatedPaths = 100000;
 
 // The largest files first (list order among equals): the workers end close
 // together instead of one finishing a long file while the others wait.
@@ -115,6 +118,7 @@ bool TSearchRun::Start(const TSearchRequest& request) {
   }
   FGroups.clear();
   FFailedFiles.clear();
+  FRepeatedPaths.clear();
   FFailureText.clear();
   FCacheNotice.clear();
   FCachedFiles = 0;
@@ -356,6 +360,10 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
   lister.OnUnreadableFile = [this](const std::filesystem::path& fileName) {
     FFailedFiles.push_back(TFailedFile{fileName, "cannot open (Permission denied)"});
   };
+  // The other names of listed files, so front ends can show them.
+  lister.OnRepeatedFile = [this](const std::filesystem::path& fileName, dev_t device, ino_t inode) {
+    if (FRepeatedPaths.size() < kMaxRepeatedPaths) FRepeatedPaths.push_back({fileName, device, inode});
+  };
   TWalkSkips listSkips;
   for (const auto& root : roots) {
     if (Aborted()) break;
@@ -554,6 +562,15 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   });
   FGroups = GroupDuplicates(matches);
   FState.MatchesHolder.Clear();
+  // A grouped file whose sound was not read in full carries why, so no
+  // clean-up takes it for a whole copy.
+  std::unordered_map<std::string, const std::string*> unread;
+  for (const TFailedFile& failed : FFailedFiles)
+    unread.emplace(failed.FileName.native(), &failed.Reason);
+  for (TDuplicateGroup& group : FGroups)
+    for (TMatchMember& member : group.Members)
+      if (const auto it = unread.find(member.FileName.native()); it != unread.end())
+        member.UnreadReason = *it->second;
   // Each grouped file keeps its details and its acoustic fingerprint (a file
   // is in one group at most); everything else the search held goes now.
   for (TDuplicateGroup& group : FGroups) {
@@ -570,6 +587,10 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   std::vector<TFileDetails>().swap(FDetails);
   FreeAudioObjects();
   SetStatus("Loading matching pictures...", false);
+}
+
+std::vector<TRepeatedPath> TSearchRun::RepeatedPaths() const {
+  return FRunning ? std::vector<TRepeatedPath>() : FRepeatedPaths;
 }
 
 void TSearchRun::MessageLoadProgress(const TWorkLoadMessage& message) {
