@@ -151,8 +151,13 @@ class TFormMainSearchTest : public QObject {
     const auto expected =
         std::vector<std::set<std::filesystem::path>>{{files[0], files[1]}, {files[2], files[3]}};
     QCOMPARE(ListedGroups(*window), expected);
-    QCOMPARE(window->ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
-    QCOMPARE(window->ListViewMatches->topLevelItem(1)->text(0), QStringLiteral("Match 2"));
+    // Each header says what the marking rules would free: one copy each.
+    const QRegularExpression header(QStringLiteral("^Match %1: 1 file, [0-9.]+ KB can be freed$"));
+    for (int g = 0; g < 2; ++g)
+      QVERIFY2(QRegularExpression(header.pattern().arg(g + 1))
+                   .match(window->ListViewMatches->topLevelItem(g)->text(0))
+                   .hasMatch(),
+               qPrintable(window->ListViewMatches->topLevelItem(g)->text(0)));
     const QRegularExpression completed(QStringLiteral("^Search completed in \\d\\d:\\d\\d:\\d\\d\\.$"));
     QVERIFY2(completed.match(window->LabelCurrentFileNameValue->text()).hasMatch(),
              qPrintable(window->LabelCurrentFileNameValue->text()));
@@ -175,6 +180,11 @@ class TFormMainSearchTest : public QObject {
     };
     const QTreeWidgetItem* mp3 = row(files[1]);
     QVERIFY(mp3 != nullptr);
+    // Folders below the one searched, the whole path in the tooltip.
+    QCOMPARE(mp3->text(0), QStringLiteral("b/"));
+    QCOMPARE(mp3->toolTip(0), PathToDisplay(files[1]));
+    QCOMPARE(row(files[3])->text(0), QStringLiteral("c/"));
+    QCOMPARE(window->SearchedFolder(), std::filesystem::canonical(library));
     QVERIFY2(mp3->text(3).startsWith(QStringLiteral("00:00:16.")), qPrintable(mp3->text(3)));
     QCOMPARE(mp3->text(4), QStringLiteral("Tone & Co"));
     QCOMPARE(mp3->text(5), QStringLiteral("<A>"));
@@ -200,7 +210,7 @@ class TFormMainSearchTest : public QObject {
     TMessageService::SetNextAnswer(QMessageBox::Cancel);
     window->ToolButtonFind->click();
     QCOMPARE(test::ShownTexts(TMessageKind::Question).last(),
-             QStringLiteral("Match list is not empty.\r\nDo you want to clear the list?"));
+             QStringLiteral("Clear the current results and search again?"));
     QVERIFY(!window->Searching());
     QCOMPARE(window->RowCount(), 4);
 
@@ -209,9 +219,11 @@ class TFormMainSearchTest : public QObject {
     TMessageService::SetNextAnswer(QMessageBox::Yes);
     window->ToolButtonFind->click();
     QCOMPARE(window->LabelSimilarPicturesFoundValue->text(), QStringLiteral("0"));
+    // The last search's outcome is gone from the status bar.
+    QCOMPARE(window->StatusBarPanel0->text(), QString());
     QVERIFY(finished.wait(kSearchTimeout));
     QCOMPARE(ListedGroups(*window), expected);
-    QCOMPARE(window->ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+    QVERIFY(window->ListViewMatches->topLevelItem(0)->text(0).startsWith(QStringLiteral("Match 1: ")));
   }
 
   void FilesThatCouldNotBeComparedAreListedBehindALink() {

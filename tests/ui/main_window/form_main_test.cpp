@@ -182,8 +182,8 @@ class TFormMainTest : public QObject {
     QStringList menus;
     for (const QAction* menu : window.menuBar()->actions())
       if (menu->isVisible()) menus << menu->text();
-    // Alt+F, Alt+M, Alt+O, Alt+H, and a key for every entry.
-    QCOMPARE(menus, (QStringList{"&File", "&Mark", "&Options", "&Help"}));
+    // Alt+F, Alt+M, Alt+V, Alt+O, Alt+H, and a key for every entry.
+    QCOMPARE(menus, (QStringList{"&File", "&Mark", "&View", "&Options", "&Help"}));
     QStringList fileMenu;
     for (const QAction* entry : window.MenuFile->actions())
       fileMenu << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
@@ -232,8 +232,10 @@ class TFormMainTest : public QObject {
 
     QCOMPARE(window.ListViewMatches->topLevelItemCount(), 2);
     QTreeWidgetItem* group = window.ListViewMatches->topLevelItem(0);
-    QCOMPARE(group->text(0), QStringLiteral("Match 1"));
-    QCOMPARE(window.ListViewMatches->topLevelItem(1)->text(0), QStringLiteral("Match 2"));
+    // Without playtimes no copy is whole, so the rules would free nothing.
+    QCOMPARE(group->text(0), QStringLiteral("Match 1: nothing can be freed"));
+    QCOMPARE(window.ListViewMatches->topLevelItem(1)->text(0),
+             QStringLiteral("Match 2: nothing can be freed"));
     QCOMPARE(group->childCount(), 3);
     const QString folderText = QString::fromStdString(folder.native()) + "/";
     QTreeWidgetItem* first = group->child(0);
@@ -364,7 +366,7 @@ class TFormMainTest : public QObject {
       click(2);
       QCOMPARE(NamesIn(window, 0), (QStringList{"c.mp3", "b.mp3", "a.mp3"}));
       QCOMPARE(NamesIn(window, 1), (QStringList{"y.mp3", "x.mp3"}));
-      QCOMPARE(window.ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+      QVERIFY(window.ListViewMatches->topLevelItem(0)->text(0).startsWith(QStringLiteral("Match 1: ")));
       // The selected file is still the selected one.
       QCOMPARE(window.ListViewMatches->currentItem()->text(1), QStringLiteral("b.mp3"));
       QVERIFY(window.ListViewMatches->currentItem()->isSelected());
@@ -420,16 +422,30 @@ class TFormMainTest : public QObject {
     QTest::keyClick(window.ListViewMatches, Qt::Key_Space);
     QCOMPARE(marks(), (QList<bool>{false, false, false}));
 
+    // Delete offers every selected file, as Space marks every selected row;
+    // one file alone is named.
+    TMessageService::ClearScript();
+    TMessageService::SetNextAnswer(QMessageBox::Cancel);
+    QTest::keyClick(window.ListViewMatches, Qt::Key_Delete);
+    QCOMPARE(test::ShownTexts(TMessageKind::Question),
+             QStringList{QStringLiteral("Move 2 selected files (20 Byte) to the trash?")});
+    QVERIFY(std::filesystem::exists(folder / "a.mp3"));
+    group->child(2)->setSelected(false);
     TMessageService::ClearScript();
     TMessageService::SetNextAnswer(QMessageBox::Cancel);
     QTest::keyClick(window.ListViewMatches, Qt::Key_Delete);
     QCOMPARE(test::ShownTexts(TMessageKind::Question),
              QStringList{QStringLiteral("Move \"a.mp3\" (10 Byte) to the trash?")});
-    QVERIFY(std::filesystem::exists(folder / "a.mp3"));
+    group->child(2)->setSelected(true);
     TMessageService::SetNextAnswer(QMessageBox::Yes);
     QTest::keyClick(window.ListViewMatches, Qt::Key_Delete);
     QVERIFY(!std::filesystem::exists(folder / "a.mp3"));
-    QCOMPARE(window.RowCount(), 2);
+    QVERIFY(!std::filesystem::exists(folder / "c.mp3"));
+    // The group kept one file, so it went: no duplicates are left.
+    QCOMPARE(window.RowCount(), 0);
+    QCOMPARE(test::ShownTexts(TMessageKind::Information).last(),
+             QStringLiteral(
+                 "Moved 2 files (20 Byte) to the trash. The space is freed when the trash is emptied."));
   }
 
   void AboutNamesTheVersionLibrariesLicenseAndFolders() {
