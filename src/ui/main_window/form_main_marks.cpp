@@ -141,8 +141,9 @@ int64_t TFormMain::MarkedCount() const {
 }
 
 void TFormMain::ScheduleMarksStatus() {
-  // Marking a thousand rows is one update, not a thousand.
-  if (FMarksStatusPending) return;
+  // Marking a thousand rows is one update, not a thousand; a list being
+  // filled is counted once, when it is full.
+  if (FMarksStatusPending || FFillingList) return;
   FMarksStatusPending = true;
   QTimer::singleShot(0, this,
                      [this] { GuardSlot(this, "UpdateMarksStatus", [this] { UpdateMarksStatus(); }); });
@@ -157,7 +158,11 @@ void TFormMain::UpdateMarkActions() {
 void TFormMain::UpdateMarksStatus() {
   FMarksStatusPending = false;
   // A group whose files are all checkmarked needs a look; the filter follows.
-  RefreshGroups();
+  for (int g = 0; g < ListViewMatches->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* item = ListViewMatches->topLevelItem(g);
+    if (item->type() == TMatchGroupItem::kType) ShowGroupReview(*static_cast<TMatchGroupItem*>(item));
+  }
+  ApplyReviewFilter();
   std::set<std::filesystem::path> files;
   int64_t bytes = 0;
   for (const TMatchRow* row : MatchRowsInListOrder(*ListViewMatches)) {

@@ -235,6 +235,8 @@ void TFormMain::EndSearch() {
   FSearching = false;
   FFillingList = false;
   FStopRequested = false;
+  // The marks' status line, left alone while the list filled.
+  ScheduleMarksStatus();
   ToolButtonFind->setEnabled(true);
   ToolButtonStop->setEnabled(false);
   // A Stop question still open has nothing left to stop.

@@ -62,7 +62,7 @@ void ShowGroupState(TMatchGroupItem& group) {
   const std::vector<TMatchRow*> rows = RowsOfGroup(&group);
   const std::vector<TCopyRole> roles = PlanRows(rows);
   int64_t files = 0, bytes = 0;
-  bool needsReview = EveryRowMarked(group);
+  bool needsReview = false;
   for (size_t i = 0; i < rows.size(); ++i) {
     TMatchRow& row = *rows[i];
     const TFileData& data = row.Data();
@@ -81,12 +81,17 @@ void ShowGroupState(TMatchGroupItem& group) {
       row.setToolTip(kCellMatchReason, hint);
     }
   }
-  if (group.NeedsReview() != needsReview || group.icon(0).isNull() == needsReview) {
-    group.SetNeedsReview(needsReview);
-    group.setIcon(0, needsReview ? ReviewIcon() : QIcon());
-    group.setToolTip(0, needsReview ? Tr("This group needs a look before a clean-up.") : QString());
-  }
+  group.SetRulesReview(needsReview);
+  ShowGroupReview(group);
   group.SetSummary(SummaryText(files, bytes));
+}
+
+void ShowGroupReview(TMatchGroupItem& group) {
+  const bool needsReview = group.RulesReview() || EveryRowMarked(group);
+  if (group.NeedsReview() == needsReview && group.icon(0).isNull() != needsReview) return;
+  group.SetNeedsReview(needsReview);
+  group.setIcon(0, needsReview ? ReviewIcon() : QIcon());
+  group.setToolTip(0, needsReview ? Tr("This group needs a look before a clean-up.") : QString());
 }
 
 bool EveryRowMarked(const TMatchGroupItem& group) {

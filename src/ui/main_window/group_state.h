@@ -28,6 +28,11 @@ std::vector<TCopyRole> PlanRows(const std::vector<TMatchRow*>& rows);
 // low similarity, or every file checkmarked).
 void ShowGroupState(TMatchGroupItem& group);
 
+// Follows the checkmarks alone: whether the group needs a look now that
+// every file of it is checkmarked (or no longer is). Cheap enough for every
+// change of a mark.
+void ShowGroupReview(TMatchGroupItem& group);
+
 // Whether every file of the group is checkmarked: a clean-up would leave it
 // without a copy.
 bool EveryRowMarked(const TMatchGroupItem& group);

@@ -25,9 +25,13 @@ class TMatchGroupItem : public QTreeWidgetItem {
     FSummary = summary;
     ShowCaption();
   }
-  // Whether the group needs a look before a clean-up (the filter's test).
+  // Whether the group needs a look before a clean-up (the filter's test):
+  // for what its files are (RulesReview, which changes only with its rows),
+  // or because every file is checkmarked.
   bool NeedsReview() const { return FNeedsReview; }
   void SetNeedsReview(bool needsReview) { FNeedsReview = needsReview; }
+  bool RulesReview() const { return FRulesReview; }
+  void SetRulesReview(bool rulesReview) { FRulesReview = rulesReview; }
 
  private:
   void ShowCaption();
@@ -35,6 +39,7 @@ class TMatchGroupItem : public QTreeWidgetItem {
   int FGroupId;
   QString FSummary;
   bool FNeedsReview = false;
+  bool FRulesReview = false;
 };
 
 // One file of a group. The row owns its data; deleting the row frees it.

@@ -138,6 +138,9 @@ class TFormMainSearchTest : public QObject {
     CopyFixture(chirpFlac, files[3]);
     CopyFixture(other, files[4]);
     test::WriteFile(library / "d/notes.txt", "not audio");
+    // A second name of the WAV, met after the first: listed once, named in its tooltip.
+    std::filesystem::create_directories(library / "z");
+    std::filesystem::create_hard_link(files[0], library / "z/tone link.wav");
 
     const auto window = ShownWindow();
     QSignalSpy finished(window.get(), &TFormMain::SearchFinished);
@@ -158,7 +161,9 @@ class TFormMainSearchTest : public QObject {
                    .match(window->ListViewMatches->topLevelItem(g)->text(0))
                    .hasMatch(),
                qPrintable(window->ListViewMatches->topLevelItem(g)->text(0)));
-    const QRegularExpression completed(QStringLiteral("^Search completed in \\d\\d:\\d\\d:\\d\\d\\.$"));
+    const QRegularExpression completed(
+        QStringLiteral("^Search completed in \\d\\d:\\d\\d:\\d\\d\\. 1 path was skipped as a hard link or "
+                       "repeated mount\\.$"));
     QVERIFY2(completed.match(window->LabelCurrentFileNameValue->text()).hasMatch(),
              qPrintable(window->LabelCurrentFileNameValue->text()));
     QCOMPARE(window->StatusBarPanel0->text(), window->LabelCurrentFileNameValue->text());
@@ -184,6 +189,11 @@ class TFormMainSearchTest : public QObject {
     QCOMPARE(mp3->text(0), QStringLiteral("b/"));
     QCOMPARE(mp3->toolTip(0), PathToDisplay(files[1]));
     QCOMPARE(row(files[3])->text(0), QStringLiteral("c/"));
+    const QString linkTip = row(files[0])->toolTip(1);
+    QVERIFY2(
+        linkTip.contains(QStringLiteral("This file has 1 other name (a hard link).")) &&
+            linkTip.endsWith(QStringLiteral("Also named:\n") + PathToDisplay(library / "z/tone link.wav")),
+        qPrintable(linkTip));
     QCOMPARE(window->SearchedFolder(), std::filesystem::canonical(library));
     QVERIFY2(mp3->text(3).startsWith(QStringLiteral("00:00:16.")), qPrintable(mp3->text(3)));
     QCOMPARE(mp3->text(4), QStringLiteral("Tone & Co"));
@@ -245,15 +255,19 @@ class TFormMainSearchTest : public QObject {
     // The link opens the list: every file with its reason, copied as lines.
     QString allCopied;
     QString oneCopied;
+    QStringList said;
     int rows = 0;
     TMessageService::SetNextDialogHandler([&](QDialog& dialog) {
       auto& list = dynamic_cast<TFormFailedFiles&>(dialog);
       rows = list.ListViewFailedFiles->topLevelItemCount();
+      said << list.LabelCaption->text();
       list.ButtonCopyClick();
       allCopied = QGuiApplication::clipboard()->text();
+      said << list.LabelStatus->text();
       list.ListViewFailedFiles->topLevelItem(2)->setSelected(true);
       list.ButtonCopyClick();
       oneCopied = QGuiApplication::clipboard()->text();
+      said << list.LabelStatus->text();
       return static_cast<int>(QDialog::Accepted);
     });
     QTest::mouseClick(window->LabelFailedFiles, Qt::LeftButton);
@@ -263,6 +277,12 @@ class TFormMainSearchTest : public QObject {
       expected += PathToDisplay(file) + QStringLiteral("\tnot an audio file\n");
     QCOMPARE(allCopied, expected);
     QCOMPARE(oneCopied, PathToDisplay(files[2]) + QStringLiteral("\tnot an audio file\n"));
+    // What the list means, and what Copy did, in plain sentences.
+    QCOMPARE(said,
+             (QStringList{"3 files could not be compared: their sound could not be read in full. What was "
+                          "read of them was compared, and so were their contents and their tags.",
+                          "Copied 3 files with their reasons to the clipboard.",
+                          "Copied 1 file with its reason to the clipboard."}));
 
     // The next search starts without them.
     AnswerLocationWithFolder(environment.MakeFolder("empty"));
@@ -321,9 +341,10 @@ class TFormMainSearchTest : public QObject {
     QVERIFY(!window->SearchRun().Running());
     QCOMPARE(window->LabelCurrentFileNameValue->text(), QStringLiteral("Search aborted."));
     QCOMPARE(window->StatusBarPanel0->text(), QStringLiteral("Search aborted."));
-    // Both show where the search stopped.
+    // Both show where the search stopped; no time is left to estimate.
     QCOMPARE(window->ProgressBar->value(), 50);
     QCOMPARE(window->LabelWorkLeftValue->text(), QStringLiteral("1"));
+    QCOMPARE(window->LabelEstimatedTimeValue->text(), QString());
     QCOMPARE(window->RowCount(), 0);
     QVERIFY(window->ToolButtonFind->isEnabled());
   }

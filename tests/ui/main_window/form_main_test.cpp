@@ -274,6 +274,47 @@ class TFormMainTest : public QObject {
     QLocale::setDefault(QLocale::c());
   }
 
+  void TheListShowsOddNamesKeepsItsColumnOrderAndOffersMarksOnlyWithFiles() {
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path folder = environment.MakeFolder("music");
+    const std::filesystem::path broken = folder / "first line\nsecond line.mp3";
+    WriteBytes(broken, 10);
+    WriteBytes(folder / "plain.mp3", 10);
+    {
+      TFormMain window;
+      window.show();
+      // Nothing to mark in an empty list.
+      QVERIFY(!window.MenuMark->menuAction()->isEnabled());
+      QVERIFY(!window.ToolButtonMarkCopies->isEnabled());
+      window.AddMatchGroupToList({broken, folder / "plain.mp3"});
+      QVERIFY(window.MenuMark->menuAction()->isEnabled());
+      QVERIFY(window.ToolButtonMarkCopies->isEnabled());
+      // A line break shows as its sign, not as a name cut at the break.
+      const QTreeWidgetItem* row = window.ListViewMatches->topLevelItem(0)->child(0);
+      QCOMPARE(row->text(1), QString::fromUtf8("first line\u240Asecond line.mp3"));
+      QCOMPARE(row->toolTip(1), PathToDisplay(broken));
+
+      // Match reason beside the file name; a column moved stays moved.
+      QHeaderView* header = window.ListViewMatches->header();
+      QCOMPARE(header->logicalIndex(2), 9);
+      header->moveSection(header->visualIndex(7), 0);
+      header->resizeSection(5, 222);
+      // Mark files in folder opens in the folder the next search walks.
+      TMessageService::ClearScript();
+      window.FormSelectLocation().RadioButtonFolder->setChecked(true);
+      window.FormSelectLocation().EditFolder->setText(PathToDisplay(folder));
+      window.MarkFilesInFolder1->trigger();
+      QCOMPARE(TMessageService::Shown().front().Kind, TMessageKind::Folder);
+      QCOMPARE(TMessageService::Shown().front().Text, PathToDisplay(folder));
+      window.close();
+    }
+    TFormMain next;
+    QHeaderView* header = next.ListViewMatches->header();
+    QCOMPARE(header->logicalIndex(0), 7);
+    QCOMPARE(header->logicalIndex(3), 9);
+    QCOMPARE(header->sectionSize(5), 222);
+  }
+
   void TheDetailsAlwaysBelongToTheSelection() {
     const std::filesystem::path tagged = test::EncodeFixture(
         "ui_details_tagged.mp3", {"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-ac", "1",
@@ -462,8 +503,9 @@ class TFormMainTest : public QObject {
     QVERIFY2(shown.startsWith(QStringLiteral("Sonalyne 0.")), qPrintable(shown));
     for (const QString& part :
          {QStringLiteral("Qt 6."), QStringLiteral("FFmpeg "), QStringLiteral("libavcodec "),
-          QStringLiteral("fftw-3"), QStringLiteral("OpenSSL "), QStringLiteral("zlib "),
-          QStringLiteral("pugixml "), QStringLiteral("GPL-3.0-or-later"),
+          QStringLiteral("fftw-3"), QStringLiteral("Chromaprint 1."), QStringLiteral("SQLite 3."),
+          QStringLiteral("OpenSSL "), QStringLiteral("zlib "), QStringLiteral("pugixml "),
+          QStringLiteral("GPL-3.0-or-later"),
           QStringLiteral("Settings: ") + PathToDisplay(environment.SettingsFile()),
           QStringLiteral("Cache: ") +
               PathToDisplay(environment.Home() / "cache/Korvath/Sonalyne/cache.sqlite") +
