@@ -265,9 +265,10 @@ void TFormMain::TrashRows(const std::vector<TMatchRow*>& rows, bool checkmarked)
   QString question = ConfirmTrashText(counted.size(), bytes, checkmarked);
   if (!emptied.isEmpty()) question += QStringLiteral("\r\n\r\n") + EmptiedGroupsText(emptied);
   if (withOtherNames > 0) question += QStringLiteral("\r\n\r\n") + OtherNamesNote(withOtherNames);
-  // Nothing is touched without a Yes.
-  if (TMessageService::Question(this, question, QMessageBox::Yes | QMessageBox::Cancel,
-                                QMessageBox::Cancel) != QMessageBox::Yes)
+  // Nothing is touched without a Yes; a group about to lose every copy is a warning.
+  if (TMessageService::Question(this, question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+                                emptied.isEmpty() ? QMessageBox::Question : QMessageBox::Warning) !=
+      QMessageBox::Yes)
     return;
 
   TTrashJob job(fileNames);
