@@ -37,6 +37,7 @@
 #include "search/text/search_texts.h"
 #include "search/workers/debug_file.h"
 #include "search/workers/file_size.h"
+#include "search/workers/thread_priority.h"
 
 namespace sonalyne {
 namespace {
@@ -163,7 +164,7 @@ bool DescribeGroups(std::vector<TDuplicateGroup> groups, int32_t threads, TSigna
     TResultGroup& out = described.emplace_back();
     for (TMatchMember& member : group.Members) {
       TFileDetails& file = member.Details.FileName.empty() ? details[next++] : member.Details;
-      out.push_back(TResultRow{std::move(file), member.Reason});
+      out.push_back(TResultRow{std::move(file), member.Reason, member.SoundSet, member.UnreadReason});
     }
   }
   return true;
@@ -273,7 +274,10 @@ int RunSearchCommand(const TCliOptions& options) {
     if (phase == TSearchPhase::AwaitingLotOfFilesAnswer && !answered) {
       answered = true;
       progress.Clear();
-      std::fprintf(stderr, "%s\n%s\n", kLotOfFilesHeading, LotOfFilesText(run.FileCount()).c_str());
+      // Debug mode decodes on one thread.
+      const int32_t workers =
+          options.DebugMode ? 1 : (options.Threads > 0 ? options.Threads : ProcessorCount());
+      std::fprintf(stderr, "%s\n%s\n", kLotOfFilesHeading, LotOfFilesText(run.FileCount(), workers).c_str());
       bool proceed = options.AssumeYes;
       if (!proceed && IsTerminal(STDIN_FILENO)) {
         proceed = AskYesNo(kLotOfFilesQuestion, signals, interrupted);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@ std::string XmlLibraryVersionText();
 struct TResultRow {
   TFileDetails Details;
   TMatchReason Reason;
+  // Rows of a group with the same number are copies of one recording by
+  // their sound; a row whose number no other row has is in the group by its
+  // tags alone.
+  int32_t SoundSet = 0;
+  // Why its sound was not read in full ("decoded only to 00:05"); empty
+  // when it was.
+  std::string UnreadReason{};
 };
 
 // One group of the results list: its rows in list order (empty when every

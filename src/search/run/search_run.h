@@ -67,6 +67,10 @@ class TSearchRun {
   int64_t ListedFiles() const { return FListedFiles; }
   // What the last search's file walk passed over (once its listing is done).
   TWalkSkips WalkSkips() const;
+  // After the search: the paths the walk passed over because another path
+  // reached the same file first (hard links, repeated mounts), each with the
+  // file's identity.
+  std::vector<TRepeatedPath> RepeatedPaths() const;
   // Files of the last search whose results came from the fingerprint cache.
   int64_t CachedFiles() const { return FCachedFiles; }
   // What happened to the cache itself (a damaged one moved aside); empty
@@ -131,6 +135,7 @@ class TSearchRun {
   std::vector<TFileIdentity> FIdentities;
   std::string FFailureText;
   TWalkSkips FWalkSkips;  // under FDisplayLock
+  std::vector<TRepeatedPath> FRepeatedPaths;
 
   // Shared with front ends: atomics, and the display under its own lock.
   std::atomic<bool> FRunning{false};

@@ -54,6 +54,9 @@ struct TLoadStageContext {
   std::function<void()> WorkerEnded{};
   // File indexes in the order the workers take them; empty: list order.
   std::vector<int64_t> Order{};
+  // By file index, the estimated audio the file holds (milliseconds), added
+  // to the state's WorkDone or CachedWork when the file is done; empty: none.
+  std::vector<int64_t> Work{};
   // By file index, the identity the file had when its reading began (Size
   // -1 when it could not be looked at), so what is grouped at the end can be
   // checked against what was read. Written under the state's WorkLock; sized

@@ -170,9 +170,10 @@ bool TLoadThread::ProcessFile(int64_t index) {
     details.reset();
   }
 
-  // Only a file decoded to its end is kept: a damaged or unreadable one is
-  // tried again next time rather than remembered half-read.
-  if (identified && !changed && FContext.Cache && FContext.Decode && code == kDecodeOk) {
+  // Only a file decoded to its end is kept: a damaged or unreadable one, or
+  // one whose audio ends before its header says, is tried again next time
+  // rather than remembered half-read.
+  if (identified && !changed && FContext.Cache && FContext.Decode && code == kDecodeOk && failure.empty()) {
     try {
       TCachedFile cached = CachedFileOf(record, identity);
       cached.HasAcoustic = FContext.DecodeSettings.AcousticFingerprint;
@@ -197,6 +198,7 @@ bool TLoadThread::ProcessFile(int64_t index) {
     if (i < FContext.Identities.size() && identified) FContext.Identities[i] = identity;
     ++state.ProcessedCount;
     state.BytesDone += FileSizeOf(fileName);
+    if (i < FContext.Work.size()) state.WorkDone += FContext.Work[i];
   }
   return !FTerminated;
 }
@@ -258,6 +260,7 @@ bool TLoadThread::StoreCached(size_t index, TCachedFile cached, bool hashWanted)
     ++state.ProcessedCount;
     ++state.CachedCount;
     state.CachedBytes += size;
+    if (index < FContext.Work.size()) state.CachedWork += FContext.Work[index];
   }
   return !FTerminated;
 }

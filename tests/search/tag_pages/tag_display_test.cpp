@@ -260,6 +260,11 @@ TEST(TagDisplayTest, FlacAndWmaFilesWithoutPictures) {
   const TRows& wmaRows = PageOf(wmaDisplay.Pages, TTagKind::WMA).Rows;
   EXPECT_NE(std::find(wmaRows.begin(), wmaRows.end(), Row("Author", "Band")), wmaRows.end());
   EXPECT_NE(std::find(wmaRows.begin(), wmaRows.end(), Row("Title", "Song")), wmaRows.end());
+  // The header's duration reads as a time, not as 100-nanosecond units.
+  const auto duration = std::find_if(wmaRows.begin(), wmaRows.end(),
+                                     [](const TTagRow& row) { return row.Caption == "Duration"; });
+  ASSERT_NE(duration, wmaRows.end());
+  EXPECT_EQ(duration->Value.rfind("00:00:0", 0), 0u) << duration->Value;
   EXPECT_FALSE(wmaDisplay.Cover.Found);
 }
 
