@@ -1,5 +1,6 @@
 #include "cli/json_output.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "cli/output_escape.h"
@@ -42,7 +43,9 @@ std::string PathMembers(const std::filesystem::path& path, const std::string& ke
   return members;
 }
 
+// JSON has no infinity nor NaN: a value that is not a number is null.
 std::string Number(double value) {
+  if (!std::isfinite(value)) return "null";
   char text[64];
   std::snprintf(text, sizeof text, "%.3f", value);
   return text;

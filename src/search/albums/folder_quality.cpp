@@ -4,7 +4,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "search/cleanup/best_copy.h"
+#include "search/cleanup/copy_quality.h"
 
 namespace sonalyne {
 

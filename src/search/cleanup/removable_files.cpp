@@ -11,7 +11,7 @@ std::vector<std::filesystem::path> RemovableFiles(const std::vector<TResultGroup
     std::vector<TCopyFacts> copies;
     copies.reserve(group.size());
     for (const TResultRow& row : group)
-      copies.push_back(CopyFactsOf(row.Details, protectedFolders));
+      copies.push_back(CopyFactsOf(row, protectedFolders));
     for (const size_t i : CopiesToMark(copies))
       files.push_back(group[i].Details.FileName);
   }

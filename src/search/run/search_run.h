@@ -71,6 +71,10 @@ class TSearchRun {
   int64_t ListedFiles() const { return FListedFiles; }
   // What the last search's file walk passed over (once its listing is done).
   TWalkSkips WalkSkips() const;
+  // After the search: the paths the walk passed over because another path
+  // reached the same file first (hard links, repeated mounts), each with the
+  // file's identity.
+  std::vector<TRepeatedPath> RepeatedPaths() const;
   // Files of the last search whose results came from the fingerprint cache.
   int64_t CachedFiles() const { return FCachedFiles; }
   // What happened to the cache itself (a damaged one moved aside); empty
@@ -133,8 +137,12 @@ class TSearchRun {
   std::string FCacheNotice;
   // The details read in stage 1, by file index, until the groups take them.
   std::vector<TFileDetails> FDetails;
+  // By file index, what each file was when stage 1 read it, until the
+  // grouped files have been checked against it.
+  std::vector<TFileIdentity> FIdentities;
   std::string FFailureText;
   TWalkSkips FWalkSkips;  // under FDisplayLock
+  std::vector<TRepeatedPath> FRepeatedPaths;
 
   // Shared with front ends: atomics, and the display under its own lock.
   std::atomic<bool> FRunning{false};

@@ -19,6 +19,7 @@
 #include "ui/location/form_select_location.h"
 #include "ui/main_window/agreement_strip.h"
 #include "ui/main_window/form_main.h"
+#include "ui/main_window/match_items.h"
 
 namespace sonalyne {
 
@@ -66,7 +67,8 @@ void TAutoSearch::Finished(TFormMain& window) {
   // The copies marked as a clean-up would, and the first marked file
   // selected, so the information box and the agreement strip show what they
   // do (else the first file); its tag pages, cover and agreement are worked
-  // out in the background, and the picture waits for them.
+  // out in the background, and the picture waits for them. Groups that need
+  // no look are folded, as a person works through a long list.
   window.MarkAllButBestCopy1Click();
   QTreeWidgetItem* chosen = nullptr;
   for (int g = 0; g < window.ListViewMatches->topLevelItemCount() && chosen == nullptr; ++g) {
@@ -76,6 +78,12 @@ void TAutoSearch::Finished(TFormMain& window) {
   }
   if (chosen == nullptr && window.ListViewMatches->topLevelItem(0) != nullptr)
     chosen = window.ListViewMatches->topLevelItem(0)->child(0);
+  for (int g = 0; g < window.ListViewMatches->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* group = window.ListViewMatches->topLevelItem(g);
+    const bool needsReview =
+        group->type() == TMatchGroupItem::kType && static_cast<const TMatchGroupItem*>(group)->NeedsReview();
+    group->setExpanded(needsReview || (chosen != nullptr && chosen->parent() == group));
+  }
   if (chosen != nullptr) window.ListViewMatches->setCurrentItem(chosen);
   WaitForDetails(window);
 }

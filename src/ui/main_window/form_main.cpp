@@ -223,6 +223,12 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   for (int i = 0; i < static_cast<int>(kResultColumns.size()); ++i)
     ListViewMatches->header()->resizeSection(i, kResultColumns[static_cast<size_t>(i)].Width);
   ListViewMatches->header()->setStretchLastSection(false);
+  // Why a file is in its group belongs beside its name, where it is seen
+  // without scrolling; the user may order the columns otherwise, and the
+  // order is kept.
+  ListViewMatches->header()->setSectionsMovable(true);
+  ListViewMatches->header()->moveSection(ListViewMatches->header()->visualIndex(kCellMatchReason),
+                                         kCellFileName + 1);
   // A header click orders the files inside each group; the groups stay.
   ListViewMatches->header()->setSectionsClickable(true);
   ListViewMatches->header()->setSortIndicatorShown(false);
@@ -231,8 +237,9 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   ListViewMatches->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListViewMatches->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListViewMatches->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ListViewMatches->setRootIsDecorated(false);
-  ListViewMatches->setItemsExpandable(false);
+  // Groups fold away: a list of thousands is worked through a group at a time.
+  ListViewMatches->setRootIsDecorated(true);
+  ListViewMatches->setItemsExpandable(true);
   ListViewMatches->setUniformRowHeights(true);
   ListViewMatches->setAllColumnsShowFocus(true);
   // The selection stays visible when the list loses the focus.
@@ -343,6 +350,7 @@ void TFormMain::BuildMenus() {
   Exit1->setObjectName(QStringLiteral("Exit1"));
 
   BuildMarkMenu();
+  BuildViewMenu();
 
   MenuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
   MenuOptions->setObjectName(QStringLiteral("MenuOptions"));
@@ -421,6 +429,7 @@ void TFormMain::ConnectHandlers() {
   });
   ConnectFileActionHandlers();
   ConnectMarkHandlers();
+  ConnectViewHandlers();
   ConnectPlaybackHandlers();
 }
 
@@ -533,6 +542,7 @@ void TFormMain::Exit1Click() {
 }
 
 void TFormMain::ToolButtonSettingsClick() {
+  FFormSettings->BrowseFolder = FolderToBrowse();
   TMessageService::ExecModal(*FFormSettings);
   // The protected folders, the album match and the preferred formats may have changed.
   ApplyProtection();
