@@ -12,13 +12,14 @@
 namespace sonalyne {
 namespace {
 
-// A second of sound tagged as track n of one album; shorter than the
-// minimum playtime, so copies match by their tags alone.
+// Eleven seconds of a melody of its own, tagged as track n of one album:
+// copies of a track match by their sound.
 std::filesystem::path Track(int n, const std::string& extension) {
-  return test::EncodeFixture(
-      "album-track" + std::to_string(n) + extension,
-      {"-f", "lavfi", "-i", "sine=frequency=" + std::to_string(300 + 100 * n) + ":duration=1", "-metadata",
-       "artist=Abc Band", "-metadata", "title=Song " + std::to_string(n)});
+  const std::string melody = "aevalsrc=0.5*sin(2*PI*t*(" + std::to_string(250 + 70 * n) +
+                             "+110*floor(mod(t*2\\," + std::to_string(2 + n) + ")))):s=44100:d=11";
+  return test::EncodeFixture("album-track" + std::to_string(n) + "-melody" + extension,
+                             {"-f", "lavfi", "-i", melody, "-metadata", "artist=Abc Band", "-metadata",
+                              "title=Song " + std::to_string(n)});
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -91,18 +92,15 @@ TEST(CliAlbumsTest, ListsPairsInJsonAndMarksTheOtherFolder) {
   EXPECT_EQ(NulSeparated(removable.Output),
             (std::set<std::string>{(mp3 / "01.mp3").string(), (mp3 / "02.mp3").string(),
                                    (mp3 / "03.mp3").string()}));
+  const std::set<std::string> flacs = {(flac / "01.flac").string(), (flac / "02.flac").string(),
+                                       (flac / "03.flac").string()};
   const auto preferMp3 = run({"--albums", "--removable", "-0", "--prefer", "mp3"});
   ASSERT_EQ(preferMp3.ExitCode, 0) << preferMp3.Output;
-  EXPECT_EQ(NulSeparated(preferMp3.Output),
-            (std::set<std::string>{(flac / "01.flac").string(), (flac / "02.flac").string(),
-                                   (flac / "03.flac").string()}));
-  // Every file of the smaller folder is in the other: a pair even at 100 %.
-  // A third folder with one track in common pairs with neither.
-  std::filesystem::create_directories(library / "single");
-  std::filesystem::copy_file(Track(1, ".mp3"), library / "single" / "01.mp3");
-  const auto withSingle = run({"--albums", "--album-match", "100"});
-  ASSERT_EQ(withSingle.ExitCode, 0) << withSingle.Output;
-  EXPECT_EQ(Lines(withSingle.Output).size(), 3u) << withSingle.Output;
+  EXPECT_EQ(NulSeparated(preferMp3.Output), flacs);
+  // The preferred formats decide in marking the copies of each group too.
+  const auto copies = run({"--removable", "-0", "--prefer", "mp3"});
+  ASSERT_EQ(copies.ExitCode, 0) << copies.Output;
+  EXPECT_EQ(NulSeparated(copies.Output), flacs);
 }
 
 }  // namespace

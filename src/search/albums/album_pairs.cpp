@@ -7,6 +7,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "search/cleanup/best_copy.h"
+
 namespace sonalyne {
 namespace {
 
@@ -61,6 +63,22 @@ bool IsAlbumPair(size_t filesA, int32_t sharedA, size_t filesB, int32_t sharedB,
   }
   return shared >= kMinSharedFiles &&
          static_cast<int64_t>(shared) * 100 >= int64_t{percent} * static_cast<int64_t>(files);
+}
+
+// Whether the kept folder holds a copy of the file that may stand in for
+// it, as the marking rules of a group ask: the same sound (not tags alone),
+// both read in full, and the kept copy whole (nearly as long as this one).
+bool HasWholeCopyIn(const TResultGroup& group, const std::vector<uint32_t>& folderOfRow, uint32_t keptFolder,
+                    const TResultRow& file) {
+  if (!file.UnreadReason.empty()) return false;
+  for (size_t r = 0; r < group.size(); ++r) {
+    const TResultRow& kept = group[r];
+    if (folderOfRow[r] != keptFolder || kept.SoundSet != file.SoundSet || !kept.UnreadReason.empty())
+      continue;
+    const double longest = std::max(kept.Details.PlayTime, file.Details.PlayTime);
+    if (kept.Details.PlayTime >= kWholeCopyShare * longest) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -164,6 +182,7 @@ TAlbumPairs FindAlbumPairs(const std::vector<TResultGroup>& groups, const TFolde
         } else if (folderOfRow[g][r] == pair.B) {
           const TFileDetails& file = groups[g][r].Details;
           if (options.IsProtected && options.IsProtected(file.FileName)) continue;
+          if (!HasWholeCopyIn(groups[g], folderOfRow[g], pair.A, groups[g][r])) continue;
           pair.Pair.Marked.push_back(TAlbumFileRef{g, r});
           pair.Pair.FreedBytes += std::max<int64_t>(0, file.FileSize);
         }

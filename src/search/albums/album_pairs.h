@@ -41,10 +41,12 @@ struct TAlbumPair {
   // Tracks the two hold both: rows of the side-by-side view with a file of
   // each (a group with two files on one side gives two rows).
   int32_t SharedTracks = 0;
-  std::vector<size_t> Groups;         // the groups that hold files of both, in results order
-  std::vector<TAlbumFileRef> Kept;    // A's files in those groups
-  std::vector<TAlbumFileRef> Marked;  // B's files in those groups that are not protected
-  int64_t FreedBytes = 0;             // the size of the marked files
+  std::vector<size_t> Groups;       // the groups that hold files of both, in results order
+  std::vector<TAlbumFileRef> Kept;  // A's files in those groups
+  // B's files in those groups that may go: not protected, and with a copy in
+  // A of the same sound (not tags alone), both read in full, A's whole.
+  std::vector<TAlbumFileRef> Marked;
+  int64_t FreedBytes = 0;  // the size of the marked files
 };
 
 struct TAlbumPairs {

@@ -81,4 +81,17 @@ std::string PreferredFormatsText(const std::vector<std::string>& names) {
   return text;
 }
 
+std::vector<TQualityRule> QualityRulesPreferring(const TPreferredFormats& preferred) {
+  std::vector<TQualityRule> rules;
+  if (!preferred.Empty())
+    rules.emplace_back([preferred](const TQualityFacts& a, const TQualityFacts& b) {
+      const int32_t rankA = preferred.RankOf(a.FileName);
+      const int32_t rankB = preferred.RankOf(b.FileName);
+      return rankA < rankB ? -1 : (rankA > rankB ? 1 : 0);
+    });
+  const std::vector<TQualityRule>& quality = QualityRules();
+  rules.insert(rules.end(), quality.begin(), quality.end());
+  return rules;
+}
+
 }  // namespace sonalyne

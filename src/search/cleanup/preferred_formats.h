@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "search/cleanup/copy_quality.h"
+
 namespace sonalyne {
 
 // The formats the user would rather keep, best first, named like the file
@@ -39,5 +41,10 @@ bool ParsePreferredFormats(std::string_view text, std::vector<std::string>& name
 
 // The list as it is written: "flac,opus,mp3".
 std::string PreferredFormatsText(const std::vector<std::string>& names);
+
+// The quality rules of the copy to keep with the preferred formats deciding
+// first, before lossless over lossy; the rules as they are when the list is
+// empty.
+std::vector<TQualityRule> QualityRulesPreferring(const TPreferredFormats& preferred);
 
 }  // namespace sonalyne

@@ -23,6 +23,7 @@
 #include "platform/audio/audio_error.h"
 #include "platform/settings/ini_file.h"
 #include "platform/settings/settings_folder.h"
+#include "search/cleanup/preferred_formats.h"
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
 #include "ui/about/form_about.h"
@@ -132,9 +133,10 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   FFormSelectLocation = new TFormSelectLocation(this);
   FFormSettings = new TFormSettings(this);
   ConnectHandlers();
-  ApplyProtection();
   const TSearchSettings settings = FFormSettings->CurrentSettings();
+  FQualityRules = QualityRulesPreferring(TPreferredFormats(settings.PreferredFormats));
   ResultsSwitch->SetAlbumOptions(settings.AlbumMatchPercent, settings.PreferredFormats);
+  ApplyProtection();
 }
 
 TFormMain::~TFormMain() {
@@ -545,9 +547,10 @@ void TFormMain::ToolButtonSettingsClick() {
   FFormSettings->BrowseFolder = FolderToBrowse();
   TMessageService::ExecModal(*FFormSettings);
   // The protected folders, the album match and the preferred formats may have changed.
-  ApplyProtection();
   const TSearchSettings settings = FFormSettings->CurrentSettings();
+  FQualityRules = QualityRulesPreferring(TPreferredFormats(settings.PreferredFormats));
   ResultsSwitch->SetAlbumOptions(settings.AlbumMatchPercent, settings.PreferredFormats);
+  ApplyProtection();
 }
 
 void TFormMain::PrivacyPolicy1Click() {

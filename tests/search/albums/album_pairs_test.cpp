@@ -20,6 +20,9 @@ struct TFile {
   int Track = 0;
   const char* Format = kMp3;
   int64_t BitRate = 320000;
+  int32_t SoundSet = 0;     // copies of a track with another number joined it by their tags alone
+  double PlayTime = 200;    // seconds
+  const char* Unread = "";  // why its sound was not read in full
 };
 
 // A library of files in folders, the groups their tracks make and the listing
@@ -38,8 +41,9 @@ TLibrary Library(const std::vector<TFile>& files) {
     details.FileSize = 1000;
     details.Format = file.Format;
     details.BitRateValue = file.BitRate;
+    details.PlayTime = file.PlayTime;
     library.Listed.Add(details.FileName, details.FileSize);
-    if (file.Track != 0) byTrack[file.Track].push_back(TResultRow{details, {}});
+    if (file.Track != 0) byTrack[file.Track].push_back(TResultRow{details, {}, file.SoundSet, file.Unread});
   }
   for (auto& [track, group] : byTrack)
     if (group.size() > 1) library.Groups.push_back(std::move(group));
@@ -154,6 +158,17 @@ TEST(AlbumPairsTest, FolderLayouts) {
     };
     ExpectPairs(Found(Library(layout.Files), options), layout.Pairs);
   }
+}
+
+TEST(AlbumPairsTest, OnlyACopyOfTheSameSoundReadInFullWithAWholeCopyKeptIsMarked) {
+  std::vector<TFile> files = Join({Album("m/flac", 1, 4, kFlac, 900000), Album("m/mp3", 1, 4)});
+  files[5].SoundSet = 1;                      // 02.mp3 matched 02.flac by its tags alone
+  files[2].PlayTime = 100;                    // 03.flac is cut short: it cannot stand in for 03.mp3
+  files[7].Unread = "decoded only to 00:05";  // 04.mp3 was not read in full
+  const auto pairs = Found(Library(files));
+  ASSERT_EQ(pairs.size(), 1u);
+  EXPECT_EQ(pairs[0].Shared, 4);  // they still share four tracks
+  EXPECT_EQ(pairs[0].Marked, std::set<std::string>{"01.mp3"});
 }
 
 TEST(AlbumPairsTest, ThresholdCountsTheSmallerFoldersFilesWithADuplicate) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "search/cleanup/best_copy.h"
+
 namespace sonalyne {
 namespace {
 
@@ -35,6 +37,28 @@ TEST(PreferredFormatsTest, ParsesListsAndNamesAnUnknownEntry) {
   EXPECT_FALSE(ParsePreferredFormats("flac,vinyl", names, error));
   EXPECT_NE(error.find("'vinyl'"), std::string::npos) << error;
   EXPECT_EQ(names, std::vector<std::string>{"mp3"});  // left as it was
+}
+
+TEST(PreferredFormatsTest, ThePreferredFormatChoosesTheCopyToKeepBeforeLossless) {
+  const auto copy = [](const char* name, const char* format, int64_t bitRate) {
+    TCopyFacts facts;
+    facts.Quality.FileName = name;
+    facts.Quality.Format = format;
+    facts.Quality.Lossless = IsLosslessFormat(format, name);
+    facts.Quality.BitRate = bitRate;
+    facts.Quality.PlayTime = 200;
+    return facts;
+  };
+  const std::vector<TCopyFacts> group = {copy("/m/a.flac", "Free Lossless Audio Codec", 900000),
+                                         copy("/m/a.mp3", "MPEG I Layer 3", 128000),
+                                         copy("/m/b.mp3", "MPEG I Layer 3", 320000)};
+  EXPECT_EQ(CopiesToMark(group), (std::vector<size_t>{1, 2}));
+  EXPECT_EQ(CopiesToMark(group, QualityRulesPreferring(TPreferredFormats())), (std::vector<size_t>{1, 2}));
+  // Of two copies in the preferred format the quality rules choose as before.
+  EXPECT_EQ(CopiesToMark(group, QualityRulesPreferring(TPreferredFormats({"mp3"}))),
+            (std::vector<size_t>{0, 1}));
+  EXPECT_EQ(CopiesToMark(group, QualityRulesPreferring(TPreferredFormats({"opus", "flac"}))),
+            (std::vector<size_t>{1, 2}));
 }
 
 }  // namespace

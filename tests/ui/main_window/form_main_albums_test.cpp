@@ -10,7 +10,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <tuple>
 
+#include "search/fingerprint/decode_result.h"
+#include "search/run/search_run.h"
 #include "support/temp_dir.h"
 #include "ui/albums/album_pairs_model.h"
 #include "ui/albums/album_settings.h"
@@ -21,7 +24,6 @@
 #include "ui/main_window/match_items.h"
 #include "ui/settings_dialog/form_settings.h"
 #include "ui/support/match_rows.h"
-#include "ui/support/stand_in_decoder.h"
 #include "ui/support/ui_test_environment.h"
 
 namespace sonalyne {
@@ -59,9 +61,13 @@ class TFormMainAlbumsTest : public QObject {
 
     TFormMain window;
     window.show();
-    test::TStandInDecoder decoder;
-    decoder.HoldAll = false;
-    decoder.InstallIn(window.SearchRun());
+    // A decoder that reads every file in full without sound: equal contents
+    // make the groups.
+    window.SearchRun().Decode = [](TARObject& record, const TARDecodeSettings&, const std::atomic<bool>*) {
+      record.FFTFrameStatsObject = std::make_unique<TFFTFrameStatsObject>();
+      record.PlayTime = 30;
+      return kDecodeOk;
+    };
     QSignalSpy finished(&window, &TFormMain::SearchFinished);
     AnswerLocationWithFolder(library);
     window.ToolButtonFind->click();
@@ -98,6 +104,38 @@ class TFormMainAlbumsTest : public QObject {
                Qt::Unchecked);
     }
     QTRY_COMPARE(window.StatusBarMarks->text(), QStringLiteral("3 files marked (21 Byte)"));
+  }
+
+  void PreferredFormatsChooseTheCopyMarkCopiesKeeps() {
+    const test::TUiTestEnvironment environment;
+    const path music = environment.MakeFolder("music");
+    TFormMain window;
+    window.show();
+    TDuplicateGroup group;
+    std::vector<TFileDetails> details;
+    for (const auto& [name, format, bitRate] :
+         {std::tuple{"a/song.flac", "Free Lossless Audio Codec", 900000},
+          {"b/song.mp3", "MPEG I Layer 3", 320000}}) {
+      test::WriteFile(music / name, name);
+      TFileDetails& file = details.emplace_back();
+      file.FileName = music / name;
+      file.FileSize = 100;
+      file.PlayTime = 200;
+      file.Format = format;
+      file.BitRateValue = bitRate;
+      group.Members.emplace_back().FileName = file.FileName;
+    }
+    window.AddMatchGroupToList(group, details);
+    TMessageService::SetNextDialogHandler([](QDialog& dialog) {
+      auto& settings = dynamic_cast<TFormSettings&>(dialog);
+      settings.AlbumSettings->EditPreferredFormats->setText(QStringLiteral("mp3"));
+      settings.ButtonOKClick();
+      return static_cast<int>(QDialog::Accepted);
+    });
+    window.ToolButtonSettings->click();
+    window.MarkAllButBestCopy1Click();
+    QCOMPARE(test::RowOf(window, music / "a/song.flac")->checkState(0), Qt::Checked);
+    QCOMPARE(test::RowOf(window, music / "b/song.mp3")->checkState(0), Qt::Unchecked);
   }
 };
 
