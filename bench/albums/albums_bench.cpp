@@ -41,7 +41,8 @@ TLibrary MakeLibrary(size_t albums) {
       const std::string track = "/" + std::to_string(t) + " - title";
       TResultGroup group = {Row(name + track + ".flac", "Free Lossless Audio Codec", 900000),
                             Row("/phone" + name + track + ".mp3", "MPEG I Layer 3", 256000)};
-      if (a % 3 == 0 && t <= 8) group.push_back(Row("/backup" + name + track + ".mp3", "MPEG I Layer 3", 192000));
+      if (a % 3 == 0 && t <= 8)
+        group.push_back(Row("/backup" + name + track + ".mp3", "MPEG I Layer 3", 192000));
       if ((a * 12 + static_cast<size_t>(t)) % 10 == 0)
         group.push_back(Row("/music/hits" + std::to_string(a / 20) + track + std::to_string(a) + ".mp3",
                             "MPEG I Layer 3", 320000));
