@@ -107,7 +107,8 @@ TEST(CliRemovableTest, ListsEveryCopyButTheProtectedOnesEndedByNulBytes) {
 }
 
 // A protected file reached through a link to its folder, or by a hard link,
-// is the protected file: it is kept, its copy elsewhere goes.
+// is the protected file: it is never listed, and of the unprotected copies
+// the better one stays.
 TEST(CliRemovableTest, AProtectedFileReachedAnotherWayIsNeverListed) {
   const auto mp3 = Encode("melody20.mp3", 20);
   struct TCase {
@@ -130,6 +131,7 @@ TEST(CliRemovableTest, AProtectedFileReachedAnotherWayIsNeverListed) {
     const auto m = dir / "m";
     CopyInto(mp3, m / "prot/song.mp3");
     CopyInto(mp3, m / "other/song.mp3");
+    CopyInto(mp3, m / "other/song copy.mp3");
     std::filesystem::create_directories(m / "view");
     c.Reach(m);
     const auto result =
@@ -137,7 +139,7 @@ TEST(CliRemovableTest, AProtectedFileReachedAnotherWayIsNeverListed) {
                           "--min-playtime", "10", "--follow-symlinks", "--removable", "-0", "--protect",
                           (m / "prot").string(), (m / "view").string(), (m / "other").string()});
     ASSERT_EQ(result.ExitCode, 0) << result.Output;
-    EXPECT_EQ(Split(result.Output, '\0'), std::set<std::string>{(m / "other/song.mp3").string()})
+    EXPECT_EQ(Split(result.Output, '\0'), std::set<std::string>{(m / "other/song copy.mp3").string()})
         << result.Output;
   }
 }
