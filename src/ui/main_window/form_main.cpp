@@ -23,9 +23,11 @@
 #include "platform/audio/audio_error.h"
 #include "platform/settings/ini_file.h"
 #include "platform/settings/settings_folder.h"
+#include "search/cleanup/preferred_formats.h"
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
 #include "ui/about/form_about.h"
+#include "ui/albums/results_switch.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
 #include "ui/common/elided_label.h"
@@ -131,6 +133,9 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   FFormSelectLocation = new TFormSelectLocation(this);
   FFormSettings = new TFormSettings(this);
   ConnectHandlers();
+  const TSearchSettings settings = FFormSettings->CurrentSettings();
+  FQualityRules = QualityRulesPreferring(TPreferredFormats(settings.PreferredFormats));
+  ResultsSwitch->SetAlbumOptions(settings.AlbumMatchPercent, settings.PreferredFormats);
   ApplyProtection();
 }
 
@@ -301,7 +306,8 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
 
   auto* splitter = new QSplitter(Qt::Horizontal, parent);
   splitter->setObjectName(QStringLiteral("SplitterResults"));
-  splitter->addWidget(ListViewMatches);
+  ResultsSwitch = new TResultsSwitch(ListViewMatches, parent);
+  splitter->addWidget(ResultsSwitch);
   splitter->addWidget(right);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 0);
@@ -540,7 +546,10 @@ void TFormMain::Exit1Click() {
 void TFormMain::ToolButtonSettingsClick() {
   FFormSettings->BrowseFolder = FolderToBrowse();
   TMessageService::ExecModal(*FFormSettings);
-  // The protected folders may have changed.
+  // The protected folders, the album match and the preferred formats may have changed.
+  const TSearchSettings settings = FFormSettings->CurrentSettings();
+  FQualityRules = QualityRulesPreferring(TPreferredFormats(settings.PreferredFormats));
+  ResultsSwitch->SetAlbumOptions(settings.AlbumMatchPercent, settings.PreferredFormats);
   ApplyProtection();
 }
 
