@@ -1,6 +1,45 @@
 # Shared helpers for the project's scripts; sourced, never run on its own.
+# shellcheck shell=bash disable=SC2034 # the package lists are for the scripts that source this
 
 SONALYNE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# Every script stops at the first command that fails (set -e) and then says
+# which step failed, which command, with what status and what to do: a bare
+# exit status tells a user nothing. errtrace carries the trap into functions,
+# inherit_errexit makes a failure inside $(...) stop there too.
+set -o errtrace
+shopt -s inherit_errexit
+# The script as the README names it (scripts/run), wherever it was started from.
+SONALYNE_SCRIPT=$(realpath -m --relative-to="$SONALYNE_ROOT" "$0")
+[[ $SONALYNE_SCRIPT == ../* ]] && SONALYNE_SCRIPT=$0
+SONALYNE_STEP=""
+
+# step DESCRIPTION: names what the script does next, for the message should it
+# fail ("while DESCRIPTION").
+step() {
+  SONALYNE_STEP=$1
+}
+
+report_failure() {
+  local status=$1 command=$2 file=${3#"$SONALYNE_ROOT"/} line=$4
+  # A function that returned its failure: the call is what failed, and the
+  # line holds it.
+  if [[ $command == return* ]] && [ -f "$3" ]; then
+    command=$(sed -n "${line}{s/^[[:space:]]*//;p}" "$3")
+  fi
+  # (No early return here: bash 5.2 warns about a return from a trap's
+  # function inside $(...).)
+  if [ "$BASHPID" != "$$" ]; then
+    # Inside $(...) or ( ... ): the command that failed there; the shell that
+    # started it says the rest.
+    echo "$SONALYNE_SCRIPT: \`$command\` exited with status $status ($file, line $line)." >&2
+  else
+    echo "$SONALYNE_SCRIPT failed${SONALYNE_STEP:+ while $SONALYNE_STEP}: \`$command\` exited with status" \
+      "$status ($file, line $line)." >&2
+    echo "The messages above say why; when that is mended, run $SONALYNE_SCRIPT again." >&2
+  fi
+}
+trap 'report_failure "$?" "$BASH_COMMAND" "${BASH_SOURCE[0]:-$0}" "$LINENO"' ERR
 
 # Debian 12 packages, one list per use, so each command installs only what it
 # needs.
@@ -22,6 +61,8 @@ SONALYNE_BENCH_PACKAGES=(libbenchmark-dev hyperfine ffmpeg)
 SONALYNE_SCREENSHOT_PACKAGES=(ffmpeg xvfb xauth)
 # Building the Debian package and checking it.
 SONALYNE_PACKAGE_PACKAGES=(build-essential debhelper lintian)
+# Making the fresh Debian 12 roots of scripts/check-fresh.
+SONALYNE_FRESH_PACKAGES=(mmdebstrap)
 # Rendering the icon's PNG sizes from its SVG (scripts/icons).
 SONALYNE_ICON_PACKAGES=(librsvg2-bin)
 
@@ -39,7 +80,8 @@ as_root() {
 
 # Runs apt-get as root. While another installation holds the package
 # manager's lock, waits for it (up to SONALYNE_APT_LOCK_WAIT_SECONDS, saying so
-# once) instead of failing. apt-get's own output goes to standard error.
+# once) instead of failing. apt-get's own output goes to standard error; when
+# it fails for a reason the user has to mend first, says what to do.
 apt_get() {
   local log status deadline=$((SECONDS + SONALYNE_APT_LOCK_WAIT_SECONDS)) waiting=""
   log=$(mktemp)
@@ -59,8 +101,13 @@ apt_get() {
       continue
     fi
     cat "$log" >&2
-    if [ "$status" -ne 0 ] && grep -q -e 'Could not get lock' -e 'is another process using it' "$log"; then
-      echo "The other package installation did not finish in time; run this command again when it has." >&2
+    if [ "$status" -ne 0 ]; then
+      if grep -q -e 'Could not get lock' -e 'is another process using it' "$log"; then
+        echo "The other package installation did not finish in time; run this command again when it has." >&2
+      elif grep -q 'dpkg was interrupted' "$log"; then
+        echo "An earlier package installation was interrupted. Finish it with \`sudo dpkg --configure -a\`" \
+          "(as root: \`dpkg --configure -a\`), then run this command again." >&2
+      fi
     fi
     rm -f "$log"
     return "$status"
@@ -69,12 +116,15 @@ apt_get() {
 
 # Prints, one per line, those of the packages given that dpkg does not list as
 # installed: never heard of, removed with their configuration left, half
-# installed or unpacked but not configured. Asks for every package dpkg knows
-# rather than for the ones given, because dpkg-query exits 1 for a name it has
-# never heard of, which on a new machine is every one of them.
+# installed, unpacked or half configured. A package that is installed and only
+# waits for a trigger to run counts as installed: its files are all there.
+# Asks for every package dpkg knows rather than for the ones given, because
+# dpkg-query exits 1 for a name it has never heard of, which on a new machine
+# is every one of them.
 missing_packages() {
   local installed
-  installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' | awk '$2 == "installed" { print $1 }' | sort -u)
+  installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' |
+    awk '$1 == "installed" || $1 == "triggers-pending" || $1 == "triggers-awaited" { print $2 }' | sort -u)
   printf '%s\n' "$@" | sort -u | comm -13 <(printf '%s\n' "$installed") -
 }
 
@@ -88,19 +138,33 @@ ensure_packages() {
   # asked about again until the package database changes.
   local stamp
   stamp="$SONALYNE_ROOT/build/.packages-$(printf '%s\n' "$@" | cksum | cut -d ' ' -f 1)"
-  [ "$stamp" -nt /var/lib/dpkg/status ] && return 0
+  [ "$stamp" -nt "${DPKG_ADMINDIR:-/var/lib/dpkg}/status" ] && return 0
+  if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    echo "$SONALYNE_SCRIPT installs its Debian 12 packages with dpkg and apt-get, and this system has" \
+      "neither; install these by hand: $*" >&2
+    return 1
+  fi
   local missing
   missing=$(missing_packages "$@")
   if [ -n "$missing" ]; then
     # shellcheck disable=SC2086 # one package name per word
     echo "Installing missing packages:" $missing >&2
-    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
-      echo "Installing packages needs root: run this command as root once, or install sudo." >&2
-      return 1
+    if [ "$(id -u)" -ne 0 ]; then
+      if ! command -v sudo >/dev/null; then
+        echo "Installing packages needs root: run this command as root once, or install sudo." >&2
+        return 1
+      fi
+      # Asks for the password (when sudo wants one) before anything else, so
+      # a refusal is not mistaken for a network or archive fault.
+      sudo -v || {
+        echo "Installing packages needs root, and sudo refused: run this command as root once, or" \
+          "ask whoever administers this machine to install the packages above." >&2
+        return 1
+      }
     fi
     apt_get update -q || {
-      echo "Could not update the package lists: check the network connection to the Debian archive" \
-        "and /etc/apt/sources.list, then run this command again." >&2
+      echo "Could not update the package lists: apt-get's messages above say why (often the network" \
+        "connection to the Debian archive or /etc/apt/sources.list). Run this command again when that is mended." >&2
       return 1
     }
     # shellcheck disable=SC2086
@@ -112,11 +176,13 @@ ensure_packages() {
     missing=$(missing_packages "$@")
     if [ -n "$missing" ]; then
       # shellcheck disable=SC2086
-      echo "apt-get succeeded, yet these packages are still not installed:" $missing >&2
+      echo "apt-get reported success, yet these packages are still not installed:" $missing"." \
+        "\`dpkg -l\` shows their state; install them by hand, then run this command again." >&2
       return 1
     fi
   fi
-  mkdir -p "$SONALYNE_ROOT/build" && touch "$stamp"
+  mkdir -p "$SONALYNE_ROOT/build"
+  touch "$stamp"
 }
 
 # Configures (when needed) and builds one build folder.

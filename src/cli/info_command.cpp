@@ -8,6 +8,8 @@
 
 #include "cli/output_escape.h"
 #include "cli/search_command.h"
+#include "platform/audio/audio_error.h"
+#include "platform/audio/decode_stream.h"
 #include "platform/io/file_stream.h"
 #include "platform/io/open_file.h"
 #include "search/results/file_details.h"
@@ -79,6 +81,17 @@ void PrintTagDisplay(const TTagDisplay& display) {
               Printable(cover.Description, "    ").c_str());
 }
 
+// Whether the decoder, as a search opens it, finds no audio in the file;
+// `reason` then says what it found instead.
+bool NotAnAudioFile(const std::filesystem::path& fileName, std::string& reason) {
+  ClearAudioError();
+  if (TDecodeStream::Open(fileName, kOpenDecode)) return false;
+  const auto error = static_cast<TAudioError>(AudioErrorCode());
+  if (error != TAudioError::FileFormat && error != TAudioError::Codec) return false;
+  reason = AudioErrorText();
+  return true;
+}
+
 }  // namespace
 
 int RunInfoCommand(const std::vector<std::string>& args) {
@@ -109,11 +122,12 @@ int RunInfoCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "sonalyne-cli info: no file given\n%s", kInfoUsage);
     return kExitUsage;
   }
-  const auto details = ReadFileDetails(files);
+  auto details = ReadFileDetails(files);
   int status = kExitOk;
   for (size_t i = 0; i < details.size(); ++i) {
-    const TFileDetails& file = details[i];
+    TFileDetails& file = details[i];
     int error = 0;
+    std::string notAudio;
     if (!TFileStream::Open(file.FileName, &error)) {
       // A FIFO or a device is never read: one would block, the other never end.
       if (error == kNotRegularFile)
@@ -122,6 +136,13 @@ int RunInfoCommand(const std::vector<std::string>& args) {
       else
         std::fprintf(stderr, "sonalyne-cli info: cannot read '%s': %s\n",
                      EscapeField(file.FileName.native()).c_str(), std::strerror(error));
+      status = kExitFailure;
+    } else if (NotAnAudioFile(file.FileName, notAudio)) {
+      // What a search would not compare is no audio file here either; its
+      // extension names no format.
+      std::fprintf(stderr, "sonalyne-cli info: '%s' is not an audio file (%s)\n",
+                   EscapeField(file.FileName.native()).c_str(), EscapeField(notAudio).c_str());
+      file.Format.clear();
       status = kExitFailure;
     }
     std::printf(

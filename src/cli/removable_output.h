@@ -18,8 +18,9 @@ std::vector<std::filesystem::path> CliProtectedFolders(const TCliOptions& option
 std::vector<std::filesystem::path> CliRemovableFiles(const std::vector<TResultGroup>& groups,
                                                      const TCliOptions& options);
 
-// Each path as its bytes followed by a line end, or by a NUL byte when
-// nullTerminated: a name may hold any byte but NUL, a line end included.
+// Each path escaped as a field of the listing (EscapeField) followed by a
+// line end, or as its bytes followed by a NUL byte when nullTerminated: a
+// name may hold any byte but NUL, a line end included.
 std::string RemovableText(const std::vector<std::filesystem::path>& files, bool nullTerminated);
 
 }  // namespace sonalyne

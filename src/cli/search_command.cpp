@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "cli/album_output.h"
 #include "cli/crash_report.h"
 #include "cli/json_output.h"
 #include "cli/output_escape.h"
@@ -37,6 +38,7 @@
 #include "search/text/search_texts.h"
 #include "search/workers/debug_file.h"
 #include "search/workers/file_size.h"
+#include "search/workers/thread_priority.h"
 
 namespace sonalyne {
 namespace {
@@ -61,30 +63,21 @@ char DecimalSeparator() {
   return separator;
 }
 
-// A second Ctrl-C (or SIGTERM) ends the command at once, whatever its
-// threads are doing (a worker may hang on a dead network mount): no
-// destructor runs, none may wait for them.
-[[noreturn]] void EndAtOnce(int signal) {
-  std::fputs("\n", stderr);
-  ::_exit(128 + signal);
-}
-
 // The longest a signal waits to be taken while the command waits for work.
 constexpr std::chrono::milliseconds kSignalLatency{50};
 
-// Takes a signal that came meanwhile; a repeated one ends the command.
+// Takes the first signal if it came meanwhile (a second one ends the command
+// at once, on the gate's own thread).
 bool SignalCame(TSignalGate& signals, int milliseconds) {
-  const int signal = signals.Wait(milliseconds);
-  if (signal != 0 && signals.Repeated()) EndAtOnce(signal);
-  return signal != 0;
+  return signals.Wait(milliseconds) != 0;
 }
 
 // Runs work on a thread of its own while this thread takes signals: the
-// first sets `cancel`, which the work checks often enough to end within a
-// moment; a second ends the command at once. False when a signal came.
+// first (also one that came before) sets `cancel`, which the work checks
+// often enough to end within a moment. False when a signal came.
 bool RunWatchingSignals(TSignalGate& signals,
                         const std::function<void(const std::atomic<bool>& cancel)>& work) {
-  std::atomic<bool> cancel{false};
+  std::atomic<bool> cancel{signals.FirstSignal() != 0};
   std::mutex lock;
   std::condition_variable ended;
   bool done = false;
@@ -172,7 +165,7 @@ bool DescribeGroups(std::vector<TDuplicateGroup> groups, int32_t threads, TSigna
     TResultGroup& out = described.emplace_back();
     for (TMatchMember& member : group.Members) {
       TFileDetails& file = member.Details.FileName.empty() ? details[next++] : member.Details;
-      out.push_back(TResultRow{std::move(file), member.Reason});
+      out.push_back(TResultRow{std::move(file), member.Reason, member.SoundSet, member.UnreadReason});
     }
   }
   return true;
@@ -284,7 +277,10 @@ int RunSearchCommand(const TCliOptions& options) {
     if (phase == TSearchPhase::AwaitingLotOfFilesAnswer && !answered) {
       answered = true;
       progress.Clear();
-      std::fprintf(stderr, "%s\n%s\n", kLotOfFilesHeading, LotOfFilesText(run.FileCount()).c_str());
+      // Debug mode decodes on one thread.
+      const int32_t workers =
+          options.DebugMode ? 1 : (options.Threads > 0 ? options.Threads : ProcessorCount());
+      std::fprintf(stderr, "%s\n%s\n", kLotOfFilesHeading, LotOfFilesText(run.FileCount(), workers).c_str());
       bool proceed = options.AssumeYes;
       if (!proceed && IsTerminal(STDIN_FILENO)) {
         proceed = AskYesNo(kLotOfFilesQuestion, signals, interrupted);
@@ -313,23 +309,35 @@ int RunSearchCommand(const TCliOptions& options) {
       size_t files = 0;
       for (const auto& group : groups)
         files += group.size();
+      // Album pairs come from the groups alone; only asked for, they cost nothing.
+      TAlbumPairs albums;
+      if (options.Albums || options.Json) albums = CliAlbumPairs(groups, run.TakeFolderFiles(), options);
       // The status ends with what the walk passed over, if anything.
       std::string summary = std::to_string(groups.size()) + (groups.size() == 1 ? " group" : " groups") +
                             " of duplicates (" + std::to_string(files) + " files) among " +
                             std::to_string(run.ListedFiles()) + " audio files. " + display.Status;
+      if (options.Albums)
+        summary = std::to_string(albums.Pairs.size()) +
+                  (albums.Pairs.size() == 1 ? " album pair" : " album pairs") + " from " + summary;
       if (!failed.empty()) summary += " " + FailedFilesText(failed.size()) + ".";
       if (options.Removable) {
         // Standard output holds nothing but the paths, for a pipe.
-        const std::vector<std::filesystem::path> removable = CliRemovableFiles(groups, options);
+        const std::vector<std::filesystem::path> removable =
+            options.Albums ? AlbumRemovableFiles(albums, groups) : CliRemovableFiles(groups, options);
         out.Write(RemovableText(removable, options.NullTerminated));
         summary += " " + std::to_string(removable.size()) + " removable.";
       } else if (options.Json) {
         out.Write(ResultsJsonText(
             groups, failed,
             TJsonSummary{run.ListedFiles(), run.DurationSeconds(), display.Status, run.WalkSkips(),
-                         run.ComparedPairs(), run.RememberedPairs(), run.FingerprintPairs()}));
+                         run.ComparedPairs(), run.RememberedPairs(), run.FingerprintPairs()},
+            albums));
       } else if (options.XmlToStandardOutput()) {
         out.Write(ResultsXmlText(groups, failed));
+      } else if (options.Albums) {
+        out.Write(AlbumListing(albums, separator));
+        if (!albums.Pairs.empty()) out.Write("\n");
+        out.Write(EscapeField(summary) + "\n");
       } else {
         out.Write(GroupListing(groups, separator));
         if (!groups.empty()) out.Write("\n");
@@ -343,11 +351,17 @@ int RunSearchCommand(const TCliOptions& options) {
       if (!options.XmlFile.empty() && !options.XmlToStandardOutput()) {
         std::string error;
         bool saved = false;
-        // The document is made and renamed into place as one step: a signal
-        // meanwhile lets it finish (a moment) and then ends the command.
-        const bool whole = RunWatchingSignals(signals, [&](const std::atomic<bool>&) {
-          saved = SaveResultsXml(groups, failed, ResultsXmlFileName(options.XmlFile), error);
+        const std::filesystem::path xml = ResultsXmlFileName(options.XmlFile);
+        // A signal stops the writing before the document takes its place: a
+        // document there before stays as it was.
+        const bool whole = RunWatchingSignals(signals, [&](const std::atomic<bool>& cancel) {
+          saved = SaveResultsXml(groups, failed, xml, error, &cancel);
         });
+        if (!whole && !saved) {
+          std::fprintf(stderr, "Stopped: the XML document %s was not written.\n",
+                       EscapeField(xml.native()).c_str());
+          return signals.ExitStatus();
+        }
         if (!saved) {
           PrintError(error);
           return kExitFailure;

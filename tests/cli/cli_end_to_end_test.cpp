@@ -160,6 +160,17 @@ TEST(CliEndToEndTest, InfoPrintsOneBlockPerFileAndFailsForAMissingOne) {
       << result.Output;
   EXPECT_NE(result.Output.find("cannot read"), std::string::npos);
 
+  // Text named like audio is no audio file, for info as for a search.
+  test::WriteFile(dir / "notes.mp3", "just some text\n");
+  result = RunCli(dir, {"info", (dir / "notes.mp3").string()});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_NE(
+      result.Output.find("sonalyne-cli info: '" + (dir / "notes.mp3").string() + "' is not an audio file ("),
+      std::string::npos)
+      << result.Output;
+  EXPECT_NE(result.Output.find("File: " + (dir / "notes.mp3").string() + "\nFormat: \n"), std::string::npos)
+      << result.Output;
+
   result = RunCli(dir, {"--xml", (dir / "no-such-folder" / "r.xml").string(), dir.Path().string()});
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_NE(result.Output.find("cannot write"), std::string::npos) << result.Output;

@@ -45,11 +45,14 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
   const std::string mp3 = test::ReadFile(Tone("tone12.mp3", {"-c:a", "libmp3lame"}));
   const std::string flac = test::ReadFile(Tone("tone12.flac", {"-c:a", "flac"}));
   const std::string ogg = test::ReadFile(Tone("tone12.ogg", {"-c:a", "libvorbis"}));
+  const std::string m4a = test::ReadFile(Tone("tone12_titled.m4a", {"-c:a", "aac", "-metadata", "title=x"}));
+  const std::string wav = test::ReadFile(Tone("tone12.wav", {"-c:a", "pcm_s16le"}));
   struct TCase {
     std::string Name;
     std::function<void(const std::filesystem::path& folder)> Make;
     std::string InfoShows;  // a line `info` prints for the first file
-    // 1 for a file without audio: it is named as one that could not be compared.
+    // 1 for a file without audio: it is named as one that could not be
+    // compared, and info says it is not an audio file.
     int SearchStatus = 0;
   };
   const std::vector<TCase> cases = {
@@ -75,6 +78,29 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
          test::WriteFile(folder / "comments.ogg", test::OggVorbisWithComments(ogg, 100000));
        },
        "Format: Ogg Vorbis"},
+      {"eight mp3 files behind compressed titles of 16 MB",
+       [&](const std::filesystem::path& folder) {
+         const std::string file = test::CompressedTitleTag(std::string(16'000'000, 'x')) + mp3;
+         for (int i = 0; i < 8; ++i)
+           test::WriteFile(folder / ("title" + std::to_string(i) + ".mp3"), file);
+       },
+       "Format: MPEG I Layer 3"},
+      {"m4a with 20,000 empty title items",
+       [&](const std::filesystem::path& folder) {
+         test::WriteFile(folder / "items.m4a", test::Mp4WithEmptyItems(m4a, 20000));
+       },
+       "Format: MPEG 4"},
+      // FFmpeg decodes both, so they are audio files, however many blocks and chunks come first.
+      {"flac with 5,000 metadata blocks",
+       [&](const std::filesystem::path& folder) {
+         test::WriteFile(folder / "blocks.flac", test::FlacWithPaddingBlocks(flac, 5000));
+       },
+       "Format: Free Lossless Audio Codec"},
+      {"wav with 1,000,000 JUNK chunks",
+       [&](const std::filesystem::path& folder) {
+         test::WriteFile(folder / "junk.wav", test::WaveWithJunkChunks(wav, 1000000));
+       },
+       "Format: WAV PCM"},
       {"50 GB wav of zero chunks",
        [&](const std::filesystem::path& folder) {
          test::WriteZeroChunkWave(folder / "zeros.wav", uint64_t{50} << 30);
@@ -96,7 +122,7 @@ TEST_F(HostileFilesTest, BoundedMemoryAndTimeForEachCraftedFile) {
     const auto shown = RunCli(info);
     EXPECT_FALSE(shown.TimedOut || shown.OverMemory)
         << "info: " << shown.PeakResidentBytes / (1 << 20) << " MiB at most";
-    EXPECT_EQ(shown.ExitCode, 0) << shown.Output.substr(0, 2000);
+    EXPECT_EQ(shown.ExitCode, c.SearchStatus) << shown.Output.substr(0, 2000);
     EXPECT_NE(shown.Output.find(c.InfoShows), std::string::npos) << shown.Output.substr(0, 2000);
 
     const auto searched = RunCli({"--quiet", "--threads", "4", folder.string()});
@@ -160,8 +186,9 @@ TEST_F(HostileFilesTest, DeepTreesAreSearchedAndWhatCannotBeReadIsReported) {
   asAnyone.WithoutRootPowers = true;
   const auto skipped = RunCli({"--quiet", "--min-playtime", "10", library.string()}, asAnyone);
   EXPECT_EQ(skipped.ExitCode, 1) << skipped.Output.substr(0, 500);
+  // The unreadable file counts once: among the files that could not be compared, with its reason.
   EXPECT_NE(skipped.Output.find(". 1 folder could not be read. 1 folder could be listed but not entered. 1 "
-                                "audio file could not be read. 1 file could not be compared.\n"),
+                                "file could not be compared.\n"),
             std::string::npos)
       << skipped.Output.substr(0, 500);
   // The file is named with the reason.

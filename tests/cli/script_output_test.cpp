@@ -4,13 +4,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <limits>
 #include <pugixml.hpp>
 #include <thread>
 
+#include "cli/json_output.h"
 #include "cli/output_escape.h"
 #include "search/workers/debug_file.h"
 #include "support/audio_fixtures.h"
@@ -19,6 +22,21 @@
 
 namespace sonalyne {
 namespace {
+
+// JSON has no infinity nor NaN: a playtime that is not a finite number (a
+// damaged value from anywhere) is null, and the document stays JSON.
+TEST(JsonOutputTest, ANumberThatIsNotFiniteIsNull) {
+  for (const double playtime :
+       {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    TResultRow row;
+    row.Details.FileName = "/music/a.mp3";
+    row.Details.PlayTime = playtime;
+    const std::string json = ResultsJsonText({{row}}, {}, TJsonSummary{});
+    EXPECT_NE(json.find("\"playtime\": null, \"playtime_text\": \"00:00:00.00\""), std::string::npos) << json;
+    EXPECT_EQ(json.find("inf"), std::string::npos) << json;
+    EXPECT_EQ(json.find("nan"), std::string::npos) << json;
+  }
+}
 
 // What bash's printf '%b' makes of each text: the way back the README gives.
 std::vector<std::string> PrintfB(const std::vector<std::string>& texts) {
@@ -287,6 +305,122 @@ TEST_F(ScriptOutputTest, SignalsEndTheSearchWithTheirOwnStatus) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal, not by itself";
     EXPECT_EQ(WEXITSTATUS(status), c.Status);
   }
+}
+
+// The command with its standard output into a pipe of one page that nobody
+// reads yet, and standard error into a file.
+struct TBlockedRun {
+  pid_t Pid = -1;
+  int Output = -1;  // the pipe's reading end
+};
+
+TBlockedRun StartWithBlockedOutput(const std::filesystem::path& home, const std::vector<std::string>& args) {
+  int pipeEnds[2];
+  if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
+  ::fcntl(pipeEnds[1], F_SETPIPE_SZ, 4096);
+  std::vector<std::string> argv = {SONALYNE_CLI};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> pointers;
+  for (auto& arg : argv)
+    pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+  std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + (home / "config").string()};
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (std::string_view(*entry).rfind("XDG_CONFIG_HOME=", 0) != 0) environment.emplace_back(*entry);
+  std::vector<char*> variables;
+  for (auto& variable : environment)
+    variables.push_back(variable.data());
+  variables.push_back(nullptr);
+  const std::string errors = (home / "stderr").string();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(pipeEnds[1], STDOUT_FILENO);
+    const int error = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(error, STDERR_FILENO);
+    ::execve(pointers[0], pointers.data(), variables.data());
+    ::_exit(127);
+  }
+  ::close(pipeEnds[1]);
+  return {pid, pipeEnds[0]};
+}
+
+// Waits, within a bound that catches a hang and measures nothing, until the
+// pipe is full: the command is then held in its write.
+bool WaitUntilFull(const TBlockedRun& run) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  int queued = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (::ioctl(run.Output, FIONREAD, &queued) == 0 && queued >= 4096) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// The exit status once the command ended by itself; -1 when it had to be
+// killed at the bound.
+int EndStatus(pid_t pid) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Copies of one tune in folders with long names: a listing larger than the pipe.
+void MakeLongListing(const std::filesystem::path& library) {
+  const auto tune = test::EncodeFixture("script-tune20.mp3", [] {
+    auto args = test::TuneInput(0, 20);
+    args.insert(args.end(), {"-c:a", "libmp3lame"});
+    return args;
+  }());
+  for (int i = 0; i < 14; ++i) {
+    const auto folder = library / (std::to_string(i) + std::string(200, 'f'));
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(tune, folder / "tune.mp3");
+  }
+}
+
+// A second Ctrl-C (here SIGTERM after it) ends the command while its
+// standard output is held by a reader that does not read.
+TEST_F(ScriptOutputTest, ASecondSignalEndsTheCommandWhileItsOutputIsBlocked) {
+  MakeLongListing(Library);
+  const TBlockedRun run = StartWithBlockedOutput(Dir.Path(), {"--quiet", "--no-cache", Library.string()});
+  ASSERT_GT(run.Pid, 0);
+  ASSERT_TRUE(WaitUntilFull(run));
+  ::kill(run.Pid, SIGINT);
+  ::kill(run.Pid, SIGTERM);
+  EXPECT_EQ(EndStatus(run.Pid), 143);
+  ::close(run.Output);
+}
+
+// Ctrl-C while the listing is written: the XML document that would follow
+// is not written, the one there before stays, and the command says so.
+TEST_F(ScriptOutputTest, CtrlCBeforeTheXmlDocumentIsInPlaceLeavesNoNewDocument) {
+  MakeLongListing(Library);
+  const auto xml = Dir / "results.xml";
+  test::WriteFile(xml, "the document of an earlier search");
+  const TBlockedRun run =
+      StartWithBlockedOutput(Dir.Path(), {"--quiet", "--no-cache", "--xml", xml.string(), Library.string()});
+  ASSERT_GT(run.Pid, 0);
+  ASSERT_TRUE(WaitUntilFull(run));
+  ::kill(run.Pid, SIGINT);
+  // Read what is left, so the listing ends and the command goes on.
+  char buffer[4096];
+  while (::read(run.Output, buffer, sizeof buffer) > 0) {
+  }
+  ::close(run.Output);
+  EXPECT_EQ(EndStatus(run.Pid), 130);
+  EXPECT_EQ(test::ReadFile(xml), "the document of an earlier search");
+  EXPECT_NE(test::ReadFile(Dir / "stderr")
+                .find("Stopped: the XML document " + xml.string() + " was not written.\n"),
+            std::string::npos)
+      << test::ReadFile(Dir / "stderr");
 }
 
 TEST_F(ScriptOutputTest, TheFileACrashLeftInDebugModeIsNamedAtTheNextStart) {

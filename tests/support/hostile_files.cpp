@@ -199,6 +199,76 @@ std::string OggVorbisWithComments(std::string_view ogg, int count) {
   return out + std::string(ogg.substr(position));
 }
 
+std::string CompressedTitleTag(std::string_view text) {
+  std::string plain = std::string(1, '\x03') + std::string(text);  // UTF-8
+  uLongf packedSize = compressBound(static_cast<uLong>(plain.size()));
+  std::string packed(packedSize, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+            reinterpret_cast<const Bytef*>(plain.data()), static_cast<uLong>(plain.size()),
+            Z_BEST_COMPRESSION);
+  packed.resize(packedSize);
+  const std::string body = Synchsafe(static_cast<uint32_t>(plain.size())) + packed;
+  // Version 2.4 flags: compression (0x0008) and data length indicator (0x0001).
+  const std::string frame =
+      "TIT2" + Synchsafe(static_cast<uint32_t>(body.size())) + std::string("\x00\x09", 2) + body;
+  return std::string("ID3\x04\x00\x00", 6) + Synchsafe(static_cast<uint32_t>(frame.size())) + frame;
+}
+
+std::string Mp4WithEmptyItems(std::string_view mp4, int count) {
+  std::string out(mp4);
+  const auto sizeAt = [&](size_t at) {
+    return static_cast<uint32_t>(
+        static_cast<uint8_t>(out.at(at)) << 24 | static_cast<uint8_t>(out.at(at + 1)) << 16 |
+        static_cast<uint8_t>(out.at(at + 2)) << 8 | static_cast<uint8_t>(out.at(at + 3)));
+  };
+  // The child of type `type` among the atoms from `from` to `to`.
+  const auto find = [&](size_t from, size_t to, std::string_view type) {
+    for (size_t at = from; at + 8 <= to && sizeAt(at) >= 8; at += sizeAt(at))
+      if (out.compare(at + 4, 4, type) == 0) return at;
+    throw std::runtime_error("no " + std::string(type) + " atom");
+  };
+  std::vector<size_t> path = {find(0, out.size(), "moov")};
+  if (path[0] + sizeAt(path[0]) != out.size()) throw std::runtime_error("moov is not last");
+  path.push_back(find(path[0] + 8, path[0] + sizeAt(path[0]), "udta"));
+  path.push_back(find(path[1] + 8, path[1] + sizeAt(path[1]), "meta"));
+  path.push_back(find(path[2] + 12, path[2] + sizeAt(path[2]), "ilst"));
+  std::string items;
+  items.reserve(static_cast<size_t>(count) * 8);
+  for (int i = 0; i < count; ++i)
+    items += BigEndian32(8) + "\xA9nam";
+  const size_t end = path[3] + sizeAt(path[3]);
+  for (const size_t at : path)
+    out.replace(at, 4, BigEndian32(sizeAt(at) + static_cast<uint32_t>(items.size())));
+  out.insert(end, items);
+  return out;
+}
+
+std::string FlacWithPaddingBlocks(std::string_view flac, int count) {
+  if (flac.substr(0, 4) != "fLaC") throw std::runtime_error("not a FLAC file");
+  const size_t streamInfoEnd = 4 + 4 + 34;
+  std::string out(flac.substr(0, streamInfoEnd));
+  out[4] = static_cast<char>(out[4] & 0x7F);
+  std::string padding;
+  for (int i = 0; i < count; ++i)
+    padding += std::string("\x01\x00\x00\x00", 4);
+  // Whether STREAMINFO was the last block: then the last padding block is.
+  if (static_cast<uint8_t>(flac[4]) & 0x80) padding[padding.size() - 4] = '\x81';
+  return out + padding + std::string(flac.substr(streamInfoEnd));
+}
+
+std::string WaveWithJunkChunks(std::string_view wave, int count) {
+  const size_t data = wave.find("data");
+  if (wave.substr(0, 4) != "RIFF" || data == std::string_view::npos)
+    throw std::runtime_error("not a WAV file");
+  std::string junk;
+  junk.reserve(static_cast<size_t>(count) * 8);
+  for (int i = 0; i < count; ++i)
+    junk += "JUNK" + LittleEndian32(0);
+  std::string out = std::string(wave.substr(0, data)) + junk + std::string(wave.substr(data));
+  out.replace(4, 4, LittleEndian32(static_cast<uint32_t>(out.size() - 8)));
+  return out;
+}
+
 void WriteSparseFile(const std::filesystem::path& path, std::string_view head, uint64_t size) {
   std::filesystem::create_directories(path.parent_path());
   {

@@ -29,6 +29,20 @@ std::string FlacWithComments(std::string_view flac, int count);
 // comments (paged again, checksums and all).
 std::string OggVorbisWithComments(std::string_view ogg, int count);
 
+// An ID3v2.4 tag with one TIT2 frame flagged compressed holding `text`, which
+// zlib shrinks to a few thousandth of its size when it is one letter repeated.
+std::string CompressedTitleTag(std::string_view text);
+
+// The MP4 file (its moov atom last, with udta/meta/ilst) with `count` empty
+// "©nam" items added to its item list.
+std::string Mp4WithEmptyItems(std::string_view mp4, int count);
+
+// The FLAC file with `count` empty padding blocks after its STREAMINFO block.
+std::string FlacWithPaddingBlocks(std::string_view flac, int count);
+
+// The WAV file with `count` empty JUNK chunks before its data chunk.
+std::string WaveWithJunkChunks(std::string_view wave, int count);
+
 // A sparse file of `size` bytes that starts with `head` and is zeros after it.
 void WriteSparseFile(const std::filesystem::path& path, std::string_view head, uint64_t size);
 

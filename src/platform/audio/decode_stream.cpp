@@ -95,6 +95,7 @@ bool TDecodeStream::Start(const std::filesystem::path& path, uint32_t flags) {
   }
   FInfo.SampleRate = static_cast<uint32_t>(rate);
   FInfo.Channels = static_cast<uint32_t>(channels);
+  if (FSource->LengthFromHeader()) FStatedFrames = FSource->StatedFrames(rate);
 
   // Lossy decoders carry history from frame to frame (overlap, bit
   // reservoir); after a seek they need some audio before the target.
@@ -398,6 +399,11 @@ int64_t TDecodeStream::GetLength() const {
 int64_t TDecodeStream::GetPosition() const {
   ClearAudioError();
   return PositionSamples() * FBytesPerSample;
+}
+
+double TDecodeStream::StatedSeconds() const {
+  if (FStatedFrames < 0 || FInfo.SampleRate == 0) return -1.0;
+  return static_cast<double>(FStatedFrames) / FInfo.SampleRate;
 }
 
 double TDecodeStream::BytesToSeconds(int64_t bytes) const {

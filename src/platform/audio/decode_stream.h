@@ -51,6 +51,10 @@ class TDecodeStream {
   // a read from the start would have returned there. False (error Position)
   // outside 0..GetLength() or when the stream cannot get there.
   bool SetPosition(int64_t bytes);
+  // The length the file's header states, in seconds; -1 when it states none
+  // (or the length is only a guess from the file's size). A file cut short
+  // decodes to less than this.
+  double StatedSeconds() const;
   // Seconds of a byte count; negative for a negative count.
   double BytesToSeconds(int64_t bytes) const;
 
@@ -89,6 +93,7 @@ class TDecodeStream {
   TChannelInfo FInfo;
   int FBytesPerSample = 4;
   int64_t FLengthFrames = 0;
+  int64_t FStatedFrames = -1;  // what the header says; -1 when it says nothing
   int64_t FEndFrame = -1;      // where the container says the audio ends; -1 when it is not known exactly
   int64_t FPrerollFrames = 0;  // decoded and dropped before a seek target, for codecs that need history
 

@@ -127,6 +127,10 @@ int64_t TMediaSource::StatedFrames(int sampleRate) const {
   return -1;
 }
 
+bool TMediaSource::LengthFromHeader() const {
+  return FFormat->duration_estimation_method == AVFMT_DURATION_FROM_STREAM;
+}
+
 bool TMediaSource::ReadPacket(AVPacket& packet) {
   for (;;) {
     av_packet_unref(&packet);

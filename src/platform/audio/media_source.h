@@ -49,6 +49,9 @@ class TMediaSource {
   // The length the container states, in sample frames at sampleRate; -1 when
   // it states none. Only an estimate for many formats.
   int64_t StatedFrames(int sampleRate) const;
+  // Whether that length is what the file's header says, not a guess from
+  // its size and bit rate.
+  bool LengthFromHeader() const;
 
   // Moves the demuxer to a point at or before timestamp (in the stream's time
   // base) and empties the decoder. False when the demuxer cannot seek there.

@@ -13,8 +13,12 @@ namespace sonalyne::audio_detail {
 namespace {
 
 // Chunks or metadata blocks walked before the audio data is found. Real
-// files have a handful; a walk that gets this far is walking garbage.
-constexpr int kMaxHeaderEntries = 4096;
+// files have a handful, but FFmpeg reads any number: a walk that gets this
+// far leaves the rest of the file as it is, for FFmpeg to read its own way.
+constexpr int kMaxHeaderEntries = 1 << 20;
+// The structure is read through a window of this many bytes, so walking a
+// million small chunks is not a million reads of the file.
+constexpr int64_t kReadWindow = 64 << 10;
 // How far into an Ogg file the header packets are looked for.
 constexpr int64_t kMaxOggScanBytes = int64_t{16} << 20;
 constexpr size_t kMaxOggStreams = 16;
@@ -34,12 +38,23 @@ class TReader {
   int64_t Size() const { return FSize; }
 
   // Exactly count bytes at offset, or false.
-  bool Read(int64_t offset, void* out, int64_t count) const {
+  bool Read(int64_t offset, void* out, int64_t count) {
     if (offset < 0 || count < 0 || offset > FSize - count) return false;
-    return FStream.SetPosition(offset) && FStream.ReadExact(out, count);
+    if (count > kReadWindow) return FStream.SetPosition(offset) && FStream.ReadExact(out, count);
+    if (offset < FWindowStart || offset + count > FWindowStart + static_cast<int64_t>(FWindow.size())) {
+      const int64_t length = std::min(kReadWindow, FSize - offset);
+      FWindow.resize(static_cast<size_t>(length));
+      FWindowStart = offset;
+      if (!FStream.SetPosition(offset) || !FStream.ReadExact(FWindow.data(), length)) {
+        FWindow.clear();
+        return false;
+      }
+    }
+    std::memcpy(out, FWindow.data() + (offset - FWindowStart), static_cast<size_t>(count));
+    return true;
   }
 
-  bool Is(int64_t offset, std::string_view text) const {
+  bool Is(int64_t offset, std::string_view text) {
     uint8_t bytes[8];
     return text.size() <= sizeof bytes && Read(offset, bytes, static_cast<int64_t>(text.size())) &&
            std::memcmp(bytes, text.data(), text.size()) == 0;
@@ -48,6 +63,8 @@ class TReader {
  private:
   TStream& FStream;
   int64_t FSize;
+  std::vector<uint8_t> FWindow;  // the file's bytes from FWindowStart on
+  int64_t FWindowStart = 0;
 };
 
 // Chunk identifiers are four printable ASCII characters; anything else means
@@ -113,9 +130,7 @@ class TPlanner {
   }
 
  private:
-  void Patch(int64_t offset, std::vector<uint8_t> bytes) {
-    FView.Patches.push_back({offset, std::move(bytes)});
-  }
+  void Patch(int64_t offset, TPatchBytes bytes) { FView.Patches.push_back({offset, bytes}); }
 
   // Consecutive ID3v2 tags at the start, each recognised as FFmpeg would.
   void SkipLeadingId3v2() {
@@ -130,8 +145,7 @@ class TPlanner {
   }
 
   // Vorbis comments and pictures become padding: the block sizes stay, so
-  // the walk to the audio frames is the same. Thousands of blocks are no
-  // metadata but a walk through garbage, which ends the view.
+  // the walk to the audio frames is the same.
   void PlanFlac(int64_t position) {
     for (int n = 0; n < kMaxHeaderEntries; ++n) {
       uint8_t header[4];
@@ -142,13 +156,13 @@ class TPlanner {
       if (header[0] & 0x80) return;
       position += 4 + static_cast<int64_t>(LoadBigEndian24(header + 1));
     }
-    FView.End = std::min(FView.End, position);
   }
 
   // Walks RIFF-style chunks from `position` to `end`, calling visit(position,
   // id, size) for each; visit returns false to end the walk. A chunk that is
-  // not a chunk, or too many of them, ends the view there: the demuxer would
-  // otherwise walk the same garbage, eight bytes at a time.
+  // not a chunk ends the view there: the demuxer would otherwise walk the
+  // same garbage, eight bytes at a time. Past the most chunks walked, the
+  // rest is left to the demuxer.
   template <typename TVisit>
   void WalkChunks(int64_t position, int64_t end, bool bigEndian, int sizeBytes, TVisit&& visit) {
     const int headerSize = 4 + sizeBytes;
@@ -167,7 +181,6 @@ class TPlanner {
       if (size > static_cast<uint64_t>(end - body)) return;
       position = body + static_cast<int64_t>(size + (size & 1));
     }
-    FView.End = std::min(FView.End, position);
   }
 
   // Only what decoding needs stays visible before the audio data; the view
@@ -194,8 +207,8 @@ class TPlanner {
           FView.End = body + static_cast<int64_t>(dataSize);
         return false;
       }
-      if (!IdIs(id, "fmt ") && !IdIs(id, "fact") && !IdIs(id, "XMA2"))
-        Patch(position, {kJunk.begin(), kJunk.end()});
+      if (!IdIs(id, "fmt ") && !IdIs(id, "fact") && !IdIs(id, "XMA2") && !IdIs(id, "JUNK"))
+        Patch(position, TPatchBytes(kJunk));
       return true;
     });
   }
@@ -203,7 +216,7 @@ class TPlanner {
   void PlanAiff(int64_t start) {
     WalkChunks(start + 12, FView.End, true, 4, [&](int64_t position, const uint8_t* id, uint64_t) {
       if (IdIs(id, "ID3 ") || IdIs(id, "NAME") || IdIs(id, "AUTH") || IdIs(id, "(c) ") || IdIs(id, "ANNO"))
-        Patch(position, {kJunk.begin(), kJunk.end()});
+        Patch(position, TPatchBytes(kJunk));
       return true;
     });
   }
@@ -212,13 +225,12 @@ class TPlanner {
   void PlanDsf(int64_t start) {
     uint8_t pointer[8];
     if (FReader.Read(start + 20, pointer, 8) && LoadLittleEndian64(pointer) != 0)
-      Patch(start + 20, std::vector<uint8_t>(8, 0));
+      Patch(start + 20, {0, 0, 0, 0, 0, 0, 0, 0});
   }
 
   void PlanDff(int64_t start) {
     WalkChunks(start + 16, FView.End, true, 8, [&](int64_t position, const uint8_t* id, uint64_t) {
-      if (IdIs(id, "ID3 ") || IdIs(id, "COMT") || IdIs(id, "DIIN"))
-        Patch(position, {kJunk.begin(), kJunk.end()});
+      if (IdIs(id, "ID3 ") || IdIs(id, "COMT") || IdIs(id, "DIIN")) Patch(position, TPatchBytes(kJunk));
       return true;
     });
   }

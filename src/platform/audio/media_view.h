@@ -10,16 +10,43 @@
 // read as padding. Chunk walks end where the chunks stop making sense, so a
 // file of zeros is not walked eight bytes at a time.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "platform/io/stream.h"
 
 namespace sonalyne::audio_detail {
 
+// The few bytes one patch puts in place (a chunk identifier, a block type, a
+// pointer, a checksum), held inline: a file of a million chunks costs no
+// million allocations.
+class TPatchBytes {
+ public:
+  static constexpr size_t kCapacity = 8;
+
+  TPatchBytes() = default;
+  TPatchBytes(std::initializer_list<uint8_t> bytes) : TPatchBytes(std::span(bytes.begin(), bytes.size())) {}
+  explicit TPatchBytes(std::span<const uint8_t> bytes)
+      : FSize(static_cast<uint8_t>(std::min(bytes.size(), kCapacity))) {
+    std::copy_n(bytes.begin(), FSize, FBytes.begin());
+  }
+
+  size_t size() const { return FSize; }
+  const uint8_t* data() const { return FBytes.data(); }
+  uint8_t operator[](size_t index) const { return FBytes[index]; }
+
+ private:
+  std::array<uint8_t, kCapacity> FBytes{};
+  uint8_t FSize = 0;
+};
+
 struct TBytePatch {
   int64_t Offset = 0;  // in the file
-  std::vector<uint8_t> Bytes;
+  TPatchBytes Bytes;
 };
 
 struct TMediaView {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace sonalyne {
@@ -147,6 +148,37 @@ TDatabase TDatabase::Open(const std::filesystem::path& fileName, bool readOnly, 
   if (code != SQLITE_OK) return TDatabase();
   sqlite3_busy_timeout(handle, busyMilliseconds);
   return database;
+}
+
+TDatabase TDatabase::OpenUnchanging(const std::filesystem::path& fileName, TDatabaseError& error) {
+  // The file's name goes into a URI: every byte but the unreserved ones and
+  // the separators is written as %HH.
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : fileName.native()) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
+        c == '.' || c == '_' || c == '~') {
+      uri.push_back(static_cast<char>(c));
+    } else {
+      uri += {'%', kHex[c >> 4], kHex[c & 0x0F]};
+    }
+  }
+  uri += "?immutable=1";
+  sqlite3* handle = nullptr;
+  const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  const int code = sqlite3_open_v2(uri.c_str(), &handle, flags, nullptr);
+  TDatabase database(handle);
+  error = ErrorOf(code);
+  if (code != SQLITE_OK) return TDatabase();
+  return database;
+}
+
+TDatabase TDatabase::OpenForReading(const std::filesystem::path& fileName, int busyMilliseconds,
+                                    TDatabaseError& error) {
+  TDatabase database = Open(fileName, true, busyMilliseconds, error);
+  if (!database.Valid()) return database;
+  if (database.QueryInt("PRAGMA user_version", error) || error == TDatabaseError::Damaged) return database;
+  return OpenUnchanging(fileName, error);
 }
 
 bool TDatabase::ReadOnly() const {

@@ -123,4 +123,8 @@ double TAcousticFingerprinter::ItemSeconds() {
   return static_cast<double>(kItemSamples) / kWorkingRate;
 }
 
+std::string AcousticLibraryVersionText() {
+  return std::string("Chromaprint ") + chromaprint_get_version();
+}
+
 }  // namespace sonalyne

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace sonalyne {
@@ -55,5 +56,9 @@ class TAcousticFingerprinter {
   std::vector<int16_t> FPending;  // samples at the working rate not yet handed to the library
   bool FFailed = false;
 };
+
+// The acoustic fingerprint library and its version, as a person reads it
+// ("Chromaprint 1.5.1").
+std::string AcousticLibraryVersionText();
 
 }  // namespace sonalyne

@@ -27,7 +27,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& fileName, std::string_view bytes, std::string* error) {
+bool WriteFileAtomically(const std::filesystem::path& fileName, std::string_view bytes, std::string* error,
+                         const std::atomic<bool>* cancel) {
   std::error_code ec;
   std::filesystem::path target = fileName;
   if (std::filesystem::is_symlink(fileName, ec)) {
@@ -49,6 +50,10 @@ bool WriteFileAtomically(const std::filesystem::path& fileName, std::string_view
   const mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
   ::fchmod(fd.Get(), mode);
   if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0) return fail("Cannot write");
+  if (cancel && cancel->load()) {
+    errno = ECANCELED;
+    return fail("Stopped before writing");
+  }
   if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("Cannot replace");
   return true;
 }

@@ -45,4 +45,8 @@ std::string CacheSettingsKey(const TARDecodeSettings& settings) {
          " format=" + std::to_string(kFingerprintFormatVersion);
 }
 
+bool SettingsKeyTrimsSilence(const std::string& settingsKey) {
+  return settingsKey.find(" trim=1 ") != std::string::npos;
+}
+
 }  // namespace sonalyne

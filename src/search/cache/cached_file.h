@@ -55,5 +55,7 @@ void FillRecord(const TCachedFile& cached, bool wantAcoustic, TARObject& record)
 // and the other compare settings are not in it, so changing them keeps the
 // cache.
 std::string CacheSettingsKey(const TARDecodeSettings& settings);
+// Whether the rows of a settings key were made with silence trimmed.
+bool SettingsKeyTrimsSilence(const std::string& settingsKey);
 
 }  // namespace sonalyne

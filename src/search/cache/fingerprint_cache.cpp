@@ -8,20 +8,23 @@
 #include <ctime>
 #include <system_error>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/io/open_file.h"
+#include "search/cache/cached_value_checks.h"
 #include "search/cache/fingerprint_codec.h"
 
 namespace sonalyne {
 namespace {
 
 // The table layout; a database of another layout is started afresh.
-constexpr int64_t kSchemaVersion = 1;
+constexpr int64_t kSchemaVersion = 2;
 // How long a connection waits for another program's write to end before it
 // gives up on one statement (a reader then misses, the writer retries later).
 constexpr int kBusyMilliseconds = 5000;
-// Rows per transaction: enough that the commit's cost is spread thin.
-constexpr size_t kBatchRows = 256;
+// Rows per transaction: enough that the commit's cost is spread thin, few
+// enough that a search killed at any moment loses little of what it did.
+constexpr size_t kBatchRows = 64;
 // A batch is written at the latest this long after its first row came.
 constexpr auto kBatchDelay = std::chrono::milliseconds(500);
 // The writer far behind (another program holding the lock for long) drops
@@ -44,6 +47,7 @@ constexpr const char* kCreateTable =
     " hash TEXT, artist TEXT, title TEXT,"
     " has_details INTEGER, details_play_time REAL, bit_rate TEXT, details_artist TEXT, details_title TEXT,"
     " album TEXT, format TEXT, audio_size INTEGER, bit_rate_value INTEGER, has_cover INTEGER,"
+    " changed_ns INTEGER NOT NULL, born_ns INTEGER NOT NULL,"
     " PRIMARY KEY(path, settings)) WITHOUT ROWID";
 
 // The stored columns after path and settings, in the order of both statements.
@@ -53,8 +57,8 @@ constexpr const char* kColumns =
     " peak_count, min_freq, max_freq, freq_mean, freq_std_dev, amplitude_mean, amplitude_std_dev, peaks,"
     " has_acoustic, acoustic, hash, artist, title,"
     " has_details, details_play_time, bit_rate, details_artist, details_title, album, format, audio_size,"
-    " bit_rate_value, has_cover";
-constexpr int kColumnCount = 37;
+    " bit_rate_value, has_cover, changed_ns, born_ns";
+constexpr int kColumnCount = 39;
 
 std::string SelectSql() {
   return std::string("SELECT ") + kColumns + " FROM fingerprints WHERE path = ?1 AND settings = ?2";
@@ -101,15 +105,25 @@ std::filesystem::path MoveAside(const std::filesystem::path& fileName) {
 
 // Opens the file and makes sure it holds a table this build can use.
 // `error` is Damaged when the file is not a usable database.
-TDatabase OpenReady(const std::filesystem::path& fileName, bool& readOnly, TDatabaseError& error) {
+TDatabase OpenReady(const std::filesystem::path& fileName, bool& readOnly, bool& unchanging,
+                    TDatabaseError& error) {
   TDatabase database = TDatabase::Open(fileName, false, kBusyMilliseconds, error);
   readOnly = false;
+  unchanging = false;
   if (!database.Valid() || database.ReadOnly()) {
     std::error_code exists;
     if (!std::filesystem::exists(fileName, exists)) return TDatabase();
     database = TDatabase::Open(fileName, true, kBusyMilliseconds, error);
     readOnly = true;
     if (!database.Valid()) return TDatabase();
+    // In a folder nobody may write, the write-ahead journal's shared memory
+    // cannot be made, so not even reading works the ordinary way; nor can
+    // anyone change the database there, so it is read as it stands.
+    if (!database.QueryInt("PRAGMA user_version", error) && error != TDatabaseError::Damaged) {
+      database = TDatabase::OpenUnchanging(fileName, error);
+      unchanging = true;
+      if (!database.Valid()) return TDatabase();
+    }
   }
   if (!readOnly) {
     // Several programs may read while one writes; a change of mode that
@@ -154,6 +168,23 @@ TDatabase OpenReady(const std::filesystem::path& fileName, bool& readOnly, TData
   return database;
 }
 
+// Said once, when the cache closes: a failed write stops the writing for
+// the rest of the search, which goes on without it.
+std::string WriteFailedNotice(TDatabaseError error) {
+  switch (error) {
+    case TDatabaseError::None:
+      return {};
+    case TDatabaseError::Full:
+      return "The fingerprint cache could not be written: the disk is full. This search's results were not "
+             "kept.";
+    case TDatabaseError::ReadOnly:
+      return "The fingerprint cache could not be written: it is read-only. This search's results were not "
+             "kept.";
+    default:
+      return "The fingerprint cache could not be written. This search's results were not kept.";
+  }
+}
+
 std::string DamagedNotice(const std::filesystem::path& aside) {
   return "The fingerprint cache was damaged; it was moved to " + aside.native() +
          " and a new one was started.";
@@ -177,6 +208,8 @@ std::optional<TCachedFile> TCacheReader::Lookup(const std::filesystem::path& fil
   stored.Inode = static_cast<uint64_t>(row.ColumnInt(1));
   stored.Size = row.ColumnInt(2);
   stored.ModifiedNs = row.ColumnInt(3);
+  stored.ChangedNs = row.ColumnInt(37);
+  stored.BornNs = row.ColumnInt(38);
   const bool hasAcoustic = row.ColumnInt(22) != 0;
   if (stored != identity || (wantAcoustic && !hasAcoustic)) {
     FSelect.Reset();
@@ -239,16 +272,19 @@ std::optional<TCachedFile> TCacheReader::Lookup(const std::filesystem::path& fil
     cached.Details = std::move(details);
   }
   FSelect.Reset();
-  // A row that cannot be read back is recomputed (and replaced).
-  if (!usable) return std::nullopt;
+  // A row that cannot be read back, or holds values no decoding gives, is
+  // recomputed (and replaced).
+  if (!usable || !CachedValuesPlausible(cached, FCache.FTrimmed)) return std::nullopt;
   return cached;
 }
 
 TFingerprintCache::TFingerprintCache(std::filesystem::path fileName, std::string settingsKey,
-                                     TDatabase database, bool readOnly)
+                                     TDatabase database, bool readOnly, bool unchanging)
     : FFileName(std::move(fileName)),
       FSettingsKey(std::move(settingsKey)),
+      FTrimmed(SettingsKeyTrimsSilence(FSettingsKey)),
       FReadOnly(readOnly),
+      FUnchanging(unchanging),
       FDatabase(std::move(database)) {
   if (!FReadOnly) {
     TDatabaseError error = TDatabaseError::None;
@@ -264,16 +300,21 @@ std::unique_ptr<TFingerprintCache> TFingerprintCache::Open(const std::filesystem
   std::error_code folderError;
   if (fileName.has_parent_path()) std::filesystem::create_directories(fileName.parent_path(), folderError);
   bool readOnly = false;
+  bool unchanging = false;
   TDatabaseError error = TDatabaseError::None;
-  TDatabase database = OpenReady(fileName, readOnly, error);
+  TDatabase database = OpenReady(fileName, readOnly, unchanging, error);
   if (!database.Valid() && error == TDatabaseError::Damaged) {
     database = TDatabase();
     notice = DamagedNotice(MoveAside(fileName));
-    database = OpenReady(fileName, readOnly, error);
+    database = OpenReady(fileName, readOnly, unchanging, error);
   }
   if (!database.Valid()) return nullptr;
+  if (readOnly)
+    notice +=
+        std::string(notice.empty() ? "" : " ") +
+        "The fingerprint cache cannot be written: it was read, but this search's results were not kept.";
   return std::unique_ptr<TFingerprintCache>(
-      new TFingerprintCache(fileName, settingsKey, std::move(database), readOnly));
+      new TFingerprintCache(fileName, settingsKey, std::move(database), readOnly, unchanging));
 }
 
 TFingerprintCache::~TFingerprintCache() {
@@ -283,7 +324,8 @@ TFingerprintCache::~TFingerprintCache() {
 
 std::unique_ptr<TCacheReader> TFingerprintCache::OpenReader() {
   TDatabaseError error = TDatabaseError::None;
-  TDatabase database = TDatabase::Open(FFileName, FReadOnly, kBusyMilliseconds, error);
+  TDatabase database = FUnchanging ? TDatabase::OpenUnchanging(FFileName, error)
+                                   : TDatabase::Open(FFileName, FReadOnly, kBusyMilliseconds, error);
   if (!database.Valid()) return nullptr;
   TStatement select = database.Prepare(SelectSql(), error);
   if (!select.Valid()) {
@@ -306,7 +348,8 @@ void TFingerprintCache::Store(TCachedFile file) {
   if (!FWriting || FClosing || FQueuedItems + items > kMaxQueuedItems) return;
   FQueue.push_back(std::move(file));
   FQueuedItems += items;
-  if (FQueue.size() >= kBatchRows) FQueueChanged.notify_one();
+  // The first row starts the writer's wait for a batch, a full batch ends it.
+  if (FQueue.size() == 1 || FQueue.size() >= kBatchRows) FQueueChanged.notify_one();
 }
 
 void TFingerprintCache::WriterLoop() {
@@ -326,8 +369,10 @@ void TFingerprintCache::WriterLoop() {
         FQueue.pop_front();
       }
     }
-    if (!WriteBatch(batch)) {
+    if (const TDatabaseError error = WriteBatch(batch); error != TDatabaseError::None) {
+      // The search goes on without the cache; the failure is said when it closes.
       const std::lock_guard lock(FQueueLock);
+      FWriteFailure = error;
       FWriting = false;
       FQueue.clear();
       FQueuedItems = 0;
@@ -336,13 +381,13 @@ void TFingerprintCache::WriterLoop() {
   }
 }
 
-bool TFingerprintCache::WriteBatch(std::vector<TCachedFile>& batch) {
+TDatabaseError TFingerprintCache::WriteBatch(std::vector<TCachedFile>& batch) {
   TTransaction transaction(FDatabase);
   TDatabaseError error = transaction.BeginError();
   // Another program writing for longer than the busy timeout: this batch is
   // given up, later ones may get through.
-  if (error == TDatabaseError::Busy) return true;
-  if (error != TDatabaseError::None) return false;
+  if (error == TDatabaseError::Busy) return TDatabaseError::None;
+  if (error != TDatabaseError::None) return error;
   for (const TCachedFile& file : batch) {
     TStatement& insert = FInsert;
     insert.Reset();
@@ -401,15 +446,17 @@ bool TFingerprintCache::WriteBatch(std::vector<TCachedFile>& batch) {
     insert.BindInt(column++, details.AudioSize);
     insert.BindInt(column++, details.BitRateValue);
     insert.BindInt(column++, details.HasCover ? 1 : 0);
+    insert.BindInt(column++, file.Identity.ChangedNs);
+    insert.BindInt(column++, file.Identity.BornNs);
     insert.Step();
     error = insert.Error();
     insert.Reset();
     if (error == TDatabaseError::Damaged) Damaged();
-    if (error != TDatabaseError::None) return false;
+    if (error != TDatabaseError::None) return error;
   }
   error = transaction.Commit();
   if (error == TDatabaseError::Damaged) Damaged();
-  return error == TDatabaseError::None || error == TDatabaseError::Busy;
+  return error == TDatabaseError::Busy ? TDatabaseError::None : error;
 }
 
 void TFingerprintCache::RemoveMissing(const std::vector<std::filesystem::path>& roots,
@@ -475,7 +522,13 @@ void TFingerprintCache::Close(std::string& notice) {
   if (FWriter.joinable()) FWriter.join();
   FInsert = TStatement();
   FDatabase = TDatabase();
-  if (FDamaged.exchange(false)) notice = DamagedNotice(MoveAside(FFileName));
+  std::string text;
+  {
+    const std::lock_guard lock(FQueueLock);
+    text = WriteFailedNotice(std::exchange(FWriteFailure, TDatabaseError::None));
+  }
+  if (FDamaged.exchange(false)) text = DamagedNotice(MoveAside(FFileName));
+  if (!text.empty()) notice += (notice.empty() ? "" : " ") + text;
 }
 
 int64_t FingerprintCacheSize(const std::filesystem::path& fileName) {

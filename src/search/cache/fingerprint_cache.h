@@ -50,7 +50,7 @@ class TFingerprintCache {
   // Opens the database, creating it and its folder when missing. A file that
   // is not a usable database is moved aside (renamed with a suffix) and a new
   // one started; `notice` then says so. A file that cannot be written is read
-  // only. Null when there is no cache to use at all.
+  // only, which `notice` says too. Null when there is no cache to use at all.
   static std::unique_ptr<TFingerprintCache> Open(const std::filesystem::path& fileName,
                                                  const std::string& settingsKey, std::string& notice);
   // Writes what is queued and ends the writer (see Close).
@@ -81,11 +81,11 @@ class TFingerprintCache {
  private:
   friend class TCacheReader;
   TFingerprintCache(std::filesystem::path fileName, std::string settingsKey, TDatabase database,
-                    bool readOnly);
+                    bool readOnly, bool unchanging);
 
   void WriterLoop();
-  // One transaction for a batch; false when writing must stop.
-  bool WriteBatch(std::vector<TCachedFile>& batch);
+  // One transaction for a batch; the failure that stops writing, if any.
+  TDatabaseError WriteBatch(std::vector<TCachedFile>& batch);
   void Damaged() { FDamaged = true; }
   // What a queued file weighs against the queue's limit.
   static int64_t ItemsOf(const TCachedFile& file);
@@ -93,7 +93,11 @@ class TFingerprintCache {
   // Set once when opened.
   const std::filesystem::path FFileName;
   const std::string FSettingsKey;
+  // The rows' fingerprints leave silence out, which their frame counts show.
+  const bool FTrimmed;
   const bool FReadOnly;
+  // Read without locks: a folder nobody may write holds it (see Open).
+  const bool FUnchanging;
   // Found by any connection; read when the cache closes.
   std::atomic<bool> FDamaged{false};
 
@@ -109,6 +113,8 @@ class TFingerprintCache {
   int64_t FQueuedItems = 0;
   bool FClosing = false;
   bool FWriting = true;  // false once writing failed for good
+  // Why it failed, said when the cache closes.
+  TDatabaseError FWriteFailure = TDatabaseError::None;
 
   std::thread FWriter;
 };

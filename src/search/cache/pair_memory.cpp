@@ -23,7 +23,7 @@ constexpr const char* kCreateTables =
     " used INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS pair_files(key INTEGER NOT NULL, path BLOB NOT NULL, id INTEGER NOT NULL,"
     " device INTEGER NOT NULL, inode INTEGER NOT NULL, size INTEGER NOT NULL, modified_ns INTEGER NOT NULL,"
-    " PRIMARY KEY(key, path)) WITHOUT ROWID;"
+    " changed_ns INTEGER NOT NULL, born_ns INTEGER NOT NULL, PRIMARY KEY(key, path)) WITHOUT ROWID;"
     "CREATE TABLE IF NOT EXISTS pair_matches(key INTEGER NOT NULL, first INTEGER NOT NULL,"
     " second INTEGER NOT NULL, rule INTEGER NOT NULL, similarity INTEGER NOT NULL);"
     "CREATE INDEX IF NOT EXISTS pair_matches_key ON pair_matches(key)";
@@ -32,12 +32,19 @@ std::span<const uint8_t> BytesOf(const std::string& text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+// The pair tables of an older layout go; the memory starts again empty.
+constexpr const char* kDropTables =
+    "DROP TABLE IF EXISTS pair_matches; DROP TABLE IF EXISTS pair_files; DROP TABLE IF EXISTS pair_keys";
+
 // A file of the memory is the file of the search when it is in the same
-// state: the same place, size and modification time.
+// state: the same place, size and modification, change and birth times (a
+// content changed with its size and modification time put back still moves
+// the change time).
 bool SameState(const TStatement& row, int column, const TFileIdentity& identity) {
   return static_cast<uint64_t>(row.ColumnInt(column)) == identity.Device &&
          static_cast<uint64_t>(row.ColumnInt(column + 1)) == identity.Inode &&
-         row.ColumnInt(column + 2) == identity.Size && row.ColumnInt(column + 3) == identity.ModifiedNs;
+         row.ColumnInt(column + 2) == identity.Size && row.ColumnInt(column + 3) == identity.ModifiedNs &&
+         row.ColumnInt(column + 4) == identity.ChangedNs && row.ColumnInt(column + 5) == identity.BornNs;
 }
 
 bool ValidReason(int64_t rule, int64_t similarity) {
@@ -90,14 +97,20 @@ std::string PairMemoryKey(const std::string& cacheSettingsKey, const TSearchOpti
 std::unique_ptr<TPairMemory> TPairMemory::Open(const std::filesystem::path& cacheFile, bool readOnly,
                                                std::string settingsKey) {
   TDatabaseError error = TDatabaseError::None;
-  TDatabase database = TDatabase::Open(cacheFile, readOnly, kBusyMilliseconds, error);
+  TDatabase database = readOnly ? TDatabase::OpenForReading(cacheFile, kBusyMilliseconds, error)
+                                : TDatabase::Open(cacheFile, false, kBusyMilliseconds, error);
   if (!database.Valid()) return nullptr;
   if (!readOnly) {
     TTransaction transaction(database);
     if (transaction.BeginError() != TDatabaseError::None ||
-        database.Execute(kCreateTables) != TDatabaseError::None ||
-        transaction.Commit() != TDatabaseError::None)
+        database.Execute(kCreateTables) != TDatabaseError::None)
       return nullptr;
+    const bool currentLayout =
+        database.Prepare("SELECT changed_ns, born_ns FROM pair_files LIMIT 0", error).Valid();
+    if (!currentLayout && (database.Execute(kDropTables) != TDatabaseError::None ||
+                           database.Execute(kCreateTables) != TDatabaseError::None))
+      return nullptr;
+    if (transaction.Commit() != TDatabaseError::None) return nullptr;
   }
   return std::unique_ptr<TPairMemory>(new TPairMemory(std::move(database), readOnly, std::move(settingsKey)));
 }
@@ -132,7 +145,8 @@ TPairRecall TPairMemory::Recall(const std::vector<TPairMemoryFile>& files) {
   // -2 for a number no file has.
   std::vector<int64_t> indexOfId(static_cast<size_t>(*rows), -2);
   TStatement select = FDatabase.Prepare(
-      "SELECT path, id, device, inode, size, modified_ns FROM pair_files WHERE key = ?1", error);
+      "SELECT path, id, device, inode, size, modified_ns, changed_ns, born_ns FROM pair_files WHERE key = ?1",
+      error);
   if (!select.Valid()) return nothing();
   select.BindInt(1, *key);
   int64_t seen = 0;
@@ -222,8 +236,8 @@ bool TPairMemory::Remember(const std::vector<TPairMemoryFile>& files, const TMat
   } else {
     if (FDatabase.Execute("DELETE FROM pair_files WHERE key = " + id) != TDatabaseError::None) return false;
     TStatement insert = FDatabase.Prepare(
-        "INSERT INTO pair_files(key, path, id, device, inode, size, modified_ns) VALUES(?1, ?2, ?3, ?4, ?5, "
-        "?6, ?7)",
+        "INSERT INTO pair_files(key, path, id, device, inode, size, modified_ns, changed_ns, born_ns) "
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
         error);
     if (!insert.Valid()) return false;
     int64_t next = 0;
@@ -239,6 +253,8 @@ bool TPairMemory::Remember(const std::vector<TPairMemoryFile>& files, const TMat
       insert.BindInt(5, static_cast<int64_t>(identity.Inode));
       insert.BindInt(6, identity.Size);
       insert.BindInt(7, identity.ModifiedNs);
+      insert.BindInt(8, identity.ChangedNs);
+      insert.BindInt(9, identity.BornNs);
       insert.Step();
       if (insert.Error() != TDatabaseError::None) return false;
     }

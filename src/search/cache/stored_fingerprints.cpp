@@ -12,7 +12,7 @@ constexpr int64_t kMaxStoredItems = int64_t{1} << 23;
 
 constexpr const char* kSelect =
     "SELECT device, inode, size, modified_ns, data_frame_size, loaded_sample_rate, peak_count, peaks,"
-    " has_acoustic, acoustic FROM fingerprints WHERE path = ?1 AND settings = ?2";
+    " has_acoustic, acoustic, changed_ns, born_ns FROM fingerprints WHERE path = ?1 AND settings = ?2";
 
 std::vector<uint8_t> BlobOf(const TStatement& row, int column) {
   const auto blob = row.ColumnBlob(column);
@@ -40,7 +40,8 @@ bool ReadPeaks(const TStatement& row, TLoadedFingerprint& fingerprint) {
 std::unique_ptr<TStoredFingerprintReader> TStoredFingerprintReader::Open(
     const std::filesystem::path& cacheFile, const std::string& settingsKey, bool readOnly) {
   TDatabaseError error = TDatabaseError::None;
-  TDatabase database = TDatabase::Open(cacheFile, readOnly, kBusyMilliseconds, error);
+  TDatabase database = readOnly ? TDatabase::OpenForReading(cacheFile, kBusyMilliseconds, error)
+                                : TDatabase::Open(cacheFile, false, kBusyMilliseconds, error);
   if (!database.Valid()) return nullptr;
   TStatement select = database.Prepare(kSelect, error);
   if (!select.Valid()) return nullptr;
@@ -59,7 +60,8 @@ bool TStoredFingerprintReader::Read(const std::filesystem::path& fileName, const
   const TStatement& row = FSelect;
   const bool same = static_cast<uint64_t>(row.ColumnInt(0)) == identity.Device &&
                     static_cast<uint64_t>(row.ColumnInt(1)) == identity.Inode &&
-                    row.ColumnInt(2) == identity.Size && row.ColumnInt(3) == identity.ModifiedNs;
+                    row.ColumnInt(2) == identity.Size && row.ColumnInt(3) == identity.ModifiedNs &&
+                    row.ColumnInt(10) == identity.ChangedNs && row.ColumnInt(11) == identity.BornNs;
   bool usable = same && (!wantPeaks || ReadPeaks(row, fingerprint));
   if (usable && wantAcoustic)
     usable = row.ColumnInt(8) != 0 &&

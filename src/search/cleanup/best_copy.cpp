@@ -1,99 +1,84 @@
 #include "search/cleanup/best_copy.h"
 
 #include <algorithm>
-#include <array>
-#include <climits>
-#include <cmath>
-#include <string_view>
-#include <tuple>
-
-#include "platform/text/text_encoding.h"
+#include <map>
 
 namespace sonalyne {
 namespace {
 
-// Format names the details give for lossless audio.
-constexpr std::array<std::string_view, 9> kLosslessNames = {"Free Lossless Audio Codec",
-                                                            "Free Lossless Audio Codec in OGG Container",
-                                                            "WAV PCM",
-                                                            "WAV Float",
-                                                            "Audio Interchange File",
-                                                            "Monkey's Audio",
-                                                            "WavPack",
-                                                            "True Audio Codec",
-                                                            "Apple Lossless"};
-// Names that say the audio is lossy whatever the extension claims (an MP3
-// stream in a WAV file stays an MP3 stream).
-constexpr std::array<std::string_view, 10> kLossyNames = {"MPEG I Layer",
-                                                          "Ogg Vorbis",
-                                                          "Windows Media Audio",
-                                                          "Advanced Audio Coding",
-                                                          "MPEG 4",
-                                                          "Opus",
-                                                          "Musepack",
-                                                          "Speex",
-                                                          "Dolby Digital",
-                                                          "OptimFROG"};
-constexpr std::array<std::string_view, 11> kLosslessExtensions = {
-    ".FLAC", ".FLA", ".FLC", ".WAV", ".AIF", ".AIFF", ".AIFC", ".APE", ".WV", ".TTA", ".ALAC"};
+// How many files of the group share each sound set.
+std::map<int32_t, size_t> SetSizes(std::span<const TCopyFacts> copies) {
+  std::map<int32_t, size_t> sizes;
+  for (const TCopyFacts& copy : copies)
+    ++sizes[copy.SoundSet];
+  return sizes;
+}
 
-int32_t Filled(const TFileDetails& details) {
-  return static_cast<int32_t>(!details.Artist.empty()) + static_cast<int32_t>(!details.Title.empty()) +
-         static_cast<int32_t>(!details.Album.empty());
+bool ForReview(const TCopyFacts& copy, const std::map<int32_t, size_t>& setSizes) {
+  return copy.SoundUnread || setSizes.at(copy.SoundSet) < 2;
 }
 
 }  // namespace
 
-bool IsLosslessFormat(const std::string& formatName, const std::filesystem::path& fileName) {
-  if (std::find(kLosslessNames.begin(), kLosslessNames.end(), formatName) != kLosslessNames.end())
-    return true;
-  for (const std::string_view lossy : kLossyNames)
-    if (formatName.rfind(lossy, 0) == 0) return false;
-  const std::string extension = UpperCaseAscii(fileName.extension().native());
-  return std::find(kLosslessExtensions.begin(), kLosslessExtensions.end(), extension) !=
-         kLosslessExtensions.end();
-}
-
-TCopyFacts CopyFactsOf(const TFileDetails& details, const TProtectedFolders& protectedFolders) {
+TCopyFacts CopyFactsOf(const TResultRow& row, const TProtectedFolders& protectedFolders) {
   TCopyFacts facts;
-  facts.FileName = details.FileName;
-  facts.Protected = protectedFolders.Contains(details.FileName);
-  facts.Lossless = IsLosslessFormat(details.Format, details.FileName);
-  facts.BitRate = details.BitRateValue;
-  facts.PlayTime = details.PlayTime;
-  facts.TagsFilled = Filled(details);
-  facts.HasCover = details.HasCover;
-  facts.ModifiedNs = details.ModifiedNs;
+  facts.Quality = QualityFactsOf(row.Details);
+  // The row's own path, also when its details could not be read.
+  if (facts.Quality.FileName.empty()) facts.Quality.FileName = row.Details.FileName;
+  facts.Protected = protectedFolders.Contains(row.Details.FileName);
+  facts.SoundSet = row.SoundSet;
+  facts.SoundUnread = !row.UnreadReason.empty();
   return facts;
 }
 
-bool BetterCopy(const TCopyFacts& a, const TCopyFacts& b) {
-  // Larger is better for every key; the path length and the time are negated.
-  const auto key = [](const TCopyFacts& c) {
-    const int64_t age = c.ModifiedNs > 0 ? -c.ModifiedNs : INT64_MIN;
-    // Copies of one recording differ by a few milliseconds of decoder
-    // padding; only a whole second more is a longer playtime.
-    const auto seconds = static_cast<int64_t>(std::floor(c.PlayTime));
-    return std::make_tuple(c.Protected, c.Lossless, c.BitRate, seconds, c.TagsFilled, c.HasCover,
-                           -static_cast<int64_t>(c.FileName.native().size()), age);
-  };
-  return key(a) > key(b);
+std::vector<TCopyRole> PlanCopies(std::span<const TCopyFacts> copies,
+                                  const std::vector<TQualityRule>& rules) {
+  std::vector<TCopyRole> roles(copies.size(), TCopyRole::Leave);
+  const std::map<int32_t, size_t> setSizes = SetSizes(copies);
+  for (size_t i = 0; i < copies.size(); ++i) {
+    if (copies[i].Protected)
+      roles[i] = TCopyRole::Protected;
+    else if (ForReview(copies[i], setSizes))
+      roles[i] = TCopyRole::Review;
+  }
+  for (const auto& [set, size] : setSizes) {
+    // The recording's length: its longest copy, also one not read in full
+    // (whose header still says how long the recording is).
+    double longest = 0;
+    for (size_t i = 0; i < copies.size(); ++i)
+      if (copies[i].SoundSet == set) longest = std::max(longest, copies[i].Quality.PlayTime);
+    size_t kept = copies.size();
+    for (size_t i = 0; i < copies.size(); ++i) {
+      if (copies[i].SoundSet != set || roles[i] != TCopyRole::Leave) continue;
+      const bool whole = longest > 0 && copies[i].Quality.PlayTime >= kWholeCopyShare * longest;
+      // Of equally good copies the one higher in the group stays.
+      if (whole &&
+          (kept == copies.size() || CompareQuality(copies[i].Quality, copies[kept].Quality, rules) < 0))
+        kept = i;
+    }
+    if (kept == copies.size()) continue;
+    for (size_t i = 0; i < copies.size(); ++i)
+      if (copies[i].SoundSet == set && roles[i] == TCopyRole::Leave)
+        roles[i] = i == kept ? TCopyRole::Keep : TCopyRole::Mark;
+  }
+  return roles;
 }
 
-size_t BestCopy(std::span<const TCopyFacts> copies) {
-  size_t best = 0;
-  for (size_t i = 1; i < copies.size(); ++i)
-    if (BetterCopy(copies[i], copies[best])) best = i;
-  return best;
-}
-
-std::vector<size_t> CopiesToMark(std::span<const TCopyFacts> copies) {
+std::vector<size_t> CopiesToMark(std::span<const TCopyFacts> copies, const std::vector<TQualityRule>& rules) {
   std::vector<size_t> marked;
-  if (copies.size() < 2) return marked;
-  const size_t best = BestCopy(copies);
-  for (size_t i = 0; i < copies.size(); ++i)
-    if (i != best && !copies[i].Protected) marked.push_back(i);
+  const std::vector<TCopyRole> roles = PlanCopies(copies, rules);
+  for (size_t i = 0; i < roles.size(); ++i)
+    if (roles[i] == TCopyRole::Mark) marked.push_back(i);
+  // No set marks all of itself, so a group keeps a copy; checked once more
+  // because losing a whole group is the one mistake a clean-up must not make.
+  if (marked.size() == copies.size()) marked.clear();
   return marked;
+}
+
+bool NeedsReview(std::span<const TCopyFacts> copies) {
+  const std::map<int32_t, size_t> setSizes = SetSizes(copies);
+  return std::any_of(copies.begin(), copies.end(),
+                     [&](const TCopyFacts& copy) { return ForReview(copy, setSizes); });
 }
 
 }  // namespace sonalyne

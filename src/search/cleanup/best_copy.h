@@ -1,47 +1,61 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "search/cleanup/copy_quality.h"
 #include "search/cleanup/protected_folders.h"
-#include "search/results/file_details.h"
+#include "search/results/results_xml.h"
 
 namespace sonalyne {
 
-// What the choice of the copy to keep looks at, for one file of a group.
+// What marking looks at for one file of a group.
 struct TCopyFacts {
-  std::filesystem::path FileName;
+  TQualityFacts Quality;
   bool Protected = false;  // inside a protected folder
-  bool Lossless = false;   // FLAC, WAV, AIFF, APE, WavPack, TTA or ALAC
-  int64_t BitRate = 0;     // bits per second; 0 when not known
-  double PlayTime = 0;     // seconds
-  int32_t TagsFilled = 0;  // how many of artist, title and album are filled
-  bool HasCover = false;   // a cover picture in the tags
-  int64_t ModifiedNs = 0;  // modification time; 0 when not known
+  // Files of a group with the same number are copies of one recording by
+  // their sound: a chain of equal contents, fingerprint or acoustic matches
+  // links them. A file whose number no other file of its group has joined
+  // the group through equal tags alone.
+  int32_t SoundSet = 0;
+  // Its sound was not read in full (decoding stopped part way, or it could
+  // not be decoded at all), so what it holds is not known.
+  bool SoundUnread = false;
 };
 
-// Whether a format holds the audio without loss: by the format name the
-// details give, and by the extension when the name says nothing (a file that
-// could not be read has its extension as format).
-bool IsLosslessFormat(const std::string& formatName, const std::filesystem::path& fileName);
+// What marking does with one file of a group.
+enum class TCopyRole : uint8_t {
+  Keep,       // the best whole unprotected copy of its recording
+  Mark,       // another copy of a recording whose best copy is kept
+  Protected,  // in a protected folder: never marked, and never stands in for the kept copy
+  Review,     // matched by tags alone, or its sound not read in full: never marked by the rules
+  Leave,      // its recording has no whole unprotected copy to keep, so nothing of it is marked
+};
 
-TCopyFacts CopyFactsOf(const TFileDetails& details, const TProtectedFolders& protectedFolders);
+// A copy is whole when its playtime is at least this share of the longest
+// of its recording's copies: a cut or interrupted copy is never the one kept.
+inline constexpr double kWholeCopyShare = 0.9;
 
-// Whether copy a is the better one to keep. The rules in order, each only
-// breaking the ties of the ones before: protected; lossless; higher bit rate;
-// longer playtime (in whole seconds); more of artist, title and album filled; a cover picture;
-// shorter path; older modification time (an unknown time counts as newest).
-bool BetterCopy(const TCopyFacts& a, const TCopyFacts& b);
+TCopyFacts CopyFactsOf(const TResultRow& row, const TProtectedFolders& protectedFolders);
 
-// The position of the copy to keep in a group; the first of equally good
-// ones. 0 for an empty group.
-size_t BestCopy(std::span<const TCopyFacts> copies);
+// Plans the marks of one group. Each set of copies of one recording (see
+// TCopyFacts::SoundSet) keeps its best whole unprotected copy by the quality
+// rules and marks its other unprotected copies; protected files are never
+// marked, files in a set of their own or whose sound was not read in full
+// are left for review, and a set without a whole unprotected copy marks
+// nothing. So every recording keeps a copy, and a group never loses all of
+// its files.
+std::vector<TCopyRole> PlanCopies(std::span<const TCopyFacts> copies,
+                                  const std::vector<TQualityRule>& rules = QualityRules());
 
-// The positions of the copies "Mark all but the best copy" marks: every one
-// but the best that is not protected, in group order.
-std::vector<size_t> CopiesToMark(std::span<const TCopyFacts> copies);
+// The positions PlanCopies marks, in group order.
+std::vector<size_t> CopiesToMark(std::span<const TCopyFacts> copies,
+                                 const std::vector<TQualityRule>& rules = QualityRules());
+
+// Whether the group needs a person's look before a clean-up: a file in it
+// matched by tags alone or was not read in full.
+bool NeedsReview(std::span<const TCopyFacts> copies);
 
 }  // namespace sonalyne

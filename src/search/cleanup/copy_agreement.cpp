@@ -90,6 +90,8 @@ TCopyAgreement CompareCopies(std::span<const uint32_t> copy, std::span<const uin
       result.Spans.push_back({start, end, state});
   }
   result.AgreePercent = static_cast<int32_t>((agreeing * 100 + m / 2) / m);
+  // Each agreeing item faces one item of the other copy.
+  result.OtherAgreePercent = static_cast<int32_t>((agreeing * 100 + n / 2) / n);
   return result;
 }
 

@@ -26,8 +26,11 @@ struct TCopyAgreement {
   // The same sound comes this many seconds later in the other copy (negative:
   // earlier).
   double OffsetSeconds = 0;
-  double Duration = 0;                // seconds the copy's fingerprint covers
-  int32_t AgreePercent = 0;           // share of the copy's playtime that agrees
+  double Duration = 0;       // seconds the copy's fingerprint covers
+  int32_t AgreePercent = 0;  // share of the copy's playtime that agrees
+  // Share of the other copy's playtime that the agreeing part covers: a cut
+  // copy agrees over all of its own playtime but covers little of the other.
+  int32_t OtherAgreePercent = 0;
   std::vector<TAgreementSpan> Spans;  // in order, covering 0 .. Duration without gaps
 };
 

@@ -266,6 +266,7 @@ void TFilesProcess::ReportFiles(TFrame& frame, TMode mode) {
         accepted = false;
       } else if (accepted && !Identities().Insert(file.Device, file.Inode)) {
         ++fSkips.RepeatedPaths;
+        if (OnRepeatedFile && mode == TMode::Process) OnRepeatedFile(fileName, file.Device, file.Inode);
         accepted = false;
       }
       if (mode == TMode::CountOnly) {

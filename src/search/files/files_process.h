@@ -65,6 +65,13 @@ class TWalkIdentities {
   std::set<std::pair<dev_t, ino_t>> FSeen;
 };
 
+// A path a walk passed over because another path reached the same file first.
+struct TRepeatedPath {
+  std::filesystem::path FileName;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+};
+
 // Callbacks receive the cancel flag as Abort and set it to stop the walk.
 using TFileProcessCallback = std::function<void(TFilesProcess& sender, const std::filesystem::path& fileName,
                                                 int64_t progress, bool& abort)>;
@@ -122,6 +129,10 @@ class TFilesProcess {
   // An accepted file skipped for lack of permission to read it (counted in
   // Skips().UnreadableFiles), so a caller can name it.
   std::function<void(const std::filesystem::path& fileName)> OnUnreadableFile;
+  // An accepted file passed over because another path reached it first (a
+  // hard link, a repeated mount), with the identity they share, so a caller
+  // can name a file's other names.
+  std::function<void(const std::filesystem::path& fileName, dev_t device, ino_t inode)> OnRepeatedFile;
   // Where the mounts come from; the system's mount table unless a test says otherwise.
   TMountTableProvider MountTable;
   bool FollowSymbolicLinks = false;

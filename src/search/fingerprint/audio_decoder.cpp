@@ -91,6 +91,7 @@ void ResetOutputs(TARObject& record) {
   record.DataLength = 0;
   record.PlayTime = 0;
   record.PlayTimeAbsolute = 0;
+  record.StatedPlayTime = -1;
   record.BASSChannelInfo = TSourceChannelInfo{};
   record.LoadedSampleRate = 0;
   record.FFTFrameStatsObject.reset();
@@ -151,6 +152,7 @@ int32_t DecodeSpectra(TARObject& record, const TARDecodeSettings& settings,
   record.DataLength = static_cast<int64_t>(peaks.size());
   record.DataFrameSize = settings.FFTSize / 2;
   record.PlayTime = source->BytesToSeconds(source->GetLength());
+  record.StatedPlayTime = source->StatedSeconds();
   if (settings.TrimSilence) {
     const double trimmed = record.PlayTime - source->BytesToSeconds(silence.StartBytes) -
                            source->BytesToSeconds(silence.EndBytes);

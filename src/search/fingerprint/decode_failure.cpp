@@ -42,6 +42,12 @@ std::string OpenFailureReason() {
 
 }  // namespace
 
+bool DecodedOnlyPartly(double decodedSeconds, double statedSeconds) {
+  if (!std::isfinite(decodedSeconds) || !std::isfinite(statedSeconds) || statedSeconds <= 0) return false;
+  const double missing = statedSeconds - decodedSeconds;
+  return missing >= kPartlyDecodedMissingSeconds && missing >= kPartlyDecodedMissingShare * statedSeconds;
+}
+
 std::string PositionText(double seconds) {
   const auto whole = static_cast<int64_t>(std::isfinite(seconds) && seconds > 0 ? std::floor(seconds) : 0);
   char text[32];
@@ -58,6 +64,10 @@ std::string PositionText(double seconds) {
 std::string DecodeFailureReason(int32_t code, const TARObject& record, const TARDecodeSettings& settings) {
   switch (code) {
     case kDecodeOk:
+      // Decoded to its end, but the end came before the header's: the file
+      // was cut short (an interrupted copy or download).
+      if (DecodedOnlyPartly(record.PlayTime, record.StatedPlayTime))
+        return "decoded only to " + PositionText(record.PlayTime);
       return {};
     case kDecodeFileMissing:
       return "deleted during the search";

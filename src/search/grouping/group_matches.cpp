@@ -49,6 +49,32 @@ class TDisjointSets {
   std::vector<size_t> FParent;
 };
 
+// Numbers the sets of members linked by their sound: the parts of the group
+// that stay connected without the pairs whose only rule is equal tags. Sets
+// are numbered 0, 1, ... in the order of their first member.
+void NumberSoundSets(TDuplicateGroup& group, const std::vector<size_t>& memberNames,
+                     const std::vector<size_t>& groupEdges,
+                     const std::vector<std::pair<size_t, size_t>>& edges,
+                     const std::vector<TMatchReason>& edgeReasons) {
+  std::unordered_map<size_t, size_t> position;
+  for (size_t m = 0; m < memberNames.size(); ++m)
+    position.emplace(memberNames[m], m);
+  TDisjointSets sets(memberNames.size());
+  for (const size_t e : groupEdges) {
+    const TMatchRule rule = edgeReasons[e].Rule;
+    if (rule == TMatchRule::SameTags || rule == TMatchRule::None) continue;
+    sets.Unite(position.at(edges[e].first), position.at(edges[e].second));
+  }
+  // Each set's root is its first member, so its number follows from it.
+  std::vector<int32_t> numbers(memberNames.size(), -1);
+  int32_t next = 0;
+  for (size_t m = 0; m < memberNames.size(); ++m) {
+    int32_t& number = numbers[sets.Find(m)];
+    if (number < 0) number = next++;
+    group.Members[m].SoundSet = number;
+  }
+}
+
 }  // namespace
 
 std::vector<TDuplicateGroup> GroupDuplicates(TMatchesList& matches) {
@@ -108,6 +134,8 @@ std::vector<TDuplicateGroup> GroupDuplicates(TMatchesList& matches) {
     componentDone[component] = true;
 
     TDuplicateGroup group;
+    std::vector<size_t> memberNames;
+    std::vector<size_t> groupEdges;
     std::priority_queue<TQueued, std::vector<TQueued>, std::greater<>> queue;
     // Joins a name through pair `via`.
     const auto join = [&](size_t name, TJoinTime time, size_t via) {
@@ -115,6 +143,7 @@ std::vector<TDuplicateGroup> GroupDuplicates(TMatchesList& matches) {
       isMember[name] = true;
       memberTime[name] = time;
       group.Members.push_back(TMatchMember{names[name], indexes[name], edgeReasons[via], {}});
+      memberNames.push_back(name);
       for (size_t e : edgesOfName[name]) {
         if (edgeDone[e]) continue;
         const auto slot = static_cast<int64_t>(e);
@@ -123,6 +152,7 @@ std::vector<TDuplicateGroup> GroupDuplicates(TMatchesList& matches) {
       }
     };
     edgeDone[seed] = true;
+    groupEdges.push_back(seed);
     join(edges[seed].first, {0, -1}, seed);
     join(edges[seed].second, {0, -1}, seed);
     while (!queue.empty()) {
@@ -130,9 +160,11 @@ std::vector<TDuplicateGroup> GroupDuplicates(TMatchesList& matches) {
       queue.pop();
       if (edgeDone[e]) continue;
       edgeDone[e] = true;
+      groupEdges.push_back(e);
       join(edges[e].first, time, e);
       join(edges[e].second, time, e);
     }
+    NumberSoundSets(group, memberNames, groupEdges, edges, edgeReasons);
     groups.push_back(std::move(group));
   }
   return groups;

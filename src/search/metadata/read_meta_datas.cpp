@@ -1,5 +1,6 @@
 #include "search/metadata/read_meta_datas.h"
 
+#include "search/text/tag_text_limit.h"
 #include "tags/tag_set.h"
 
 namespace sonalyne {
@@ -46,6 +47,8 @@ void ReadMetaDatas(TMetaDatas& metaDatas) {
   } catch (...) {
     // What the readers before the failure gave stays.
   }
+  CutTagText(metaDatas.Artist);
+  CutTagText(metaDatas.Title);
 }
 
 }  // namespace sonalyne

@@ -53,6 +53,9 @@ struct TARObject {
   int64_t DataLength = 0;  // FFT frames decoded; kept after Data is released
   double PlayTime = 0;
   double PlayTimeAbsolute = 0;  // without leading and trailing silence; only when trimming
+  // The playtime the file's header states; -1 when it states none. A file
+  // cut short has less audio than this.
+  double StatedPlayTime = -1;
   TSourceChannelInfo BASSChannelInfo;
   uint32_t LoadedSampleRate = 0;
   PFFTFrameStatsObject FFTFrameStatsObject;  // null when the file could not be decoded

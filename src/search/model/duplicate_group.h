@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "search/model/match_reason.h"
@@ -26,6 +27,12 @@ struct TMatchMember {
   // none), kept so front ends can show where two copies agree without
   // reading the file again.
   std::shared_ptr<const std::vector<uint32_t>> AcousticFingerprint{};
+  // Members with the same number are linked by their sound (a chain of equal
+  // contents, fingerprint or acoustic matches); a member whose number no
+  // other member has joined through equal tags alone.
+  int32_t SoundSet = 0;
+  // Why the search could not read the file's sound in full; empty when it did.
+  std::string UnreadReason{};
 };
 
 // One group of duplicates: its files in the order they joined it.

@@ -15,6 +15,8 @@ void TSearchState::PrepareLoadStage() {
   BytesDone = 0;
   CachedCount = 0;
   CachedBytes = 0;
+  WorkDone = 0;
+  CachedWork = 0;
 }
 
 void TSearchState::FreeAudioObjects() {

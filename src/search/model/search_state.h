@@ -42,6 +42,13 @@ struct TSearchState {
   std::atomic<int64_t> CachedCount{0};
   std::atomic<int64_t> CachedBytes{0};
   int64_t TotalBytes = 0;
+  // Estimated audio of the files, in milliseconds: the remaining time of
+  // stage 1 follows it, since decoding costs by the second of audio, not by
+  // the byte. Decoded files add theirs to WorkDone, files from the cache to
+  // CachedWork (they take no decoding time).
+  std::atomic<int64_t> WorkDone{0};
+  std::atomic<int64_t> CachedWork{0};
+  int64_t TotalWork = 0;
   int64_t TotalFiles = 0;
   int64_t TotalPairs = 0;
   std::atomic<int32_t> RunningLoadThreads{0};

@@ -8,6 +8,7 @@
 #include "audioinfo/format/audio_format_info.h"
 #include "search/results/file_tags.h"
 #include "search/tag_pages/cover_picture_loaders.h"
+#include "search/text/tag_text_limit.h"
 #include "search/workers/file_size.h"
 #include "search/workers/thread_priority.h"
 
@@ -52,6 +53,11 @@ TFileDetails ReadFileDetails(const std::filesystem::path& fileName) {
   } catch (...) {
     // What was read before the failure stays.
   }
+  // Kept for the list, the cache and the document of every search: a text
+  // inflated to megabytes is kept as its beginning.
+  for (std::string* text :
+       {&details.Artist, &details.Title, &details.Album, &details.Format, &details.BitRate})
+    CutTagText(*text);
   return details;
 }
 

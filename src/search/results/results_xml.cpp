@@ -88,8 +88,9 @@ std::filesystem::path ResultsXmlFileName(const std::filesystem::path& chosen) {
 }
 
 bool SaveResultsXml(const std::vector<TResultGroup>& groups, const TFailedFiles& failed,
-                    const std::filesystem::path& fileName, std::string& error) {
-  return WriteFileAtomically(fileName, ResultsXmlText(groups, failed), &error);
+                    const std::filesystem::path& fileName, std::string& error,
+                    const std::atomic<bool>* cancel) {
+  return WriteFileAtomically(fileName, ResultsXmlText(groups, failed), &error, cancel);
 }
 
 }  // namespace sonalyne

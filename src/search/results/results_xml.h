@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +20,13 @@ std::string XmlLibraryVersionText();
 struct TResultRow {
   TFileDetails Details;
   TMatchReason Reason;
+  // Rows of a group with the same number are copies of one recording by
+  // their sound; a row whose number no other row has is in the group by its
+  // tags alone.
+  int32_t SoundSet = 0;
+  // Why its sound was not read in full ("decoded only to 00:05"); empty
+  // when it was.
+  std::string UnreadReason{};
 };
 
 // One group of the results list: its rows in list order (empty when every
@@ -41,8 +50,10 @@ std::filesystem::path ResultsXmlFileName(const std::filesystem::path& chosen);
 
 // Writes the document to fileName through a temporary file in the same
 // folder and a rename, so a failed save leaves nothing half-written. False and
-// a message that names the file and the reason on failure.
+// a message that names the file and the reason on failure. When cancel is
+// set before the rename, nothing replaces the file and false is returned.
 bool SaveResultsXml(const std::vector<TResultGroup>& groups, const TFailedFiles& failed,
-                    const std::filesystem::path& fileName, std::string& error);
+                    const std::filesystem::path& fileName, std::string& error,
+                    const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace sonalyne

@@ -9,20 +9,19 @@ namespace sonalyne {
 // The notice shown before a search of more than 5000 files, the same in both
 // front ends.
 inline constexpr const char* kLotOfFilesHeading = "More than 5000 audio files detected.";
-inline constexpr std::string_view kLotOfFilesTemplate =
-    "{COUNT} audio files found. Comparing the audio files is an exponentially growing time consuming process as file "
-    "count increases. It's advised to group the audio files in 5000 count groups that might contain duplicates and "
-    "scan the groups separately.";
-inline constexpr const char* kLotOfFilesQuestion =
-    "Continue processing (not recommended, might take excessive amount of time)?";
+inline constexpr const char* kLotOfFilesQuestion = "Go on with the search?";
 
-// The notice's text with "{COUNT}" replaced by the number of files found.
-inline std::string LotOfFilesText(int64_t count) {
-  std::string text(kLotOfFilesTemplate);
-  constexpr std::string_view kPlaceholder = "{COUNT}";
-  if (const size_t at = text.find(kPlaceholder); at != std::string::npos)
-    text.replace(at, kPlaceholder.size(), std::to_string(count));
-  return text;
-}
+// About what decoding and fingerprinting a four-minute track costs on one
+// processor; comparing afterwards takes a small part of that.
+inline constexpr double kDecodeSecondsPerFile = 0.5;
+
+// A time as a person plans with it: "less than a minute", "about 12
+// minutes", "about 3 hours".
+std::string ApproximateDurationText(double seconds);
+
+// The notice's text: the files found, what a first search of them takes on
+// `workers` processors, and that a repeat search takes unchanged files from
+// the fingerprint cache.
+std::string LotOfFilesText(int64_t count, int32_t workers);
 
 }  // namespace sonalyne

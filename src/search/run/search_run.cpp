@@ -17,6 +17,8 @@
 #include "search/metadata/read_meta_datas.h"
 #include "search/results/file_details.h"
 #include "search/run/compare_pairs.h"
+#include "search/run/changed_files.h"
+#include "search/run/decode_work.h"
 #include "search/run/walk_report.h"
 #include "search/workers/compare_plan.h"
 #include "search/workers/compare_thread.h"
@@ -31,6 +33,9 @@ namespace {
 
 constexpr auto kWaitTick = std::chrono::milliseconds(33);
 constexpr const char* kCalculating = "Calculating...";
+// Other names kept for front ends to show; a library of links beyond it is
+// shown without them.
+constexpr size_t kMaxRepeatedPaths = 100000;
 
 // The largest files first (list order among equals): the workers end close
 // together instead of one finishing a long file while the others wait.
@@ -116,7 +121,10 @@ bool TSearchRun::Start(const TSearchRequest& request) {
     FLotOfFilesAnswer = -1;
   }
   FGroups.clear();
+  FFolderFiles = TFolderFiles();
+  FListedSizes.clear();
   FFailedFiles.clear();
+  FRepeatedPaths.clear();
   FFailureText.clear();
   FCacheNotice.clear();
   FCachedFiles = 0;
@@ -175,6 +183,11 @@ void TSearchRun::AnswerLotOfFiles(bool proceed) {
 std::vector<TDuplicateGroup> TSearchRun::TakeGroups() {
   if (FRunning) return {};
   return std::move(FGroups);
+}
+
+TFolderFiles TSearchRun::TakeFolderFiles() {
+  if (FRunning) return {};
+  return std::move(FFolderFiles);
 }
 
 TFailedFiles TSearchRun::FailedFiles() const {
@@ -363,6 +376,10 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
   lister.OnUnreadableFile = [this](const std::filesystem::path& fileName) {
     FFailedFiles.push_back(TFailedFile{fileName, "cannot open (Permission denied)"});
   };
+  // The other names of listed files, so front ends can show them.
+  lister.OnRepeatedFile = [this](const std::filesystem::path& fileName, dev_t device, ino_t inode) {
+    if (FRepeatedPaths.size() < kMaxRepeatedPaths) FRepeatedPaths.push_back({fileName, device, inode});
+  };
   TWalkSkips listSkips;
   for (const auto& root : roots) {
     if (Aborted()) break;
@@ -370,6 +387,9 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
     lister.Execute();
     listSkips += lister.Skips();
   }
+  // Each is named among the files that could not be compared, and counted
+  // there alone.
+  listSkips.UnreadableFiles = 0;
   {
     const std::lock_guard lock(FDisplayLock);
     FWalkSkips = listSkips;
@@ -421,11 +441,16 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   const TSearchOptions& options = request.Options;
   const int32_t workers = options.DebugMode ? 1 : (request.Threads > 0 ? request.Threads : ProcessorCount());
   FState.TotalBytes = 0;
+  FState.TotalWork = 0;
   std::vector<int64_t> sizes;
+  std::vector<int64_t> work;
   sizes.reserve(FState.FileList.size());
+  work.reserve(FState.FileList.size());
   for (const auto& fileName : FState.FileList) {
     sizes.push_back(FileSizeOf(fileName));
     FState.TotalBytes += sizes.back();
+    work.push_back(std::llround(EstimatedAudioSeconds(fileName, sizes.back()) * 1000));
+    FState.TotalWork += work.back();
   }
   FState.BytesDone = 0;
   FState.ProcessedCount = 0;
@@ -453,6 +478,8 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
       // Read here only to be kept in the cache; without one, the front
       // ends read them for the grouped files alone.
       FCache ? ReadDetails : TDetailsStepFunction(), [this] { WakeSearchThread(); }, LargestFirst(sizes)};
+  context.Work = std::move(work);
+  context.Identities.assign(FState.FileList.size(), TFileIdentity());
   MakeFingerprintStore(request, decodeSettings);
   context.Store = FStore.get();
   // The workers hold the context; none may outlive this frame, whatever happens.
@@ -493,6 +520,8 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   FCachedFiles = FState.CachedCount.load();
   // Stage 2 does not need them; the groups take them at the end.
   FDetails = std::move(FState.Details);
+  FIdentities = std::move(context.Identities);
+  FListedSizes = std::move(context.ListedSizes);
   return true;
 }
 
@@ -605,6 +634,12 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   SetStatus("Creating matching groups...", false);
   TMatchesList& matches = FState.MatchesHolder.Matches();
   if (request.NonDuplicates) LeaveOutNonDuplicates(matches, *request.NonDuplicates);
+  // A file changed or deleted since it was read is no duplicate of anything:
+  // the groups form without it, and it is named with what could not be compared.
+  if (LeaveOutChangedFiles(matches, FState.FileList, FIdentities, FFailedFiles))
+    std::sort(FFailedFiles.begin(), FFailedFiles.end(),
+              [](const TFailedFile& a, const TFailedFile& b) { return a.FileName < b.FileName; });
+  std::vector<TFileIdentity>().swap(FIdentities);
   // The order one worker would have found them in, so a search gives the same
   // groups in the same order however its workers were scheduled.
   std::stable_sort(matches.begin(), matches.end(), [](const TMatchItem& a, const TMatchItem& b) {
@@ -612,6 +647,17 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   });
   FGroups = GroupDuplicates(matches);
   FState.MatchesHolder.Clear();
+  FFolderFiles = TFolderFiles::OfGroupedFolders(FState.FileList, FListedSizes, FGroups);
+  std::vector<int64_t>().swap(FListedSizes);
+  // A grouped file whose sound was not read in full carries why, so no
+  // clean-up takes it for a whole copy.
+  std::unordered_map<std::string, const std::string*> unread;
+  for (const TFailedFile& failed : FFailedFiles)
+    unread.emplace(failed.FileName.native(), &failed.Reason);
+  for (TDuplicateGroup& group : FGroups)
+    for (TMatchMember& member : group.Members)
+      if (const auto it = unread.find(member.FileName.native()); it != unread.end())
+        member.UnreadReason = *it->second;
   // Each grouped file keeps its details and its acoustic fingerprint (a file
   // is in one group at most); everything else the search held goes now.
   const std::unique_ptr<TFingerprintStore::TReader> reader = FStore ? FStore->OpenReader() : nullptr;
@@ -633,6 +679,10 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   SetStatus("Loading matching pictures...", false);
 }
 
+std::vector<TRepeatedPath> TSearchRun::RepeatedPaths() const {
+  return FRunning ? std::vector<TRepeatedPath>() : FRepeatedPaths;
+}
+
 void TSearchRun::MessageLoadProgress(const TWorkLoadMessage& message) {
   // Never wait for a front end that is reading the display: a notice missed
   // now is replaced by the next one.
@@ -649,11 +699,13 @@ void TSearchRun::MessageLoadProgress(const TWorkLoadMessage& message) {
 void TSearchRun::UpdateLoadProgressInfo() {
   const double elapsed = MonotonicNow() - FProcessingStart;
   // Only the files that are decoded take time worth estimating: those the
-  // cache held are left out of both counts.
-  const int64_t bytesDone = FState.BytesDone;
-  const int64_t totalBytes = FState.TotalBytes - FState.CachedBytes;
+  // cache held are left out of both counts. Work is the audio they hold, not
+  // their bytes: the largest files go first, and they are mostly the
+  // uncompressed ones, whose bytes are decoded fastest.
+  const int64_t workDone = FState.WorkDone;
+  const int64_t totalWork = FState.TotalWork - FState.CachedWork;
   // One count for the bar and the work left, so the two always agree; the
-  // bytes only estimate the time, which large files take more of.
+  // audio only estimates the time, which long files take more of.
   const int64_t filesDone = FState.ProcessedCount;
   const int64_t totalFiles = FState.TotalFiles;
   const std::lock_guard lock(FDisplayLock);
@@ -665,8 +717,8 @@ void TSearchRun::UpdateLoadProgressInfo() {
   }
   // A total of 0 or a count that went below zero (files that vanished count
   // -1) says nothing; the estimate stays as it was.
-  if (totalBytes <= 0 || bytesDone + 1 <= 0) return;
-  const double estimate = elapsed * static_cast<double>(totalBytes) / static_cast<double>(bytesDone + 1);
+  if (totalWork <= 0 || workDone + 1 <= 0) return;
+  const double estimate = elapsed * static_cast<double>(totalWork) / static_cast<double>(workDone + 1);
   const int64_t remaining = SecondsBetween(estimate, elapsed);
   FDisplay.EstimatedTime = remaining < 0 ? kCalculating : DurationText(remaining);
 }
@@ -704,6 +756,7 @@ void TSearchRun::TerminateCompareThreads() {
 
 void TSearchRun::CloseCache(const TSearchRequest* completed) {
   std::vector<TFileDetails>().swap(FDetails);
+  std::vector<TFileIdentity>().swap(FIdentities);
   if (!FCache) return;
   if (completed) {
     const std::vector<std::filesystem::path> roots =

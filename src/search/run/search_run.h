@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "search/albums/folder_files.h"
 #include "search/files/files_process.h"
 #include "search/model/duplicate_group.h"
 #include "search/model/failed_file.h"
@@ -57,6 +58,9 @@ class TSearchRun {
   // After Completed: the groups of duplicates, in order, each file with the
   // reason it is in its group. Empties the run's copy.
   std::vector<TDuplicateGroup> TakeGroups();
+  // After Completed: every audio file listed in the folders that hold a
+  // grouped file, for album pairs. Empties the run's copy.
+  TFolderFiles TakeFolderFiles();
   // After Completed: the listed files whose sound could not be read in full,
   // in the order of the file list, each with the reason.
   TFailedFiles FailedFiles() const;
@@ -68,6 +72,10 @@ class TSearchRun {
   int64_t ListedFiles() const { return FListedFiles; }
   // What the last search's file walk passed over (once its listing is done).
   TWalkSkips WalkSkips() const;
+  // After the search: the paths the walk passed over because another path
+  // reached the same file first (hard links, repeated mounts), each with the
+  // file's identity.
+  std::vector<TRepeatedPath> RepeatedPaths() const;
   // Files of the last search whose results came from the fingerprint cache.
   int64_t CachedFiles() const { return FCachedFiles; }
   // What happened to the cache itself (a damaged one moved aside); empty
@@ -131,6 +139,9 @@ class TSearchRun {
   TDateTime FProcessingStart = 0;
   TDateTime FTotalProcessingStart = 0;
   std::vector<TDuplicateGroup> FGroups;
+  // Each listed file's size as stage 1 found it, until the groups are made.
+  std::vector<int64_t> FListedSizes;
+  TFolderFiles FFolderFiles;
   TFailedFiles FFailedFiles;
   std::unique_ptr<TFingerprintCache> FCache;
   // Every file's fingerprints between the stages.
@@ -138,8 +149,12 @@ class TSearchRun {
   std::string FCacheNotice;
   // The details read in stage 1, by file index, until the groups take them.
   std::vector<TFileDetails> FDetails;
+  // By file index, what each file was when stage 1 read it, until the
+  // grouped files have been checked against it.
+  std::vector<TFileIdentity> FIdentities;
   std::string FFailureText;
   TWalkSkips FWalkSkips;  // under FDisplayLock
+  std::vector<TRepeatedPath> FRepeatedPaths;
 
   // Shared with front ends: atomics, and the display under its own lock.
   std::atomic<bool> FRunning{false};

@@ -1,5 +1,9 @@
 #include "search/tag_pages/tag_display.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "search/tag_pages/cover_picture_loaders.h"
 #include "search/tag_pages/tag_list_fillers.h"
 #include "tags/tag_set.h"
@@ -9,6 +13,30 @@ namespace {
 
 // The first picture of a tag: the window always shows picture 1.
 constexpr int32_t kPictureNumber = 1;
+// A page lists at most this many rows; one more says how many are not shown.
+constexpr size_t kMaxPageRows = 1000;
+
+// The items a reader read over without keeping them (past its own limit).
+template <class TReader>
+int64_t ItemsLeftOutOf(const TReader& reader) {
+  if constexpr (requires { reader.ItemsLeftOut; }) {
+    return reader.ItemsLeftOut;
+  } else {
+    return 0;
+  }
+}
+
+// Cuts a page's rows to kMaxPageRows and ends them with "... N more items"
+// for what was cut and what the reader left out.
+void LimitRows(std::vector<TTagRow>& rows, int64_t leftOut) {
+  int64_t more = leftOut;
+  if (rows.size() > kMaxPageRows) {
+    more += static_cast<int64_t>(rows.size() - kMaxPageRows);
+    rows.resize(kMaxPageRows);
+  }
+  if (more > 0)
+    rows.push_back({"... " + std::to_string(more) + (more == 1 ? " more item" : " more items"), "", 0, true});
+}
 
 struct TWanted {
   bool Pages = true;
@@ -27,6 +55,7 @@ void AddKind(TTagKind kind, const TReader& reader, bool loaded, TFill fill, TLoa
     try {
       if (wanted.Pages) {
         page.Rows = fill(reader);
+        LimitRows(page.Rows, ItemsLeftOutOf(reader));
         page.Present = true;
       }
       if (wanted.Cover) pictureFound = loadPicture(reader, kPictureNumber, picture);

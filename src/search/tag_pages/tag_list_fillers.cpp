@@ -98,8 +98,15 @@ std::vector<TTagRow> FillOggTagList(const TOpusTag& tag) {
 
 std::vector<TTagRow> FillWMATagList(const TWMATag& tag) {
   std::vector<TTagRow> rows;
-  for (const auto& frame : tag.Frames)
+  for (const auto& frame : tag.Frames) {
+    // "Duration" counts 100-nanosecond units: a person reads a time.
+    if (frame->Name == "Duration" && frame->Format == WMT_TYPE_QWORD) {
+      rows.push_back(
+          {frame->Name, SecondsToTimeText(static_cast<double>(frame->GetAsInteger()) / 1e7), 0, false});
+      continue;
+    }
     rows.push_back({frame->Name, frame->GetAsText(), 0, false});
+  }
   return WithNoticeWhenEmpty(std::move(rows), "No WMA tags found.");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "search/cache/file_identity.h"
 #include "search/cache/fingerprint_cache.h"
 #include "search/fingerprint/decode_settings.h"
 #include "search/model/search_records.h"
@@ -57,6 +58,14 @@ struct TLoadStageContext {
   // Where each file's fingerprints wait for the compare stage; none: they
   // stay in the records.
   TFingerprintStore* Store = nullptr;
+  // By file index, the estimated audio the file holds (milliseconds), added
+  // to the state's WorkDone or CachedWork when the file is done; empty: none.
+  std::vector<int64_t> Work{};
+  // By file index, the identity the file had when its reading began (Size
+  // -1 when it could not be looked at), so what is grouped at the end can be
+  // checked against what was read. Written under the state's WorkLock; sized
+  // by the driver before the workers start (empty: not kept).
+  std::vector<TFileIdentity> Identities{};
 };
 
 }  // namespace sonalyne

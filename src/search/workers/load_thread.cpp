@@ -100,10 +100,11 @@ bool TLoadThread::ProcessFile(int64_t index) {
   const auto i = static_cast<size_t>(index);
   const bool hashWanted =
       FContext.HashWanted.empty() || (i < FContext.HashWanted.size() && FContext.HashWanted[i]);
-  // The identity is taken before anything is read, so a file changed while
-  // it is decoded is stored under its older identity and recomputed next time.
+  // The identity is taken before anything is read: a file that has another
+  // one once it is read was changed meanwhile, and what was read of it
+  // stands for no one state of the file.
   TFileIdentity identity;
-  const bool identified = FContext.Cache && ReadFileIdentity(fileName, identity);
+  const bool identified = ReadFileIdentity(fileName, identity);
   if (identified && FCacheReader) {
     std::optional<TCachedFile> cached;
     try {
@@ -146,14 +147,6 @@ bool TLoadThread::ProcessFile(int64_t index) {
   // still counts it.
   if (FTerminated) return false;
   std::string failure = DecodeFailureReason(code, record, FContext.DecodeSettings);
-  if (!failure.empty() && i < FContext.ListedSizes.size()) {
-    const int64_t sizeNow = FileSizeOf(fileName);
-    if (sizeNow < 0) {
-      failure = "deleted during the search";
-    } else if (sizeNow != FContext.ListedSizes[i] && failure != "changed during the search") {
-      failure = "changed during the search: " + failure;
-    }
-  }
 
   // The details are read once the file decoded to its end: their reading
   // cannot be stopped halfway, and a file that is so damaged or so huge that
@@ -168,9 +161,22 @@ bool TLoadThread::ProcessFile(int64_t index) {
     if (FTerminated) return false;
   }
 
-  // Only a file decoded to its end is kept: a damaged or unreadable one is
-  // tried again next time rather than remembered half-read.
-  if (identified && FContext.Decode && code == kDecodeOk) {
+  // Written to, truncated, replaced or deleted while it was read: it is said
+  // so, and it takes no part in the comparison, nor is it kept.
+  const bool changed = ChangedWhileRead(i, fileName, identified ? &identity : nullptr, failure);
+  if (changed) {
+    record = TARObject();
+    record.FileName = &fileName;
+    hash.clear();
+    metaDatas.Artist.clear();
+    metaDatas.Title.clear();
+    details.reset();
+  }
+
+  // Only a file decoded to its end is kept: a damaged or unreadable one, or
+  // one whose audio ends before its header says, is tried again next time
+  // rather than remembered half-read.
+  if (identified && !changed && FContext.Cache && FContext.Decode && code == kDecodeOk && failure.empty()) {
     try {
       TCachedFile cached = CachedFileOf(record, identity);
       cached.HasAcoustic = FContext.DecodeSettings.AcousticFingerprint;
@@ -193,10 +199,33 @@ bool TLoadThread::ProcessFile(int64_t index) {
     if (i < state.Titles.size()) state.Titles[i] = std::move(metaDatas.Title);
     if (i < FContext.FailureReasons.size()) FContext.FailureReasons[i] = std::move(failure);
     if (i < state.Details.size() && details) state.Details[i] = std::move(*details);
+    if (i < FContext.Identities.size() && identified) FContext.Identities[i] = identity;
     ++state.ProcessedCount;
     state.BytesDone += FileSizeOf(fileName);
+    if (i < FContext.Work.size()) state.WorkDone += FContext.Work[i];
   }
   return !FTerminated;
+}
+
+bool TLoadThread::ChangedWhileRead(size_t index, const std::filesystem::path& fileName,
+                                   const TFileIdentity* before, std::string& failure) const {
+  TFileIdentity now;
+  // A folder in its place is no file at all.
+  const bool present = FileSizeOf(fileName) >= 0 && ReadFileIdentity(fileName, now);
+  // Without an identity from before, the size the file was listed with is
+  // all there is to go by, and only a failure is worth explaining.
+  const bool listedSizeKnown = index < FContext.ListedSizes.size();
+  if (!before && (failure.empty() || !listedSizeKnown)) return false;
+  const bool changed = !present || (before ? now != *before : now.Size != FContext.ListedSizes[index]);
+  if (!changed) return false;
+  if (!present) {
+    failure = "deleted during the search";
+  } else if (failure.empty()) {
+    failure = "changed during the search";
+  } else if (failure != "changed during the search") {
+    failure = "changed during the search: " + failure;
+  }
+  return true;
 }
 
 bool TLoadThread::StoreCached(size_t index, TCachedFile cached, bool hashWanted) {
@@ -243,9 +272,11 @@ bool TLoadThread::StoreCached(size_t index, TCachedFile cached, bool hashWanted)
     if (index < state.Artists.size()) state.Artists[index] = std::move(artist);
     if (index < state.Titles.size()) state.Titles[index] = std::move(title);
     if (index < state.Details.size() && details) state.Details[index] = std::move(*details);
+    if (index < FContext.Identities.size()) FContext.Identities[index] = identity;
     ++state.ProcessedCount;
     ++state.CachedCount;
     state.CachedBytes += identity.Size;
+    if (index < FContext.Work.size()) state.CachedWork += FContext.Work[index];
   }
   return !FTerminated;
 }

@@ -30,6 +30,11 @@ class TLoadThread {
   // A file whose results the cache holds: the record and tables filled
   // from them, the hash made now when this search needs one the row lacks.
   bool StoreCached(size_t index, TCachedFile cached, bool hashWanted);
+  // Whether the file is gone or no longer has the identity it had before it
+  // was read (without one, the size it was listed with); the failure then
+  // says so.
+  bool ChangedWhileRead(size_t index, const std::filesystem::path& fileName, const TFileIdentity* before,
+                        std::string& failure) const;
 
   // Set once at creation, read only by the worker.
   const TLoadThreadParameters FParameters;

@@ -7,6 +7,7 @@
 #include "tags/id3/id3v2_frame_id.h"
 #include "tags/id3/id3v2_tag.h"
 #include "tags/id3/id3v2_v22_picture.h"
+#include "tags/tag_limits.h"
 
 namespace sonalyne {
 namespace {
@@ -127,6 +128,12 @@ bool TID3v2Frames::LoadFrame(TStream& stream, int32_t depth) {
     frame = std::make_unique<TID3v2FrameCTOC>(id, this, Root);
   else
     frame = std::make_unique<TID3v2Frame>(id, this);
+  if (static_cast<int64_t>(Frames.size()) >= kMaxTagItems) {
+    // Read over to find the next one, then let go.
+    ReadFrameHeaderAndBody(stream, *frame, depth);
+    ++Root->ItemsLeftOut;
+    return !Root->FError;
+  }
   TID3v2Frame& added = *frame;
   Frames.push_back(std::move(frame));
   ReadFrameHeaderAndBody(stream, added, depth);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "platform/io/byte_order.h"
@@ -91,6 +92,7 @@ void TID3v2Tag::Clear() {
   MajorVersion = 3;
   MinorVersion = 0;
   Size = 0;
+  ItemsLeftOut = 0;
 }
 
 int32_t TID3v2Tag::LoadFromFile(const std::filesystem::path& fileName, bool buffered) {
@@ -125,7 +127,11 @@ int32_t TID3v2Tag::LoadFromStream(TStream& stream, bool buffered) {
     Unsynchronised = false;
   }
   if (AutoDecompress) {
-    size_t budget = kMaxDecompressedTagSize;
+    // The size the header claims, but no more than the file holds.
+    const auto tagSize = static_cast<size_t>(
+        std::clamp<int64_t>(std::min<int64_t>(Size, FFileSize), 0, std::numeric_limits<int32_t>::max()));
+    size_t budget =
+        std::clamp(tagSize * kInflatedBytesPerTagByte, kMinDecompressedTagSize, kMaxDecompressedTagSize);
     DecompressFrames(*this, budget, 0);
   }
   if (FSourceFileType == TSourceFileType::sftUnknown) {

@@ -22,8 +22,13 @@ inline constexpr int32_t kID3v2UnsupportedVersion = 8;
 inline constexpr uint32_t kMaxDecompressedFrameSize = 64u << 20;
 // What inflating the compressed frames of one tag while it loads may produce
 // in all, frames that fail included: a few kilobytes of zlib can claim
-// gigabytes, and a tag may hold many such frames.
+// gigabytes, and a tag may hold many such frames. Text and pictures shrink a
+// few times at most; more than kInflatedBytesPerTagByte times the tag's own
+// size (and never more than kMaxDecompressedTagSize, nor less than
+// kMinDecompressedTagSize) is a frame built to inflate.
 inline constexpr size_t kMaxDecompressedTagSize = size_t{16} << 20;
+inline constexpr size_t kMinDecompressedTagSize = size_t{64} << 10;
+inline constexpr size_t kInflatedBytesPerTagByte = 16;
 
 enum class TAPICTextEncoding : uint8_t { ateUnicode, ateUTF8, ateANSI };
 
@@ -39,9 +44,9 @@ struct TID3v2Settings {
   TAPICTextEncoding APICTextEncodingToWrite = TAPICTextEncoding::ateUnicode;
   // Decode text encoding 0 with the ANSI code page instead of ISO-8859-1.
   bool ISO88591AsANSI = false;
-  // Inflate compressed frames right after loading, within
-  // kMaxDecompressedTagSize for the whole tag; a frame that does not inflate
-  // within it (or at all) is left with an empty body.
+  // Inflate compressed frames right after loading, within the budget above
+  // for the whole tag; a frame that does not inflate within it (or at all)
+  // is left with an empty body.
   bool AutoDecompress = true;
 };
 
@@ -109,6 +114,8 @@ class TID3v2Tag final : public TID3v2Frames {
   uint8_t MinorVersion = 0;
   // Decoded tag size plus the 10 header bytes (a footer not included).
   uint32_t Size = 0;
+  // Frames read over and not kept, past kMaxTagItems in one list.
+  int64_t ItemsLeftOut = 0;
   bool ParseCoverArts;
   bool TrimText;
   TAPICTextEncoding APICTextEncodingToWrite;

@@ -9,6 +9,8 @@
 
 #include "platform/audio/library_versions.h"
 #include "platform/compression/inflate.h"
+#include "platform/database/database.h"
+#include "platform/fingerprint/acoustic_fingerprinter.h"
 #include "platform/hash/sha256.h"
 #include "platform/settings/settings_folder.h"
 #include "search/results/results_xml.h"
@@ -36,6 +38,8 @@ QString TFormAbout::AboutText(const std::filesystem::path& debugFileName) {
                .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR))
         << QStringLiteral("  ") + ToQString(AudioLibraryVersionText())
         << QStringLiteral("  ") + ToQString(FftLibraryVersionText())
+        << QStringLiteral("  ") + ToQString(AcousticLibraryVersionText())
+        << QStringLiteral("  ") + ToQString(DatabaseLibraryVersionText())
         << QStringLiteral("  ") + ToQString(HashLibraryVersionText())
         << QStringLiteral("  ") + ToQString(CompressionLibraryVersionText())
         << QStringLiteral("  ") + ToQString(XmlLibraryVersionText()) << QString()

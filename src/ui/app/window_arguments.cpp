@@ -124,6 +124,7 @@ void ApplyWindowArguments(const TWindowArguments& arguments, TFormMain& window) 
   location.RadioButtonFolder->setChecked(true);
   location.EditFolder->setText(PathToDisplay(folder));
   location.RadioButtonMyDocumentsClick();
+  window.ShowFolderToSearch(folder);
   if (arguments.Search) {
     TSearchLocation searched;
     searched.Folder = folder;

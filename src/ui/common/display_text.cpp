@@ -26,6 +26,18 @@ std::filesystem::path PathFromDisplay(const QString& text) {
   return std::filesystem::path(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
+QString WithVisibleControls(const QString& text) {
+  QString shown = text;
+  for (QChar& c : shown) {
+    // The Control Pictures block holds one sign for each C0 control and DEL.
+    if (c.unicode() < 0x20)
+      c = QChar(static_cast<char16_t>(0x2400 + c.unicode()));
+    else if (c.unicode() == 0x7F)
+      c = QChar(static_cast<char16_t>(0x2421));
+  }
+  return shown;
+}
+
 std::filesystem::path FolderPart(const std::filesystem::path& path) {
   const std::string& bytes = path.native();
   const size_t slash = bytes.rfind('/');

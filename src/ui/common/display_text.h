@@ -19,6 +19,11 @@ QString PathToDisplay(const std::filesystem::path& path);
 // A path the user typed or picked, as file-system bytes.
 std::filesystem::path PathFromDisplay(const QString& text);
 
+// A name for a one-line cell: control characters (a line break, a tab)
+// shown as their visible signs (U+240A for a line feed), not as a break that
+// cuts the name off.
+QString WithVisibleControls(const QString& text);
+
 // The folder part of a path with its trailing separator, and the name part.
 std::filesystem::path FolderPart(const std::filesystem::path& path);
 std::filesystem::path NamePart(const std::filesystem::path& path);

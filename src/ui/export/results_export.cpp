@@ -19,7 +19,7 @@ TResultRow ResultRowOf(const TFileData& data) {
   details.BitRateValue = data.BitRateValue;
   details.HasCover = data.HasCover;
   details.ModifiedNs = data.ModifiedNs;
-  return {details, data.Reason};
+  return {details, data.Reason, data.SoundSet, data.UnreadReason};
 }
 
 std::vector<TResultGroup> ResultGroupsOfList(const QTreeWidget& list) {

@@ -26,8 +26,15 @@ TFormFailedFiles::TFormFailedFiles(QWidget* parent, const TFailedFiles& files) :
   const QString caption = ToQString(FailedFilesText(files.size()));
   setWindowTitle(caption);
 
-  LabelCaption = new QLabel(
-      caption + QStringLiteral(": their sound could not be read, so they were not compared by it."), this);
+  // Read only in part, a file was compared as far as it was read; equal
+  // contents and tags group it as always.
+  const QString explanation =
+      files.size() == 1
+          ? tr("its sound could not be read in full. What was read of it was compared, and so "
+               "were its content and its tags.")
+          : tr("their sound could not be read in full. What was read of them was compared, and so "
+               "were their contents and their tags.");
+  LabelCaption = new QLabel(caption + QStringLiteral(": ") + explanation, this);
   LabelCaption->setObjectName(QStringLiteral("LabelCaption"));
   LabelCaption->setTextFormat(Qt::PlainText);
   LabelCaption->setWordWrap(true);
@@ -60,10 +67,15 @@ TFormFailedFiles::TFormFailedFiles(QWidget* parent, const TFailedFiles& files) :
   buttons->addStretch();
   buttons->addWidget(ButtonClose);
 
+  LabelStatus = new QLabel(this);
+  LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+  LabelStatus->setTextFormat(Qt::PlainText);
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(LabelCaption);
   layout->addWidget(ListViewFailedFiles, 1);
   layout->addLayout(buttons);
+  layout->addWidget(LabelStatus);
   resize(760, 360);
 
   connect(ButtonCopy, &QPushButton::clicked, this,
@@ -86,7 +98,12 @@ QString TFormFailedFiles::CopyText() const {
 }
 
 void TFormFailedFiles::ButtonCopyClick() {
-  QGuiApplication::clipboard()->setText(CopyText());
+  const QString text = CopyText();
+  QGuiApplication::clipboard()->setText(text);
+  const auto lines = static_cast<int>(text.count(QLatin1Char('\n')));
+  LabelStatus->setText(lines == 1
+                           ? tr("Copied 1 file with its reason to the clipboard.")
+                           : tr("Copied %n files with their reasons to the clipboard.", nullptr, lines));
 }
 
 }  // namespace sonalyne

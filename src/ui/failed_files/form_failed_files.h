@@ -25,6 +25,8 @@ class TFormFailedFiles : public QDialog {
 
   QLabel* LabelCaption;
   QTreeWidget* ListViewFailedFiles;
+  // The dialog's status line: what Copy copied.
+  QLabel* LabelStatus;
   QPushButton* ButtonCopy;
   QPushButton* ButtonClose;
 };

@@ -88,6 +88,8 @@ TTrashOutcome MoveFileToTrash(const std::filesystem::path& fileName) {
   if (PathFromDisplay(name) != fileName)
     return Failed(QStringLiteral("its name is not valid UTF-8 and cannot be passed to the trash unchanged"));
   if (const QString problem = HomeTrashProblem(); !problem.isEmpty()) return Failed(problem);
+  struct stat before {};
+  const bool known = ::lstat(fileName.c_str(), &before) == 0;
   QFile file(name);
   if (!file.moveToTrash()) {
     const QString reason = file.errorString();
@@ -97,7 +99,15 @@ TTrashOutcome MoveFileToTrash(const std::filesystem::path& fileName) {
   if (!file.fileName().startsWith(QLatin1Char('/')))
     return Failed(QStringLiteral("it was moved to %1 instead of the trash").arg(file.fileName()));
   EscapeTrashInfoPath(file.fileName(), fileName);
-  return TTrashOutcome{TTrashOutcome::TKind::Moved, QString()};
+  TTrashOutcome moved{TTrashOutcome::TKind::Moved, QString()};
+  if (known) {
+    moved.Bytes = static_cast<int64_t>(before.st_size);
+    moved.Links = static_cast<uint64_t>(before.st_nlink);
+    struct stat after {};
+    const std::filesystem::path trashed = PathFromDisplay(file.fileName());
+    moved.Copied = ::lstat(trashed.c_str(), &after) == 0 && after.st_dev != before.st_dev;
+  }
+  return moved;
 }
 
 }  // namespace sonalyne

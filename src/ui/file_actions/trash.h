@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 
 namespace sonalyne {
@@ -13,6 +14,12 @@ struct TTrashOutcome {
   };
   TKind Kind = TKind::Failed;
   QString Reason;
+  // Of a moved file: its size, how many names it had before (its data stays
+  // while another is left), and whether the trash is on another device, so
+  // the file was copied there and its space is free at once.
+  int64_t Bytes = 0;
+  uint64_t Links = 1;
+  bool Copied = false;
 };
 
 // Moves one file to the desktop's trash (the freedesktop.org Trash, with the

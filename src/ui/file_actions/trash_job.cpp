@@ -16,8 +16,17 @@ void TTrashJob::Step() {
   if (Finished()) return;
   const std::filesystem::path& fileName = FFileNames[FNext++];
   TTrashOutcome outcome = MoveFileToTrash(fileName);
-  if (outcome.Kind == TTrashOutcome::TKind::Failed)
+  if (outcome.Kind == TTrashOutcome::TKind::Failed) {
     FFailures.push_back({fileName, std::move(outcome.Reason)});
+    return;
+  }
+  if (outcome.Kind != TTrashOutcome::TKind::Moved) return;
+  ++FSummary.Moved;
+  FSummary.Copied += outcome.Copied;
+  if (outcome.Links > 1)
+    ++FSummary.OtherNames;
+  else
+    FSummary.FreedBytes += outcome.Bytes;
 }
 
 void TTrashJob::RunToEnd() {

@@ -12,6 +12,16 @@ struct TTrashFailure {
   QString Reason;
 };
 
+// What the files moved so far free.
+struct TTrashSummary {
+  int64_t Moved = 0;
+  // Bytes of the files whose last name went: free once the trash is emptied
+  // (or at once, for files copied to a trash on another device).
+  int64_t FreedBytes = 0;
+  int64_t Copied = 0;      // files copied to a trash on another device
+  int64_t OtherNames = 0;  // files whose data stays under another name
+};
+
 // Moves a list of files to the trash one at a time, so that a progress
 // dialog can show each step and stop between two of them.
 class TTrashJob {
@@ -31,11 +41,13 @@ class TTrashJob {
 
   // The files that stay, with the reason, in the order they were tried.
   const std::vector<TTrashFailure>& Failures() const { return FFailures; }
+  const TTrashSummary& Summary() const { return FSummary; }
 
  private:
   std::vector<std::filesystem::path> FFileNames;
   size_t FNext = 0;
   std::vector<TTrashFailure> FFailures;
+  TTrashSummary FSummary;
 };
 
 }  // namespace sonalyne

@@ -21,7 +21,7 @@ constexpr int kDesignedHeight = 238;
 
 }  // namespace
 
-TFormDialogLotOfFiles::TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount)
+TFormDialogLotOfFiles::TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount, int32_t workers)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormDialogLotOfFiles"));
@@ -34,7 +34,7 @@ TFormDialogLotOfFiles::TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount)
       QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
   Image1->setFixedSize(iconSize, iconSize);
   LabelDays = MakeTextLabel("LabelDays", QString::fromUtf8(kLotOfFilesHeading), this);
-  Label3 = MakeTextLabel("Label3", QString::fromStdString(LotOfFilesText(fileCount)), this);
+  Label3 = MakeTextLabel("Label3", QString::fromStdString(LotOfFilesText(fileCount, workers)), this);
   Label2 = MakeTextLabel("Label2", QString::fromUtf8(kLotOfFilesQuestion), this);
 
   auto* texts = new QVBoxLayout;
@@ -49,7 +49,8 @@ TFormDialogLotOfFiles::TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount)
   Button1->setObjectName(QStringLiteral("Button1"));
   ButtonOK = new QPushButton(QStringLiteral("Cancel"), this);
   ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-  ButtonOK->setDefault(true);
+  // A large library is what the program is for: going on is the default.
+  Button1->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(Button1);

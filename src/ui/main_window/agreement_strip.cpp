@@ -105,9 +105,12 @@ void TAgreementStrip::Show(TCopyAgreement agreement, const QString& otherName) {
   if (!FAgreement.Aligned) {
     FText->setText(QStringLiteral("No alignment with \"%1\" found.").arg(otherName));
   } else {
-    FText->setText(QStringLiteral("Agrees with \"%1\" over %2 % of its playtime; offset %3 s.")
+    // Both sides: a cut copy agrees over all of its own playtime, yet
+    // covers little of the other.
+    FText->setText(tr("Agrees with \"%1\" over %2 % of its playtime and covers %3 % of \"%1\"; offset %4 s.")
                        .arg(otherName)
                        .arg(FAgreement.AgreePercent)
+                       .arg(FAgreement.OtherAgreePercent)
                        .arg(FAgreement.OffsetSeconds, 0, 'f', 2));
   }
   FBar->update();

@@ -28,6 +28,16 @@ struct TFileData {
   int64_t ModifiedNs = 0;
   // In a protected folder: never checkmarked, never moved to the trash.
   bool Protected = false;
+  // Rows of a group with the same number are copies of one recording by
+  // their sound; a row alone with its number is in the group by its tags.
+  int32_t SoundSet = 0;
+  // Why the search could not read its sound in full ("decoded only to
+  // 00:05"); empty when it did.
+  std::string UnreadReason{};
+  // The names the file has (hard links), when the row was made; and those of
+  // them the search met besides this one.
+  uint64_t LinkCount = 1;
+  std::vector<std::filesystem::path> OtherNames{};
   // As the search made it; null when it had none.
   std::shared_ptr<const std::vector<uint32_t>> AcousticFingerprint{};
 };

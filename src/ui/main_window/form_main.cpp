@@ -23,9 +23,11 @@
 #include "platform/audio/audio_error.h"
 #include "platform/settings/ini_file.h"
 #include "platform/settings/settings_folder.h"
+#include "search/cleanup/preferred_formats.h"
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
 #include "ui/about/form_about.h"
+#include "ui/albums/results_switch.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
 #include "ui/common/elided_label.h"
@@ -131,6 +133,9 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   FFormSelectLocation = new TFormSelectLocation(this);
   FFormSettings = new TFormSettings(this);
   ConnectHandlers();
+  const TSearchSettings settings = FFormSettings->CurrentSettings();
+  FQualityRules = QualityRulesPreferring(TPreferredFormats(settings.PreferredFormats));
+  ResultsSwitch->SetAlbumOptions(settings.AlbumMatchPercent, settings.PreferredFormats);
   ApplyProtection();
 }
 
@@ -220,6 +225,12 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   for (int i = 0; i < static_cast<int>(kResultColumns.size()); ++i)
     ListViewMatches->header()->resizeSection(i, kResultColumns[static_cast<size_t>(i)].Width);
   ListViewMatches->header()->setStretchLastSection(false);
+  // Why a file is in its group belongs beside its name, where it is seen
+  // without scrolling; the user may order the columns otherwise, and the
+  // order is kept.
+  ListViewMatches->header()->setSectionsMovable(true);
+  ListViewMatches->header()->moveSection(ListViewMatches->header()->visualIndex(kCellMatchReason),
+                                         kCellFileName + 1);
   // A header click orders the files inside each group; the groups stay.
   ListViewMatches->header()->setSectionsClickable(true);
   ListViewMatches->header()->setSortIndicatorShown(false);
@@ -228,8 +239,9 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   ListViewMatches->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListViewMatches->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListViewMatches->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ListViewMatches->setRootIsDecorated(false);
-  ListViewMatches->setItemsExpandable(false);
+  // Groups fold away: a list of thousands is worked through a group at a time.
+  ListViewMatches->setRootIsDecorated(true);
+  ListViewMatches->setItemsExpandable(true);
   ListViewMatches->setUniformRowHeights(true);
   ListViewMatches->setAllColumnsShowFocus(true);
   // The selection stays visible when the list loses the focus.
@@ -294,7 +306,8 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
 
   auto* splitter = new QSplitter(Qt::Horizontal, parent);
   splitter->setObjectName(QStringLiteral("SplitterResults"));
-  splitter->addWidget(ListViewMatches);
+  ResultsSwitch = new TResultsSwitch(ListViewMatches, parent);
+  splitter->addWidget(ResultsSwitch);
   splitter->addWidget(right);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 0);
@@ -339,6 +352,7 @@ void TFormMain::BuildMenus() {
   Exit1->setObjectName(QStringLiteral("Exit1"));
 
   BuildMarkMenu();
+  BuildViewMenu();
 
   MenuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
   MenuOptions->setObjectName(QStringLiteral("MenuOptions"));
@@ -417,6 +431,7 @@ void TFormMain::ConnectHandlers() {
   });
   ConnectFileActionHandlers();
   ConnectMarkHandlers();
+  ConnectViewHandlers();
   ConnectPlaybackHandlers();
 }
 
@@ -529,8 +544,12 @@ void TFormMain::Exit1Click() {
 }
 
 void TFormMain::ToolButtonSettingsClick() {
+  FFormSettings->BrowseFolder = FolderToBrowse();
   TMessageService::ExecModal(*FFormSettings);
-  // The protected folders may have changed.
+  // The protected folders, the album match and the preferred formats may have changed.
+  const TSearchSettings settings = FFormSettings->CurrentSettings();
+  FQualityRules = QualityRulesPreferring(TPreferredFormats(settings.PreferredFormats));
+  ResultsSwitch->SetAlbumOptions(settings.AlbumMatchPercent, settings.PreferredFormats);
   ApplyProtection();
 }
 

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "search/cleanup/copy_quality.h"
 #include "search/cleanup/non_duplicates.h"
 #include "search/cleanup/protected_folders.h"
 #include "search/model/duplicate_group.h"
@@ -54,6 +57,7 @@ class TPlaybackChannel;
 class TPlaybackOutput;
 class TPositionPanel;
 class TPositionTrackBar;
+class TResultsSwitch;
 class TVersionUpdate;
 struct TCoverPicture;
 
@@ -106,6 +110,14 @@ class TFormMain : public QMainWindow {
   const TRowOrder& RowOrder() const { return FRowOrder; }
   // The files of the last completed search whose sound could not be read.
   const TFailedFiles& FailedFiles() const { return FFailedFiles; }
+  // The folder the last search walked (the folder column shows paths below
+  // it); empty before a search and after one of every drive.
+  const std::filesystem::path& SearchedFolder() const { return FSearchedFolder; }
+  // Where folder pickers open: the searched folder, else the location
+  // chosen for the next search.
+  std::filesystem::path FolderToBrowse() const;
+  // Says which folder Start will search (a folder given on the command line).
+  void ShowFolderToSearch(const std::filesystem::path& folder);
   // Notices waiting for the box that is open to close.
   TNoticeQueue& Notices() { return *FNotices; }
   // The size the window has before the user ever sized it.
@@ -169,6 +181,14 @@ class TFormMain : public QMainWindow {
   // The tag pages' lists in page order.
   std::array<QTreeWidget*, 7> TagPageLists() const;
 
+  // The View menu (form_main_results.cpp): groups folded and unfolded, moving
+  // between groups, and only the groups that need a look.
+  void ExpandAllGroups1Click();
+  void CollapseAllGroups1Click();
+  void NextGroup1Click();
+  void PreviousGroup1Click();
+  void ShowGroupsNeedingReview1Click();
+
   // The Mark menu (form_main_marks.cpp): checkmarks set by rule.
   void MarkAllButBestCopy1Click();
   void UnmarkAll1Click();
@@ -220,6 +240,8 @@ class TFormMain : public QMainWindow {
   TLinkLabel* LabelFailedFiles;
   QProgressBar* ProgressBar;
   QTreeWidget* ListViewMatches;
+  // "Files" / "Albums" over the list: the list, or the album pairs of its groups.
+  TResultsSwitch* ResultsSwitch;
   QTabWidget* PageControlTags;
   QWidget* TabSheetID3v1;
   QWidget* TabSheetID3v2;
@@ -255,6 +277,7 @@ class TFormMain : public QMainWindow {
   QLabel* StatusBarAudioNote;
   QMenu* MenuFile;
   QMenu* MenuMark;
+  QMenu* MenuView;
   QMenu* MenuOptions;
   QMenu* MenuHelp;
   QMenu* MenuDebug;
@@ -264,6 +287,11 @@ class TFormMain : public QMainWindow {
   QAction* UnmarkAll1;
   QAction* InvertMarksInGroup1;
   QAction* MarkFilesInFolder1;
+  QAction* ExpandAllGroups1;
+  QAction* CollapseAllGroups1;
+  QAction* NextGroup1;
+  QAction* PreviousGroup1;
+  QAction* ShowGroupsNeedingReview1;
   QAction* Settings1;
   QAction* ForgetNonDuplicates1;
   QAction* PrivacyPolicy1;
@@ -369,9 +397,22 @@ class TFormMain : public QMainWindow {
   // Takes out every row whose file is gone, from the last row up; returns
   // the sizes they had.
   int64_t RemoveRowsOfGoneFiles();
-  // Space: the selected rows' checkmarks; Delete: the selected file to the trash.
+  // Space: the selected rows' checkmarks; Delete: the selected files to the trash.
   void ToggleCheckmarksOfSelection();
-  void MoveSelectedFileToTrash();
+  void MoveSelectedFilesToTrash();
+  // Asks, then moves the files of rows to the trash and says what that
+  // freed; `checkmarked` says whether the rows are the checkmarked ones (else
+  // the selected ones). Protected rows are refused.
+  void TrashRows(const std::vector<TMatchRow*>& rows, bool checkmarked);
+
+  // The list's side: the View menu, the state every group shows and the
+  // filter of the groups that need a look.
+  void BuildViewMenu();
+  void ConnectViewHandlers();
+  void RefreshGroups();
+  void ApplyReviewFilter();
+  // Moves the current row to the first row of the group `step` groups away.
+  void MoveToGroup(int step);
 
   // The marks' side.
   void BuildMarkMenu();
@@ -381,6 +422,8 @@ class TFormMain : public QMainWindow {
   // The status line of the marks follows once the current changes are done.
   void ScheduleMarksStatus();
   void UpdateMarksStatus();
+  // The Mark menu and the Mark copies button act only on a list with files.
+  void UpdateMarkActions();
   void MarkRowNotDuplicate(const QPersistentModelIndex& index);
   // The agreement strip of the selected row against its group's kept copy.
   void ShowAgreementOfSelection(const TMatchRow* row);
@@ -414,9 +457,15 @@ class TFormMain : public QMainWindow {
   TSearchDisplay FFinalDisplay;  // what the run showed when it completed
   TFailedFiles FFailedFiles;     // of the last completed search
   int64_t FRowCount = 0;
+  std::filesystem::path FSearchedFolder;
+  // The other names the last search met, by the file's device and inode.
+  std::map<std::pair<uint64_t, uint64_t>, std::vector<std::filesystem::path>> FOtherNames;
 
   TMenuChooser FContextMenuChooser;
   TProtectedFolders FProtectedFolders;
+  // The rules that choose the copy to keep: the preferred formats of the
+  // settings in front of the quality rules.
+  std::vector<TQualityRule> FQualityRules = QualityRules();
   std::unique_ptr<TNonDuplicates> FNonDuplicates;  // once read
   bool FMarksStatusPending = false;
   TRowOrder FRowOrder;

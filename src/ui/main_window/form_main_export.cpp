@@ -45,7 +45,7 @@ void RememberExportFolder(const std::filesystem::path& fileName) {
 
 void TFormMain::SaveResultsAsXMLFile1Click() {
   if (FRowCount <= 0) {
-    TMessageService::Error(this, QStringLiteral("The match list is empty."), QMessageBox::Cancel);
+    TMessageService::Information(this, tr("There is nothing to save: the list of duplicates is empty."));
     return;
   }
   const QString chosen =

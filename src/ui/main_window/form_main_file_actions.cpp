@@ -1,7 +1,10 @@
 // The file actions of the main window: moving the checkmarked files to the
 // trash, showing a file in its folder, and the context menu of a row.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QLabel>
@@ -47,10 +50,75 @@ const QString kCommandRename = QStringLiteral("Rename...");
 const QString kCommandTrash = QStringLiteral("Move to trash");
 const QString kCommandNotDuplicate = QStringLiteral("Not a duplicate of the other files");
 
-QString ConfirmTrashText(size_t files, int64_t bytes) {
+// Groups named in the question about emptied groups; the rest are counted.
+constexpr size_t kListedGroups = 10;
+
+QString Tr(const char* text, int n = -1) {
+  return QCoreApplication::translate("TFormMain", text, nullptr, n);
+}
+
+QString ConfirmTrashText(size_t files, int64_t bytes, bool checkmarked) {
   const QString size = FileSizeText(bytes);
-  if (files == 1) return QStringLiteral("Move 1 checkmarked file (%1) to the trash?").arg(size);
-  return QStringLiteral("Move %1 checkmarked files (%2) to the trash?").arg(files).arg(size);
+  if (checkmarked) {
+    if (files == 1) return QStringLiteral("Move 1 checkmarked file (%1) to the trash?").arg(size);
+    return QStringLiteral("Move %1 checkmarked files (%2) to the trash?").arg(files).arg(size);
+  }
+  if (files == 1) return Tr("Move 1 selected file (%1) to the trash?").arg(size);
+  return Tr("Move %n selected files (%1) to the trash?", static_cast<int>(files)).arg(size);
+}
+
+// "3 groups would keep no copy: Match 1, Match 4 and Match 9."
+QString EmptiedGroupsText(const QStringList& groups) {
+  const auto count = static_cast<int>(groups.size());
+  QString text = count == 1 ? Tr("1 group would keep no copy") : Tr("%n groups would keep no copy", count);
+  QStringList named = groups.mid(0, static_cast<qsizetype>(kListedGroups));
+  if (groups.size() > static_cast<qsizetype>(kListedGroups))
+    named << Tr("%n more", static_cast<int>(groups.size() - static_cast<qsizetype>(kListedGroups)));
+  QString list = named.join(QStringLiteral(", "));
+  if (named.size() > 1) {
+    const QString last = named.takeLast();
+    list = Tr("%1 and %2").arg(named.join(QStringLiteral(", ")), last);
+  }
+  return text + QStringLiteral(": ") + list + QLatin1Char('.');
+}
+
+QString OtherNamesNote(int64_t files) {
+  return files == 1
+             ? Tr("1 of these files has other names (hard links): its data stays on the disk while "
+                  "another name exists.")
+             : Tr("%n of these files have other names (hard links): their data stays on the disk while "
+                  "another name exists.",
+                  static_cast<int>(files));
+}
+
+// What moving the files freed: "Moved N files (X MB) to the trash. The space
+// is freed when the trash is emptied."
+QString MovedText(const TTrashSummary& summary) {
+  const QString size = FileSizeText(summary.FreedBytes);
+  QString text = summary.Moved == 1
+                     ? Tr("Moved 1 file (%1) to the trash.").arg(size)
+                     : Tr("Moved %n files (%1) to the trash.", static_cast<int>(summary.Moved)).arg(size);
+  // Files moved into a trash on their own drive still take their space
+  // there; files copied to a trash on another drive left theirs.
+  if (summary.Copied == 0)
+    text += QLatin1Char(' ') + Tr("The space is freed when the trash is emptied.");
+  else if (summary.Copied == summary.Moved)
+    text += QLatin1Char(' ') + Tr("The space is freed.");
+  else
+    text +=
+        QLatin1Char(' ') + Tr("The space of the files copied to a trash on another drive is freed; the rest "
+                              "when the trash is emptied.");
+  if (summary.OtherNames == 1)
+    text += QLatin1Char(' ') + Tr("1 of them has other names, so its data stays on the disk.");
+  else if (summary.OtherNames > 1)
+    text += QLatin1Char(' ') + Tr("%n of them have other names, so their data stays on the disk.",
+                                  static_cast<int>(summary.OtherNames));
+  return text;
+}
+
+uint64_t LinkCountOf(const std::filesystem::path& fileName) {
+  struct stat info {};
+  return ::lstat(fileName.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_nlink) : 1;
 }
 
 QString NotMovedText(const std::vector<TTrashFailure>& failures) {
@@ -84,14 +152,22 @@ void TFormMain::ConnectFileActionHandlers() {
         GuardSlot(this, "ListViewMatchesMouseDown", [&] { ListViewMatchesContextMenu(point, byKeyboard); });
       }));
   // Keys of the list: Space marks or unmarks the selected rows, Delete offers
-  // to move the selected file to the trash.
+  // to move the selected files to the trash.
   auto* keys = new TKeyFilter(ListViewMatches);
   keys->Handle(Qt::Key_Space, [this] {
     GuardSlot(this, "ListViewMatchesKeySpace", [this] { ToggleCheckmarksOfSelection(); });
   });
   keys->Handle(Qt::Key_Delete, [this] {
-    GuardSlot(this, "ListViewMatchesKeyDelete", [this] { MoveSelectedFileToTrash(); });
+    GuardSlot(this, "ListViewMatchesKeyDelete", [this] { MoveSelectedFilesToTrash(); });
   });
+  // The View menu's keys, also while the list has the focus (the list would
+  // take them to move its current row otherwise).
+  keys->Handle(
+      Qt::Key_Down, [this] { GuardSlot(this, "NextGroup1Click", [this] { NextGroup1Click(); }); },
+      Qt::ControlModifier);
+  keys->Handle(
+      Qt::Key_Up, [this] { GuardSlot(this, "PreviousGroup1Click", [this] { PreviousGroup1Click(); }); },
+      Qt::ControlModifier);
   ListViewMatches->installEventFilter(keys);
 }
 
@@ -109,11 +185,17 @@ void TFormMain::ToggleCheckmarksOfSelection() {
     SetRowMarked(row, state == Qt::Checked);
 }
 
-void TFormMain::MoveSelectedFileToTrash() {
-  TMatchRow* row = AsMatchRow(ListViewMatches->currentItem());
-  if (row == nullptr || !row->isSelected()) row = FirstSelectedRow(*ListViewMatches);
-  if (row == nullptr) return;
-  const QPersistentModelIndex index(ListViewMatches->indexFromItem(row));
+void TFormMain::MoveSelectedFilesToTrash() {
+  // Every selected row, as Space marks every selected row.
+  std::vector<TMatchRow*> selected;
+  for (TMatchRow* row : MatchRowsInListOrder(*ListViewMatches))
+    if (row->isSelected()) selected.push_back(row);
+  if (selected.empty()) return;
+  if (selected.size() > 1) {
+    TrashRows(selected, false);
+    return;
+  }
+  const QPersistentModelIndex index(ListViewMatches->indexFromItem(selected.front()));
   MoveRowFileToTrash(index);
   if (TMatchRow* after = AsMatchRow(ListViewMatches->itemFromIndex(index)))
     if (FileIsGone(after->Data().FileName)) RemoveRow(after);
@@ -125,12 +207,23 @@ void TFormMain::SetContextMenuChooser(TMenuChooser chooser) {
 }
 
 void TFormMain::ToolButtonDeleteClick() {
+  std::vector<TMatchRow*> checked;
+  for (TMatchRow* row : MatchRowsInListOrder(*ListViewMatches))
+    if (row->checkState(0) == Qt::Checked) checked.push_back(row);
+  if (checked.empty()) {
+    TMessageService::Information(this,
+                                 QStringLiteral("Please checkmark the files you want to delete first!"));
+    return;
+  }
+  TrashRows(checked, true);
+}
+
+void TFormMain::TrashRows(const std::vector<TMatchRow*>& rows, bool checkmarked) {
   std::vector<std::filesystem::path> fileNames;
   std::set<std::filesystem::path> counted;
   int64_t bytes = 0;
   size_t refused = 0;
-  for (const TMatchRow* row : MatchRowsInListOrder(*ListViewMatches)) {
-    if (row->checkState(0) != Qt::Checked) continue;
+  for (const TMatchRow* row : rows) {
     const std::filesystem::path& fileName = row->Data().FileName;
     // Asked again here, not only when the row was made: whatever marked it,
     // a protected file never goes.
@@ -141,22 +234,41 @@ void TFormMain::ToolButtonDeleteClick() {
     fileNames.push_back(fileName);
     if (counted.insert(fileName).second) bytes += std::max<int64_t>(0, FileSizeOf(fileName));
   }
-  if (refused > 0)
-    TMessageService::Information(
-        this, refused == 1
-                  ? QStringLiteral("1 checkmarked file is in a protected folder and stays where it is.")
-                  : QStringLiteral("%1 checkmarked files are in protected folders and stay where they are.")
-                        .arg(refused));
-  if (fileNames.empty()) {
-    if (refused == 0)
-      TMessageService::Information(this,
-                                   QStringLiteral("Please checkmark the files you want to delete first!"));
-    return;
+  if (refused > 0) {
+    QString text;
+    if (checkmarked)
+      text = refused == 1
+                 ? QStringLiteral("1 checkmarked file is in a protected folder and stays where it is.")
+                 : QStringLiteral("%1 checkmarked files are in protected folders and stay where they are.")
+                       .arg(refused);
+    else
+      text = refused == 1 ? tr("1 selected file is in a protected folder and stays where it is.")
+                          : tr("%n selected files are in protected folders and stay where they are.", nullptr,
+                               static_cast<int>(refused));
+    TMessageService::Information(this, text);
   }
-  // Nothing is touched without a Yes.
-  if (TMessageService::Question(this, ConfirmTrashText(counted.size(), bytes),
-                                QMessageBox::Yes | QMessageBox::Cancel,
-                                QMessageBox::Cancel) != QMessageBox::Yes)
+  if (fileNames.empty()) return;
+
+  // A group whose every file would go keeps no copy at all: that is said
+  // first, and the answer that touches nothing is the default.
+  QStringList emptied;
+  for (int g = 0; g < ListViewMatches->topLevelItemCount(); ++g) {
+    const std::vector<TMatchRow*> groupRows = RowsOfGroup(ListViewMatches->topLevelItem(g));
+    if (!groupRows.empty() && std::all_of(groupRows.begin(), groupRows.end(), [&](const TMatchRow* row) {
+          return counted.count(row->Data().FileName) > 0;
+        }))
+      emptied << GroupCaption(g);
+  }
+  int64_t withOtherNames = 0;
+  for (const auto& fileName : counted)
+    withOtherNames += LinkCountOf(fileName) > 1;
+  QString question = ConfirmTrashText(counted.size(), bytes, checkmarked);
+  if (!emptied.isEmpty()) question += QStringLiteral("\r\n\r\n") + EmptiedGroupsText(emptied);
+  if (withOtherNames > 0) question += QStringLiteral("\r\n\r\n") + OtherNamesNote(withOtherNames);
+  // Nothing is touched without a Yes; a group about to lose every copy is a warning.
+  if (TMessageService::Question(this, question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+                                emptied.isEmpty() ? QMessageBox::Question : QMessageBox::Warning) !=
+      QMessageBox::Yes)
     return;
 
   TTrashJob job(fileNames);
@@ -169,10 +281,9 @@ void TFormMain::ToolButtonDeleteClick() {
   }
   if (!job.Failures().empty()) TMessageService::Error(this, NotMovedText(job.Failures()));
 
-  const int64_t gained = RemoveRowsOfGoneFiles();
+  RemoveRowsOfGoneFiles();
   TidyGroups();
-  TMessageService::Information(
-      this, QStringLiteral("Gained ") + FileSizeText(gained) + QStringLiteral(" of disk space."));
+  if (job.Summary().Moved > 0) TMessageService::Information(this, MovedText(job.Summary()));
 }
 
 int64_t TFormMain::RemoveRowsOfGoneFiles() {
@@ -205,6 +316,8 @@ void TFormMain::TidyGroups() {
     FRowsLeft = false;
     FRowCount -= RemoveGroupsWithoutDuplicates(*ListViewMatches);
     LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+    // What the groups that stay can free, and whether they need a look.
+    RefreshGroups();
   }
   // The rows that went may have been the selected ones.
   ShowDetailsOfSelection();
@@ -293,9 +406,12 @@ void TFormMain::MoveRowFileToTrash(const QPersistentModelIndex& index) {
                                .arg(PathToDisplay(NamePart(fileName))));
     return;
   }
-  const QString question =
+  QString question =
       QStringLiteral("Move \"%1\" (%2) to the trash?")
           .arg(PathToDisplay(NamePart(fileName)), FileSizeText(std::max<int64_t>(0, FileSizeOf(fileName))));
+  if (LinkCountOf(fileName) > 1)
+    question += QStringLiteral("\r\n\r\n") +
+                tr("It has other names (hard links): its data stays on the disk while another name exists.");
   if (TMessageService::Question(this, question, QMessageBox::Yes | QMessageBox::Cancel,
                                 QMessageBox::Cancel) != QMessageBox::Yes)
     return;
@@ -337,7 +453,7 @@ void TFormMain::RenameRowFile(const QPersistentModelIndex& index) {
   TMatchRow* renamed = AsMatchRow(ListViewMatches->itemFromIndex(index));
   if (renamed == nullptr) return;
   renamed->Data().FileName = newName;
-  renamed->setText(kCellFileName, PathToDisplay(NamePart(newName)));
+  renamed->setText(kCellFileName, WithVisibleControls(PathToDisplay(NamePart(newName))));
   renamed->setToolTip(kCellFileName, PathToDisplay(newName));
   renamed->setToolTip(kCellFolder, PathToDisplay(newName));
   // The information box shows the new name too.

@@ -51,6 +51,24 @@ void TFormMain::SaveSettings(TIniFile& ini) {
   ini.WriteString(kOptionsSection, "Find folder", ToUtf8(location.EditFolder->text()));
 }
 
+std::filesystem::path TFormMain::FolderToBrowse() const {
+  if (!FSearchedFolder.empty()) return FSearchedFolder;
+  const TFormSelectLocation& choice = *FFormSelectLocation;
+  std::filesystem::path folder;
+  if (choice.RadioButtonFolder->isChecked())
+    folder = PathFromDisplay(choice.EditFolder->text());
+  else if (choice.RadioButtonMyDocuments->isChecked())
+    folder = UserDocumentsFolder();
+  else if (choice.RadioButtonMyMusic->isChecked())
+    folder = UserMusicFolder();
+  std::error_code error;
+  return !folder.empty() && std::filesystem::is_directory(folder, error) ? folder : HomeFolder();
+}
+
+void TFormMain::ShowFolderToSearch(const std::filesystem::path& folder) {
+  SetStatus(tr("Press Start to search %1").arg(PathToDisplay(folder)), true);
+}
+
 bool TFormMain::ResolveLocation(TSearchLocation& location) {
   const TFormSelectLocation& choice = *FFormSelectLocation;
   if (choice.RadioButtonWholeComputer->isChecked()) {

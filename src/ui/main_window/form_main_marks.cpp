@@ -16,9 +16,9 @@
 #include "ui/common/display_text.h"
 #include "ui/common/message_service.h"
 #include "ui/common/slot_guard.h"
-#include "ui/export/results_export.h"
 #include "ui/main_window/agreement_strip.h"
 #include "ui/main_window/form_main.h"
+#include "ui/main_window/group_state.h"
 #include "ui/main_window/match_items.h"
 #include "ui/main_window/notice_queue.h"
 #include "ui/main_window/result_rows.h"
@@ -26,19 +26,6 @@
 
 namespace sonalyne {
 namespace {
-
-TCopyFacts CopyFactsOfRow(const TFileData& data) {
-  TCopyFacts facts = CopyFactsOf(ResultRowOf(data).Details, TProtectedFolders());
-  facts.Protected = data.Protected;
-  return facts;
-}
-
-std::vector<TMatchRow*> RowsOfGroup(QTreeWidgetItem* group) {
-  std::vector<TMatchRow*> rows;
-  for (int r = 0; group != nullptr && r < group->childCount(); ++r)
-    if (TMatchRow* row = AsMatchRow(group->child(r))) rows.push_back(row);
-  return rows;
-}
 
 QString ForgetCaption(size_t count) {
   return QStringLiteral("&Forget remembered non-duplicates (%1)...").arg(count);
@@ -86,9 +73,16 @@ void TFormMain::ConnectMarkHandlers() {
   // leaving), the status line follows.
   QAbstractItemModel* model = ListViewMatches->model();
   connect(model, &QAbstractItemModel::dataChanged, this, [this] { ScheduleMarksStatus(); });
-  connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { ScheduleMarksStatus(); });
-  connect(model, &QAbstractItemModel::rowsInserted, this, [this] { ScheduleMarksStatus(); });
-  connect(model, &QAbstractItemModel::modelReset, this, [this] { ScheduleMarksStatus(); });
+  // Rows come and go: the Mark actions follow at once, so a list just filled
+  // can be marked at once.
+  const auto rowsChanged = [this] {
+    UpdateMarkActions();
+    ScheduleMarksStatus();
+  };
+  connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+  connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+  connect(model, &QAbstractItemModel::modelReset, this, rowsChanged);
+  UpdateMarkActions();
   UpdateMarksStatus();
 }
 
@@ -102,14 +96,11 @@ void TFormMain::SetRowMarked(QTreeWidgetItem* item, bool marked) {
 void TFormMain::MarkAllButBestCopy1Click() {
   for (int g = 0; g < ListViewMatches->topLevelItemCount(); ++g) {
     const std::vector<TMatchRow*> rows = RowsOfGroup(ListViewMatches->topLevelItem(g));
-    std::vector<TCopyFacts> copies;
-    copies.reserve(rows.size());
-    for (const TMatchRow* row : rows)
-      copies.push_back(CopyFactsOfRow(row->Data()));
     std::vector<bool> marked(rows.size(), false);
-    for (const size_t i : CopiesToMark(copies))
+    // The same rules as the command line's --removable.
+    for (const size_t i : CopiesToMark(CopyFactsOfRows(rows), FQualityRules))
       marked[i] = true;
-    // The kept copy loses a checkmark it had: exactly one copy stays.
+    // What the rules keep or leave for review loses a checkmark it had.
     for (size_t i = 0; i < rows.size(); ++i)
       SetRowMarked(rows[i], marked[i]);
   }
@@ -133,7 +124,7 @@ void TFormMain::InvertMarksInGroup1Click() {
 }
 
 void TFormMain::MarkFilesInFolder1Click() {
-  const QString chosen = TMessageService::ChooseFolder(this, QString());
+  const QString chosen = TMessageService::ChooseFolder(this, PathToDisplay(FolderToBrowse()));
   if (chosen.isEmpty()) return;
   const std::filesystem::path folder = PathFromDisplay(chosen);
   // The same test as a protected folder's: whole path components.
@@ -150,15 +141,28 @@ int64_t TFormMain::MarkedCount() const {
 }
 
 void TFormMain::ScheduleMarksStatus() {
-  // Marking a thousand rows is one update, not a thousand.
-  if (FMarksStatusPending) return;
+  // Marking a thousand rows is one update, not a thousand; a list being
+  // filled is counted once, when it is full.
+  if (FMarksStatusPending || FFillingList) return;
   FMarksStatusPending = true;
   QTimer::singleShot(0, this,
                      [this] { GuardSlot(this, "UpdateMarksStatus", [this] { UpdateMarksStatus(); }); });
 }
 
+void TFormMain::UpdateMarkActions() {
+  const bool any = FRowCount > 0;
+  MenuMark->menuAction()->setEnabled(any);
+  ToolButtonMarkCopies->setEnabled(any);
+}
+
 void TFormMain::UpdateMarksStatus() {
   FMarksStatusPending = false;
+  // A group whose files are all checkmarked needs a look; the filter follows.
+  for (int g = 0; g < ListViewMatches->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* item = ListViewMatches->topLevelItem(g);
+    if (item->type() == TMatchGroupItem::kType) ShowGroupReview(*static_cast<TMatchGroupItem*>(item));
+  }
+  ApplyReviewFilter();
   std::set<std::filesystem::path> files;
   int64_t bytes = 0;
   for (const TMatchRow* row : MatchRowsInListOrder(*ListViewMatches)) {
@@ -181,6 +185,8 @@ void TFormMain::ApplyProtection() {
     const bool isProtected = FProtectedFolders.Contains(row->Data().FileName);
     if (isProtected != row->Data().Protected) ShowRowProtection(*row, isProtected);
   }
+  // What the groups can free follows.
+  RefreshGroups();
 }
 
 TNonDuplicates& TFormMain::NonDuplicates() {
@@ -232,26 +238,28 @@ void TFormMain::ForgetNonDuplicates1Click() {
 
 void TFormMain::ShowAgreementOfSelection(const TMatchRow* row) {
   const std::vector<TMatchRow*> rows = RowsOfGroup(row->parent());
-  // The group's kept copy: the one file left unmarked, else its first file;
-  // the kept copy itself is measured against the next one.
-  const TMatchRow* kept = nullptr;
-  int unmarked = 0;
-  for (const TMatchRow* candidate : rows)
-    if (candidate->checkState(0) != Qt::Checked && unmarked++ == 0) kept = candidate;
-  if (unmarked != 1 && !rows.empty()) kept = rows.front();
-  if (kept == row) {
-    kept = nullptr;
-    for (const TMatchRow* candidate : rows)
-      if (candidate != row) {
-        kept = candidate;
-        break;
-      }
-  }
-  if (kept == nullptr) {
-    AgreementStrip->ShowText(QStringLiteral("No other copy in the group to compare with."));
+  const TFileData& fileData = row->Data();
+  // The other copies of the same recording; a file alone in its set came in
+  // by its tags, and its sound was never compared with the others.
+  std::vector<const TMatchRow*> sameSound;
+  for (const TMatchRow* other : rows)
+    if (other != row && other->Data().SoundSet == fileData.SoundSet) sameSound.push_back(other);
+  if (sameSound.empty()) {
+    AgreementStrip->ShowText(rows.size() > 1
+                                 ? tr("Matched by its tags only: its sound was not compared with the "
+                                      "other files of the group.")
+                                 : tr("No other copy in the group to compare with."));
     return;
   }
-  AgreementStrip->Request(row->Data().AcousticFingerprint, kept->Data().AcousticFingerprint,
+  // Measured against the copy the marking rules keep (whatever is marked or
+  // however the rows are ordered); the kept copy itself against the next.
+  const std::vector<TCopyRole> roles = PlanRows(rows, FQualityRules);
+  const TMatchRow* kept = nullptr;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (roles[i] == TCopyRole::Keep && rows[i]->Data().SoundSet == fileData.SoundSet && rows[i] != row)
+      kept = rows[i];
+  if (kept == nullptr) kept = sameSound.front();
+  AgreementStrip->Request(fileData.AcousticFingerprint, kept->Data().AcousticFingerprint,
                           PathToDisplay(NamePart(kept->Data().FileName)));
 }
 

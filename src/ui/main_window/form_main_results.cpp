@@ -1,10 +1,15 @@
-// The results list of the main window: groups and rows, the information box
-// and the column widths.
+// The results list of the main window: groups and rows, the information box,
+// the column widths and order, and the View menu.
+#include <sys/stat.h>
+
+#include <QAction>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTreeWidget>
 #include <algorithm>
@@ -17,8 +22,11 @@
 #include "search/workers/file_size.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
+#include "ui/common/icons.h"
+#include "ui/common/slot_guard.h"
 #include "ui/main_window/agreement_strip.h"
 #include "ui/main_window/form_main.h"
+#include "ui/main_window/group_state.h"
 #include "ui/main_window/match_items.h"
 #include "ui/main_window/result_rows.h"
 #include "ui/main_window/results_columns.h"
@@ -32,6 +40,8 @@ constexpr const char* kListSection = "List view matches";
 // The order of the files inside the groups; ours, beside the designed keys.
 constexpr const char* kSortColumnKey = "Sort column";
 constexpr const char* kSortDescendingKey = "Sort descending";
+// The columns in the order they are shown, by their numbers: "0,1,9,2,...".
+constexpr const char* kColumnOrderKey = "Column order";
 // Room of a cell around its text: margins of the style and the header.
 constexpr int kCellPadding = 16;
 
@@ -47,6 +57,42 @@ int DefaultColumnWidth(const QTreeWidget& list, size_t column) {
     width =
         std::max(width, list.fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.00")) + kCellPadding);
   return width;
+}
+
+// The folder cell: the folder below the searched one ("rock/live/", "./"
+// for the searched folder itself), or the whole folder for a file elsewhere.
+QString FolderCellText(const std::filesystem::path& fileName, const std::filesystem::path& searched) {
+  if (!searched.empty()) {
+    std::string base = searched.native();
+    if (base.back() != '/') base.push_back('/');
+    const std::string& file = fileName.native();
+    if (file.size() > base.size() && file.compare(0, base.size(), base) == 0) {
+      const std::filesystem::path below = FolderPart(file.substr(base.size()));
+      return below.empty() ? QStringLiteral("./") : WithVisibleControls(PathToDisplay(below));
+    }
+  }
+  return WithVisibleControls(PathToDisplay(FolderPart(fileName)));
+}
+
+// What a file with other names (hard links) means for a clean-up, and the
+// names the search met, for its tooltip.
+QString OtherNamesText(const TFileData& data) {
+  const auto others = static_cast<int>(data.LinkCount - 1);
+  QString text = others == 1
+                     ? QCoreApplication::translate("TFormMain", "This file has 1 other name (a hard link).")
+                     : QCoreApplication::translate("TFormMain", "This file has %n other names (hard links).",
+                                                   nullptr, others);
+  text +=
+      QLatin1Char(' ') + QCoreApplication::translate(
+                             "TFormMain",
+                             "Its data stays on the disk while another name exists, so moving this one to "
+                             "the trash frees no space.");
+  if (!data.OtherNames.empty()) {
+    text += QLatin1Char('\n') + QCoreApplication::translate("TFormMain", "Also named:");
+    for (const auto& name : data.OtherNames)
+      text += QLatin1Char('\n') + WithVisibleControls(PathToDisplay(name));
+  }
+  return text;
 }
 
 double ScreenRatio() {
@@ -73,7 +119,7 @@ void TFormMain::AddMatchGroupToList(const TDuplicateGroup& matchGroup,
   // identifier is the number of groups.
   const int groupId = ListViewMatches->topLevelItemCount();
   auto* group = new TMatchGroupItem(groupId);
-  group->setText(0, GroupCaption(groupId));
+  group->SetGroupId(groupId);
   group->setFlags(Qt::ItemIsEnabled);
   QFont bold = ListViewMatches->font();
   bold.setBold(true);
@@ -91,9 +137,20 @@ void TFormMain::AddMatchGroupToList(const TDuplicateGroup& matchGroup,
       unread.FileName = member.FileName;
       row = AddFileItem(unread, groupId, member.Reason);
     }
-    if (row != nullptr) row->Data().AcousticFingerprint = member.AcousticFingerprint;
+    if (row == nullptr) continue;
+    TFileData& fileData = row->Data();
+    fileData.AcousticFingerprint = member.AcousticFingerprint;
+    fileData.SoundSet = member.SoundSet;
+    fileData.UnreadReason = member.UnreadReason;
+    if (!fileData.UnreadReason.empty()) {
+      // Where decoding stopped, in the row itself.
+      row->setIcon(kCellPlaytime, ReviewIcon());
+      row->setToolTip(kCellPlaytime, ToQString(fileData.UnreadReason));
+    }
   }
   SortRowsOfGroup(*group, FRowOrder);
+  ShowGroupState(*group, FQualityRules);
+  if (ShowGroupsNeedingReview1->isChecked()) group->setHidden(!group->NeedsReview());
   LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
 }
 
@@ -107,11 +164,22 @@ TMatchRow* TFormMain::AddFileItem(const TFileDetails& details, int groupId, cons
   fileData.BitRateValue = details.BitRateValue;
   fileData.HasCover = details.HasCover;
   fileData.ModifiedNs = details.ModifiedNs;
-  row->setText(kCellFolder, PathToDisplay(FolderPart(fileName)));
-  row->setText(kCellFileName, PathToDisplay(NamePart(fileName)));
+  struct stat info {};
+  if (::stat(fileName.c_str(), &info) == 0) {
+    fileData.LinkCount = static_cast<uint64_t>(info.st_nlink);
+    const auto others =
+        FOtherNames.find({static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)});
+    if (others != FOtherNames.end()) fileData.OtherNames = others->second;
+  }
+  row->setText(kCellFolder, FolderCellText(fileName, FSearchedFolder));
+  row->setText(kCellFileName, WithVisibleControls(PathToDisplay(NamePart(fileName))));
   // A cell too narrow for the path still gives all of it.
   row->setToolTip(kCellFolder, PathToDisplay(fileName));
   row->setToolTip(kCellFileName, PathToDisplay(fileName));
+  if (fileData.LinkCount > 1) {
+    row->setIcon(kCellFileName, OtherNamesIcon());
+    row->setToolTip(kCellFileName, PathToDisplay(fileName) + QLatin1Char('\n') + OtherNamesText(fileData));
+  }
   row->setText(kCellFileSize, FileSizeText(FileSizeOf(fileName)));
   row->setText(kCellPlaytime, ToQString(SecondsToTimeText(fileData.PlayTime)));
   row->setText(kCellArtist, ToQString(fileData.Artist));
@@ -167,7 +235,11 @@ void TFormMain::ListViewMatchesSelectItem(QTreeWidgetItem* item, bool selected) 
   LabelFileNameValue->setText(PathToDisplay(NamePart(fileName)));
   LabelFileFolderValue->setText(PathToDisplay(FolderPart(fileName)));
   LabelFileFolderValue->setToolTip(PathToDisplay(FolderPart(fileName)));
-  LabelPlaytimeValue->setText(ToQString(SecondsToTimeText(fileData.PlayTime)));
+  QString playtime = ToQString(SecondsToTimeText(fileData.PlayTime));
+  // A file not read in full says where its decoding stopped.
+  if (!fileData.UnreadReason.empty())
+    playtime += QStringLiteral(" (") + ToQString(fileData.UnreadReason) + ')';
+  LabelPlaytimeValue->setText(playtime);
   const int64_t size = FileSizeOf(fileName);
   if (size < 0) {
     // A file that vanished since the search has nothing more to read.
@@ -198,6 +270,10 @@ void TFormMain::ListViewMatchesColumnClick(int column) {
   ListViewMatches->header()->setSortIndicatorShown(true);
   ListViewMatches->header()->setSortIndicator(FRowOrder.Column, FRowOrder.Direction);
   SortRowsInGroups(*ListViewMatches, FRowOrder);
+  // The strip compares with the same kept copy whatever the order; shown
+  // again, it can never be left describing another row.
+  if (const TMatchRow* row = AsMatchRow(ListViewMatches->currentItem()); row != nullptr && row->isSelected())
+    ShowAgreementOfSelection(row);
 }
 
 void TFormMain::LoadListViewSettings() {
@@ -210,6 +286,20 @@ void TFormMain::LoadListViewSettings() {
     if (stored <= 0) stored = designed;
     header->resizeSection(static_cast<int>(i), stored);
   }
+  // The order the user left the columns in, when it names each column once.
+  const QStringList order =
+      ToQString(ini.ReadString(kListSection, kColumnOrderKey, "")).split(QLatin1Char(','));
+  std::vector<int> logical;
+  for (const QString& item : order) {
+    bool number = false;
+    const int value = item.trimmed().toInt(&number);
+    if (number && value >= 0 && value < static_cast<int>(kResultColumns.size()) &&
+        std::find(logical.begin(), logical.end(), value) == logical.end())
+      logical.push_back(value);
+  }
+  if (logical.size() == kResultColumns.size())
+    for (int visual = 0; visual < static_cast<int>(logical.size()); ++visual)
+      header->moveSection(header->visualIndex(logical[static_cast<size_t>(visual)]), visual);
   const int column = ini.ReadInteger(kListSection, kSortColumnKey, -1);
   // A column that no longer exists orders nothing.
   FRowOrder.Column = column >= 0 && column < static_cast<int>(kResultColumns.size()) ? column : -1;
@@ -226,8 +316,105 @@ void TFormMain::SaveListViewSettings(TIniFile& ini) {
         static_cast<int>(std::lround(header->sectionSize(static_cast<int>(i)) * ScreenRatio()));
     ini.WriteInteger(kListSection, ColumnKey(i), ColumnWidthToStored(pixels, DisplayScaling()));
   }
+  QStringList order;
+  for (int visual = 0; visual < header->count(); ++visual)
+    order << QString::number(header->logicalIndex(visual));
+  ini.WriteString(kListSection, kColumnOrderKey, ToUtf8(order.join(QLatin1Char(','))));
   ini.WriteInteger(kListSection, kSortColumnKey, FRowOrder.Column);
   ini.WriteBool(kListSection, kSortDescendingKey, FRowOrder.Direction == Qt::DescendingOrder);
+}
+
+void TFormMain::BuildViewMenu() {
+  MenuView = menuBar()->addMenu(tr("&View"));
+  MenuView->setObjectName(QStringLiteral("MenuView"));
+  ExpandAllGroups1 = MenuView->addAction(tr("&Expand all groups"));
+  ExpandAllGroups1->setObjectName(QStringLiteral("ExpandAllGroups1"));
+  CollapseAllGroups1 = MenuView->addAction(tr("&Collapse all groups"));
+  CollapseAllGroups1->setObjectName(QStringLiteral("CollapseAllGroups1"));
+  MenuView->addSeparator();
+  NextGroup1 = MenuView->addAction(tr("&Next group"));
+  NextGroup1->setObjectName(QStringLiteral("NextGroup1"));
+  NextGroup1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+  PreviousGroup1 = MenuView->addAction(tr("&Previous group"));
+  PreviousGroup1->setObjectName(QStringLiteral("PreviousGroup1"));
+  PreviousGroup1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+  MenuView->addSeparator();
+  ShowGroupsNeedingReview1 = MenuView->addAction(tr("Only groups that need &review"));
+  ShowGroupsNeedingReview1->setObjectName(QStringLiteral("ShowGroupsNeedingReview1"));
+  ShowGroupsNeedingReview1->setCheckable(true);
+  ShowGroupsNeedingReview1->setToolTip(
+      tr("Groups with a file matched by tags alone or not read in full, a low similarity, or every file "
+         "checkmarked"));
+}
+
+void TFormMain::ConnectViewHandlers() {
+  const auto guarded = [this](const char* name, void (TFormMain::*handler)()) {
+    return [this, name, handler] { GuardSlot(this, name, [this, handler] { (this->*handler)(); }); };
+  };
+  connect(ExpandAllGroups1, &QAction::triggered, this,
+          guarded("ExpandAllGroups1Click", &TFormMain::ExpandAllGroups1Click));
+  connect(CollapseAllGroups1, &QAction::triggered, this,
+          guarded("CollapseAllGroups1Click", &TFormMain::CollapseAllGroups1Click));
+  connect(NextGroup1, &QAction::triggered, this, guarded("NextGroup1Click", &TFormMain::NextGroup1Click));
+  connect(PreviousGroup1, &QAction::triggered, this,
+          guarded("PreviousGroup1Click", &TFormMain::PreviousGroup1Click));
+  connect(ShowGroupsNeedingReview1, &QAction::triggered, this,
+          guarded("ShowGroupsNeedingReview1Click", &TFormMain::ShowGroupsNeedingReview1Click));
+}
+
+void TFormMain::ExpandAllGroups1Click() {
+  ListViewMatches->expandAll();
+}
+
+void TFormMain::CollapseAllGroups1Click() {
+  ListViewMatches->collapseAll();
+}
+
+void TFormMain::NextGroup1Click() {
+  MoveToGroup(1);
+}
+
+void TFormMain::PreviousGroup1Click() {
+  MoveToGroup(-1);
+}
+
+void TFormMain::MoveToGroup(int step) {
+  QTreeWidgetItem* current = ListViewMatches->currentItem();
+  QTreeWidgetItem* group = current != nullptr && current->parent() != nullptr ? current->parent() : current;
+  int index = group != nullptr ? ListViewMatches->indexOfTopLevelItem(group) : (step > 0 ? -1 : 0);
+  // Hidden groups (the review filter) are passed over.
+  for (index += step; index >= 0 && index < ListViewMatches->topLevelItemCount(); index += step) {
+    QTreeWidgetItem* target = ListViewMatches->topLevelItem(index);
+    if (target->isHidden()) continue;
+    // A folded group's header is where its files are; an open one's first file.
+    QTreeWidgetItem* row = target->isExpanded() && target->childCount() > 0 ? target->child(0) : target;
+    ListViewMatches->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListViewMatches->scrollToItem(target, QAbstractItemView::PositionAtTop);
+    return;
+  }
+}
+
+void TFormMain::ShowGroupsNeedingReview1Click() {
+  ApplyReviewFilter();
+}
+
+void TFormMain::RefreshGroups() {
+  for (int g = 0; g < ListViewMatches->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* item = ListViewMatches->topLevelItem(g);
+    if (item->type() == TMatchGroupItem::kType)
+      ShowGroupState(*static_cast<TMatchGroupItem*>(item), FQualityRules);
+  }
+  ApplyReviewFilter();
+}
+
+void TFormMain::ApplyReviewFilter() {
+  const bool onlyReview = ShowGroupsNeedingReview1->isChecked();
+  for (int g = 0; g < ListViewMatches->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* item = ListViewMatches->topLevelItem(g);
+    if (item->type() != TMatchGroupItem::kType) continue;
+    const bool hidden = onlyReview && !static_cast<TMatchGroupItem*>(item)->NeedsReview();
+    if (item->isHidden() != hidden) item->setHidden(hidden);
+  }
 }
 
 }  // namespace sonalyne

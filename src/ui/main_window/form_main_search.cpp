@@ -7,9 +7,12 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <system_error>
 
 #include "platform/settings/settings_folder.h"
 #include "search/run/search_run.h"
+#include "search/workers/thread_priority.h"
+#include "ui/albums/results_switch.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/display_text.h"
 #include "ui/common/message_service.h"
@@ -51,9 +54,9 @@ void TFormMain::ToolButtonFindClick() {
   TSearchLocation location;
   if (!ResolveLocation(location)) return;
   if (FRowCount > 0) {
-    if (TMessageService::Question(
-            this, QStringLiteral("Match list is not empty.\r\nDo you want to clear the list?"),
-            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
+    if (TMessageService::Question(this, tr("Clear the current results and search again?"),
+                                  QMessageBox::Yes | QMessageBox::Cancel,
+                                  QMessageBox::Cancel) != QMessageBox::Yes)
       return;
   }
   ListViewMatches->clear();
@@ -81,12 +84,22 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
   FAbortProcessing = false;
   FStopRequested = false;
   ShowFailedFiles({});
+  // The folder column shows paths below the folder searched, as the search
+  // names them (with links in the folder's own path resolved).
+  std::error_code error;
+  FSearchedFolder = location.WholeComputer ? std::filesystem::path()
+                                           : std::filesystem::weakly_canonical(location.Folder, error);
+  if (error) FSearchedFolder = location.Folder.lexically_normal();
+  FOtherNames.clear();
+  // The last search's outcome says nothing about this one.
+  StatusBarPanel0->clear();
   LabelWorkLeftValue->setText(QStringLiteral("0"));
   LabelPicturesFoundValue->setText(QStringLiteral("0"));
   LabelEstimatedTimeValue->setText(QStringLiteral("Calculating..."));
   ProgressBar->setValue(0);
   SetStatus(QStringLiteral("Counting audio files..."), false);
   if (!FSearchRun->Start(request)) return false;
+  ResultsSwitch->SearchStarted(location.WholeComputer ? std::filesystem::path() : location.Folder);
   FSearching = true;
   FLotOfFilesAsked = false;
   FFillingList = false;
@@ -129,12 +142,18 @@ void TFormMain::TimerSearchProgressTimer() {
     FFinalDisplay = FSearchRun->Display();
     ShowFailedFiles(FSearchRun->FailedFiles());
     FPendingGroups = FSearchRun->TakeGroups();
+    ResultsSwitch->SearchCompleted(FSearchRun->TakeFolderFiles());
+    for (const TRepeatedPath& repeated : FSearchRun->RepeatedPaths())
+      FOtherNames[{static_cast<uint64_t>(repeated.Device), static_cast<uint64_t>(repeated.Inode)}].push_back(
+          repeated.FileName);
     LabelWorkLeftValue->setText(QStringLiteral("0"));
     SetStatus(QStringLiteral("Loading matching pictures..."), false);
     StartReadingDetails();
     return;
   }
   ShowSearchDisplay(FSearchRun->Display());
+  // A stopped search has no time left to estimate.
+  if (phase == TSearchPhase::Aborted) LabelEstimatedTimeValue->clear();
   const std::string failure = FSearchRun->FailureText();
   EndSearch();
   if (phase == TSearchPhase::Failed) TMessageService::Error(this, ToQString(failure));
@@ -219,6 +238,8 @@ void TFormMain::EndSearch() {
   FSearching = false;
   FFillingList = false;
   FStopRequested = false;
+  // The marks' status line, left alone while the list filled.
+  ScheduleMarksStatus();
   ToolButtonFind->setEnabled(true);
   ToolButtonStop->setEnabled(false);
   // A Stop question still open has nothing left to stop.
@@ -278,7 +299,9 @@ void TFormMain::MessageLoadProgress(const std::filesystem::path& fileName) {
 }
 
 void TFormMain::AskLotOfFiles(int64_t fileCount) {
-  auto* notice = new TFormDialogLotOfFiles(this, fileCount);
+  // Debug mode decodes on one thread.
+  const int32_t workers = FFormSelectLocation->CheckBoxDebugMode->isChecked() ? 1 : ProcessorCount();
+  auto* notice = new TFormDialogLotOfFiles(this, fileCount, workers);
   FLotOfFilesNotice = notice;
   TMessageService::Open(*notice, [this, notice](int result) {
     notice->deleteLater();
@@ -308,6 +331,7 @@ void TFormMain::ToolButtonStopClick() {
     FPendingGroups.clear();
     FFillingList = false;
     LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+    LabelEstimatedTimeValue->clear();
     SetStatus(QStringLiteral("Search aborted."), true);
     EndSearch();
     return;

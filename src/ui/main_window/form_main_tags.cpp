@@ -80,6 +80,18 @@ void TFormMain::DisplayTaggingInformation(const TTagDisplay& tags, const QImage&
     else
       lists[i]->clear();
   }
+  // A page without tags says so and nothing more: the first page that has
+  // some is shown instead, unless the page on show has tags of its own.
+  const auto hasTags = [&tags](int page) {
+    return page >= 0 && page < static_cast<int>(tags.Pages.size()) &&
+           tags.Pages[static_cast<size_t>(page)].Present;
+  };
+  if (!hasTags(PageControlTags->currentIndex()))
+    for (int page = 0; page < PageControlTags->count(); ++page)
+      if (hasTags(page)) {
+        PageControlTags->setCurrentIndex(page);
+        break;
+      }
   if (tags.Cover.Found) ShowCoverPicture(tags.Cover, cover);
 }
 

@@ -8,18 +8,38 @@
 
 namespace sonalyne {
 
-// A group of the results list: "Match N" over the rows of one set of
-// duplicates. A group that no longer holds two files leaves the list, and
-// the groups after it are numbered again.
+// A group of the results list: "Match N" and what it holds over the rows of
+// one set of duplicates. A group that no longer holds two files leaves the
+// list, and the groups after it are numbered again.
 class TMatchGroupItem : public QTreeWidgetItem {
  public:
   static constexpr int kType = QTreeWidgetItem::UserType + 1;
   explicit TMatchGroupItem(int groupId) : QTreeWidgetItem(kType), FGroupId(groupId) {}
   int GroupId() const { return FGroupId; }
-  void SetGroupId(int groupId) { FGroupId = groupId; }
+  void SetGroupId(int groupId) {
+    FGroupId = groupId;
+    ShowCaption();
+  }
+  // What follows the number ("2 files, 8.12 MB can be freed").
+  void SetSummary(const QString& summary) {
+    FSummary = summary;
+    ShowCaption();
+  }
+  // Whether the group needs a look before a clean-up (the filter's test):
+  // for what its files are (RulesReview, which changes only with its rows),
+  // or because every file is checkmarked.
+  bool NeedsReview() const { return FNeedsReview; }
+  void SetNeedsReview(bool needsReview) { FNeedsReview = needsReview; }
+  bool RulesReview() const { return FRulesReview; }
+  void SetRulesReview(bool rulesReview) { FRulesReview = rulesReview; }
 
  private:
+  void ShowCaption();
+
   int FGroupId;
+  QString FSummary;
+  bool FNeedsReview = false;
+  bool FRulesReview = false;
 };
 
 // One file of a group. The row owns its data; deleting the row frees it.

@@ -19,6 +19,13 @@ std::vector<TMatchRow*> MatchRowsInListOrder(const QTreeWidget& list) {
   return rows;
 }
 
+std::vector<TMatchRow*> RowsOfGroup(const QTreeWidgetItem* group) {
+  std::vector<TMatchRow*> rows;
+  for (int r = 0; group != nullptr && r < group->childCount(); ++r)
+    if (TMatchRow* row = AsMatchRow(group->child(r))) rows.push_back(row);
+  return rows;
+}
+
 TMatchRow* FirstSelectedRow(const QTreeWidget& list) {
   for (TMatchRow* row : MatchRowsInListOrder(list))
     if (row->isSelected()) return row;
@@ -41,7 +48,6 @@ int RemoveGroupsWithoutDuplicates(QTreeWidget& list) {
     QTreeWidgetItem* item = list.topLevelItem(g);
     if (item->type() != TMatchGroupItem::kType) continue;
     static_cast<TMatchGroupItem*>(item)->SetGroupId(g);
-    item->setText(0, GroupCaption(g));
   }
   return removedRows;
 }
@@ -53,7 +59,7 @@ void ShowRowProtection(TMatchRow& row, bool isProtected) {
     row.setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     // Without check-state data the list draws no box at all.
     row.setData(0, Qt::CheckStateRole, QVariant());
-    row.setIcon(0, ThemeIcon("object-locked", QStyle::SP_DialogNoButton));
+    row.setIcon(0, LockIcon());
     row.setToolTip(0, PathToDisplay(row.Data().FileName) +
                           QStringLiteral("\nIn a protected folder: never marked or moved to the trash."));
     return;
@@ -66,6 +72,11 @@ void ShowRowProtection(TMatchRow& row, bool isProtected) {
 
 QString GroupCaption(int index) {
   return QStringLiteral("Match %1").arg(index + 1);
+}
+
+void TMatchGroupItem::ShowCaption() {
+  setText(0, FSummary.isEmpty() ? GroupCaption(FGroupId)
+                                : GroupCaption(FGroupId) + QStringLiteral(": ") + FSummary);
 }
 
 }  // namespace sonalyne

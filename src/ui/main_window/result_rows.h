@@ -4,6 +4,7 @@
 #include <vector>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace sonalyne {
 
@@ -12,6 +13,9 @@ class TMatchRow;
 // The file rows of the results list in list order: group by group, each
 // group's rows from the top.
 std::vector<TMatchRow*> MatchRowsInListOrder(const QTreeWidget& list);
+
+// The file rows of one group, from the top; none for a null group.
+std::vector<TMatchRow*> RowsOfGroup(const QTreeWidgetItem* group);
 
 // The first selected file row in list order (not in the order the rows were
 // selected); null when none is selected.

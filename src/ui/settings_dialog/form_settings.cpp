@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "search/cache/fingerprint_cache.h"
 #include "search/cleanup/protected_folders.h"
 #include "search/text/search_texts.h"
+#include "ui/albums/album_settings.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
 #include "ui/common/group_box.h"
@@ -84,14 +87,15 @@ QWidget* Stacked(QWidget* top, QWidget* bottom, QWidget* parent) {
 }  // namespace
 
 TFormSettings::TFormSettings(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormSettings"));
   setWindowTitle(QStringLiteral("Settings"));
+  setSizeGripEnabled(true);
   BuildLayout();
   Connect();
   ScaleFormForDisplay(*this, sizeHint(), DisplayScaling());
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  resize(sizeHint());
   FillFileFormats();
   LoadSettings();
 }
@@ -226,10 +230,9 @@ void TFormSettings::BuildLayout() {
   auto* types = new QVBoxLayout;
   types->addWidget(ListViewFileTypes);
   types->addWidget(CheckBoxFollowSymbolicLinks);
-  types->addWidget(
-      MakeHint("Links to files and folders are followed; a file reached by several paths is "
-               "listed once.",
-               this));
+  LabelFollowSymbolicLinksHint = MakeHint("", this);
+  LabelFollowSymbolicLinksHint->setObjectName(QStringLiteral("LabelFollowSymbolicLinksHint"));
+  types->addWidget(LabelFollowSymbolicLinksHint);
 
   CheckBoxKeepFingerprints = new QCheckBox(QStringLiteral("Keep fingerprints between searches"), this);
   CheckBoxKeepFingerprints->setObjectName(QStringLiteral("CheckBoxKeepFingerprints"));
@@ -238,25 +241,37 @@ void TFormSettings::BuildLayout() {
   ButtonClearCache->setAutoDefault(false);
   LabelCacheSize = new QLabel(this);
   LabelCacheSize->setObjectName(QStringLiteral("LabelCacheSize"));
+  LabelKeepFingerprintsHint = MakeHint("", this);
+  LabelKeepFingerprintsHint->setObjectName(QStringLiteral("LabelKeepFingerprintsHint"));
   auto* cache = new QGridLayout;
   cache->addWidget(CheckBoxKeepFingerprints, 0, 0, 1, 2);
-  cache->addWidget(MakeHint("A file unchanged since the last search is not decoded again. The fingerprints, "
-                            "tags and details of each file are kept in your cache folder.",
-                            this),
-                   1, 0, 1, 2);
+  cache->addWidget(LabelKeepFingerprintsHint, 1, 0, 1, 2);
   cache->addWidget(ButtonClearCache, 2, 0, Qt::AlignLeft);
   cache->addWidget(LabelCacheSize, 2, 1);
   cache->setColumnStretch(1, 1);
 
-  auto* options = new QVBoxLayout;
-  options->addWidget(
-      MakeGroupBox("GroupBoxCompareOptions", QStringLiteral(" Compare options: "), compare, this));
-  options->addWidget(
-      MakeGroupBox("GroupBoxAcousticMatch", QStringLiteral(" Acoustic match: "), acoustic, this));
-  options->addWidget(
-      MakeGroupBox("GroupBoxFileTypes", QStringLiteral(" File types to include in search: "), types, this));
-  options->addWidget(
-      MakeGroupBox("GroupBoxFingerprintCache", QStringLiteral(" Fingerprint cache: "), cache, this));
+  // One page per kind of setting, so the dialog fits a small screen and
+  // can be made larger.
+  TabsSettings = new QTabWidget(this);
+  TabsSettings->setObjectName(QStringLiteral("TabsSettings"));
+  const auto addPage = [this](const QString& caption, std::initializer_list<QWidget*> groups) {
+    auto* page = new QWidget(TabsSettings);
+    auto* layout = new QVBoxLayout(page);
+    for (QWidget* group : groups)
+      layout->addWidget(group);
+    layout->addStretch();
+    TabsSettings->addTab(page, caption);
+  };
+  addPage(tr("&Compare"),
+          {MakeGroupBox("GroupBoxCompareOptions", QStringLiteral(" Compare options: "), compare, this),
+           MakeGroupBox("GroupBoxAcousticMatch", QStringLiteral(" Acoustic match: "), acoustic, this)});
+  addPage(tr("&Files"), {MakeGroupBox("GroupBoxFileTypes",
+                                      QStringLiteral(" File types to include in search: "), types, this)});
+  AlbumSettings = new TAlbumSettings(this);
+  addPage(tr("C&lean-up"), {BuildProtectedGroup(), AlbumSettings});
+  addPage(tr("Cac&he and updates"),
+          {MakeGroupBox("GroupBoxFingerprintCache", QStringLiteral(" Fingerprint cache: "), cache, this),
+           BuildUpdateGroup()});
 
   ButtonOK = new QPushButton(QStringLiteral("OK"), this);
   ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
@@ -270,9 +285,7 @@ void TFormSettings::BuildLayout() {
   buttons->addWidget(ButtonCancel);
 
   auto* dialog = new QVBoxLayout(this);
-  dialog->addWidget(MakeGroupBox("GroupBoxOptions", QStringLiteral(" Options: "), options, this));
-  dialog->addWidget(BuildProtectedGroup());
-  dialog->addWidget(BuildUpdateGroup());
+  dialog->addWidget(TabsSettings, 1);
   dialog->addLayout(buttons);
 }
 
@@ -303,7 +316,7 @@ QGroupBox* TFormSettings::BuildProtectedGroup() {
   ListBoxProtectedFolders = new QListWidget(this);
   ListBoxProtectedFolders->setObjectName(QStringLiteral("ListBoxProtectedFolders"));
   ListBoxProtectedFolders->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ListBoxProtectedFolders->setMaximumHeight(80);
+  ListBoxProtectedFolders->setMinimumHeight(120);
   ButtonAddProtectedFolder = new QPushButton(QStringLiteral("Add..."), this);
   ButtonAddProtectedFolder->setObjectName(QStringLiteral("ButtonAddProtectedFolder"));
   ButtonAddProtectedFolder->setAutoDefault(false);
@@ -349,7 +362,7 @@ void TFormSettings::AddProtectedFolder(const std::filesystem::path& folder) {
 }
 
 void TFormSettings::ButtonAddProtectedFolderClick() {
-  const QString chosen = TMessageService::ChooseFolder(this, QString());
+  const QString chosen = TMessageService::ChooseFolder(this, PathToDisplay(BrowseFolder));
   if (!chosen.isEmpty()) AddProtectedFolder(PathFromDisplay(chosen));
 }
 
@@ -388,6 +401,12 @@ void TFormSettings::Connect() {
   });
   connect(CheckBoxAcousticMatch, &QCheckBox::toggled, this, [this] {
     GuardSlot(this, "CheckBoxAcousticMatchClick", [this] { CheckBoxAcousticMatchClick(); });
+  });
+  connect(CheckBoxFollowSymbolicLinks, &QCheckBox::toggled, this, [this] {
+    GuardSlot(this, "CheckBoxFollowSymbolicLinksClick", [this] { CheckBoxFollowSymbolicLinksClick(); });
+  });
+  connect(CheckBoxKeepFingerprints, &QCheckBox::toggled, this, [this] {
+    GuardSlot(this, "CheckBoxKeepFingerprintsClick", [this] { CheckBoxKeepFingerprintsClick(); });
   });
   connect(Button1, &QPushButton::clicked, this,
           [this] { GuardSlot(this, "Button1Click", [this] { Button1Click(); }); });
@@ -434,7 +453,23 @@ void TFormSettings::ShowCacheSize() {
                                    : QStringLiteral("The cache is empty."));
 }
 
+void TFormSettings::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A search since the dialog was last open may have filled the cache.
+  GuardSlot(this, "ShowCacheSize", [this] { ShowCacheSize(); });
+}
+
 void TFormSettings::ButtonClearCacheClick() {
+  // Clearing cannot wait for OK (the dialog may be cancelled, the cache used
+  // meanwhile), so it asks first.
+  const int64_t size = FingerprintCacheSize(CacheFileName());
+  if (TMessageService::Question(
+          this,
+          tr("Clear the fingerprint cache now? It frees %1, and the next search decodes "
+             "every file again.")
+              .arg(ToQString(FileSizeToText(size))),
+          QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
+    return;
   std::string error;
   const int64_t freed = ClearFingerprintCache(CacheFileName(), error);
   ShowCacheSize();
@@ -476,6 +511,7 @@ TSearchSettings TFormSettings::CurrentSettings() const {
   for (int n = 0; n < static_cast<int>(kFileTypeCount) && n < ListViewFileTypes->topLevelItemCount(); ++n)
     settings.FileTypes[static_cast<size_t>(n)] =
         ListViewFileTypes->topLevelItem(n)->checkState(0) == Qt::Checked;
+  AlbumSettings->TakeSettings(settings);
   return settings;
 }
 
@@ -496,11 +532,14 @@ void TFormSettings::ShowSettings(const TSearchSettings& settings) {
   CheckBoxAcousticMatch->setChecked(settings.AcousticMatch);
   SpinEditAcousticSimilarity->setValue(settings.AcousticMinimumSimilarity);
   CheckBoxFastCompare->setChecked(settings.FastCompare);
+  AlbumSettings->ShowSettings(settings);
   TrackBarAllowedFrequencyVariationChange();
   TrackBarAllowedFrameVariationChange();
   TrackBarDifferenceToleranceChange();
   CheckBoxPlaytimeLimitClick();
   CheckBoxAcousticMatchClick();
+  CheckBoxFollowSymbolicLinksClick();
+  CheckBoxKeepFingerprintsClick();
 }
 
 TSearchOptions TFormSettings::SearchOptions() const {
@@ -545,6 +584,22 @@ void TFormSettings::CheckBoxAcousticMatchClick() {
   CheckBoxFastCompare->setEnabled(enabled);
 }
 
+void TFormSettings::CheckBoxFollowSymbolicLinksClick() {
+  LabelFollowSymbolicLinksHint->setText(
+      CheckBoxFollowSymbolicLinks->isChecked()
+          ? tr("Links to files and folders are followed; a file reached by several paths is listed once.")
+          : tr("Links to files and folders are not followed; the search says how many it passed over."));
+}
+
+void TFormSettings::CheckBoxKeepFingerprintsClick() {
+  LabelKeepFingerprintsHint->setText(
+      CheckBoxKeepFingerprints->isChecked()
+          ? tr("A file unchanged since the last search is not decoded again. The fingerprints, tags and "
+               "details "
+               "of each file are kept in your cache folder.")
+          : tr("Every file is decoded at every search; nothing is kept for the next one."));
+}
+
 void TFormSettings::Button1Click() {
   // The minimum playtime and the file types are not compare parameters.
   const TSearchSettings designed;
@@ -566,6 +621,7 @@ void TFormSettings::Button1Click() {
 }
 
 void TFormSettings::ButtonOKClick() {
+  if (!AlbumSettings->CheckSettings()) return;
   SaveSettings();
   accept();
 }

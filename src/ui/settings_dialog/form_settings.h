@@ -17,10 +17,12 @@ class QGroupBox;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QTabWidget;
 class QTreeWidget;
 
 namespace sonalyne {
 
+class TAlbumSettings;
 class TIniFile;
 
 // The settings dialog: the compare options, the file types and the walk
@@ -61,15 +63,23 @@ class TFormSettings : public QDialog {
   void TrackBarDifferenceToleranceChange();
   void CheckBoxPlaytimeLimitClick();
   void CheckBoxAcousticMatchClick();
+  // The text under each of these boxes says what its state does.
+  void CheckBoxFollowSymbolicLinksClick();
+  void CheckBoxKeepFingerprintsClick();
   void Button1Click();
-  // Empties the fingerprint cache at once (not on OK: there is nothing to
-  // take back) and says how much space that freed.
+  // Asks, then empties the fingerprint cache at once (not on OK: there is
+  // nothing to take back) and says how much space that freed.
   void ButtonClearCacheClick();
-  // The label beside the button: how much clearing would free now.
+  // The label beside the button: how much clearing would free now; read
+  // each time the dialog opens.
   void ShowCacheSize();
   void ButtonOKClick();
   void ButtonCancelClick();
 
+  // Where the protected folders' "Add..." opens; the main window sets it.
+  std::filesystem::path BrowseFolder;
+
+  QTabWidget* TabsSettings;
   QComboBox* ComboBoxFFTSize;
   QSlider* TrackBarAllowedFrequencyVariation;
   QLabel* LabelAllowedFrequencyVariationValue;
@@ -89,7 +99,9 @@ class TFormSettings : public QDialog {
   QPushButton* Button1;
   QTreeWidget* ListViewFileTypes;
   QCheckBox* CheckBoxFollowSymbolicLinks;
+  QLabel* LabelFollowSymbolicLinksHint;
   QCheckBox* CheckBoxKeepFingerprints;
+  QLabel* LabelKeepFingerprintsHint;
   QPushButton* ButtonClearCache;
   QLabel* LabelCacheSize;
   QPushButton* ButtonOK;
@@ -102,10 +114,13 @@ class TFormSettings : public QDialog {
   QListWidget* ListBoxProtectedFolders;
   QPushButton* ButtonAddProtectedFolder;
   QPushButton* ButtonRemoveProtectedFolder;
+  // "Album match" and "Preferred formats".
+  TAlbumSettings* AlbumSettings;
 
  protected:
   // Escape is the Cancel button; the close box closes without either.
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildLayout();

@@ -127,6 +127,55 @@ TEST(MediaViewTest, LeavesTagsOutAndWalksOnlyRealChunks) {
   }
 }
 
+// However many chunks or metadata blocks come before the audio, FFmpeg reads
+// them: the walk goes a long way, and past it the rest is FFmpeg's, never
+// cut off.
+TEST(MediaViewTest, ManyChunksOrBlocksBeforeTheAudioAreNeverCutOff) {
+  const std::string fmt = Chunk("fmt ", std::string(16, 'f'));
+  const std::string wavHead = "RIFF" + LittleEndian32(0) + "WAVE";
+  const std::string data = Chunk("data", std::string(100, 'd'));
+  const std::string tail = Chunk("id3 ", Id3v2(20));
+  const auto junk = [](int count) {
+    std::string chunks;
+    for (int i = 0; i < count; ++i)
+      chunks += Chunk("JUNK", "");
+    return chunks;
+  };
+  const std::string wave = wavHead + fmt + junk(1000000) + data + tail;
+  const std::string beyond = wavHead + fmt + junk((1 << 20) + 1) + data + tail;
+  std::string blocks;
+  for (int i = 0; i < 5000; ++i)
+    blocks += FlacBlock(1, false, 0);
+  const std::string flac =
+      "fLaC" + FlacBlock(0, false, 34) + blocks + FlacBlock(4, true, 10) + "\xFF\xF8" + "frames";
+  std::string flacShown = flac;
+  flacShown[flac.size() - 8 - 14] = '\x81';  // the comment block reads as padding
+
+  struct TCase {
+    const char* Name;
+    const std::string& Bytes;
+    int64_t End;
+    std::string Shown;
+  };
+  const TCase cases[] = {
+      {"WAV with a million empty chunks: walked to the data's end", wave,
+       static_cast<int64_t>(wave.size() - tail.size()), wave.substr(0, wave.size() - tail.size())},
+      {"WAV with more chunks than are walked: the rest is left as it is", beyond,
+       static_cast<int64_t>(beyond.size()), beyond},
+      {"FLAC with 5,000 padding blocks: walked to the frames", flac, static_cast<int64_t>(flac.size()),
+       flacShown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TMediaView view = Plan(c.Bytes);
+    EXPECT_EQ(view.Start, 0);
+    EXPECT_EQ(view.End, c.End);
+    EXPECT_TRUE(Shown(c.Bytes, view) == c.Shown);
+    // Chunks that already read as padding need no patch.
+    EXPECT_LE(view.Patches.size(), 1u);
+  }
+}
+
 TEST(MediaViewTest, PatchesApplyToAnyPieceOfARead) {
   TMediaView view;
   view.End = 20;

@@ -193,6 +193,8 @@ TEST_F(PairMemoryTest, ADamagedOrUnusableMemoryFallsBackToTheFullCompare) {
       {"a file number given twice", "UPDATE pair_files SET id = 0"},
       {"a file number out of range", "UPDATE pair_files SET id = id + 5"},
       {"the files missing", "DROP TABLE pair_files"},
+      {"the files of an older layout, without the change times",
+       "ALTER TABLE pair_files DROP COLUMN changed_ns"},
       {"the pairs of other settings", "UPDATE pair_keys SET settings = 'other'"},
   };
   for (const TCase& c : cases) {

@@ -1,14 +1,19 @@
 // Searches through the fingerprint cache: what is reused, what is decoded
 // again, and that a cache in any state gives the groups a search without one
 // gives.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/database/database.h"
@@ -17,6 +22,7 @@
 #include "search/run/search_stand_ins.h"
 #include "search/text/match_reason_text.h"
 #include "support/audio_fixtures.h"
+#include "support/bounded_run.h"
 #include "support/temp_dir.h"
 
 namespace sonalyne {
@@ -178,6 +184,17 @@ TEST_F(SearchCacheTest, OnlyChangesThatAlterTheFingerprintsDecodeAgain) {
          std::filesystem::last_write_time(file, time);
        },
        1},
+      {"a file rewritten with its size and time put back",
+       [](SearchCacheTest& t) {
+         const auto file = t.Music / "a/song.mp3";
+         const auto time = std::filesystem::last_write_time(file);
+         // Past the clock tick of a file system with coarse times, so the
+         // change time moves; what is tested is that it is looked at.
+         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         std::ofstream(file, std::ios::binary | std::ios::in).write("t=30 p=5,5,6,8", 14);
+         std::filesystem::last_write_time(file, time);
+       },
+       1},
       {"another FFT size", [](SearchCacheTest& t) { t.Request.Options.FFTSize = 512; }, 7},
       {"silence trimming", [](SearchCacheTest& t) { t.Request.Options.TrimSilence = true; }, 7},
       {"the acoustic fingerprint newly wanted",
@@ -273,6 +290,92 @@ TEST_F(SearchCacheTest, ADamagedCacheIsSetAsideAndTheSearchStillCompletes) {
   }
 }
 
+// A row whose values no decoding gives (damage, or a row written by some
+// other program) is decoded again, never trusted.
+TEST_F(SearchCacheTest, ARowWithImpossibleValuesIsDecodedAgain) {
+  const std::vector<std::string> plain = WithoutCache();
+  const std::string longText(5000, 'x');
+  const std::pair<const char*, std::string> cases[] = {
+      {"an infinite playtime", "play_time = 9e999"},
+      {"a negative playtime", "play_time = -1"},
+      {"more peaks than the playtime holds", "play_time = 0.001"},
+      {"a frame count that is not the peak count", "data_length = data_length + 1"},
+      {"no source sample rate", "sample_rate = 0"},
+      {"a sample rate beyond any stream", "sample_rate = 99000000"},
+      {"a peak rate of nothing", "loaded_sample_rate = 0"},
+      {"an FFT size that is none", "data_frame_size = 100"},
+      {"an infinite playtime among the details", "has_details = 1, details_play_time = 9e999"},
+      {"a title longer than a search keeps", "title = '" + longText + "'"},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    test::RemoveTree(Cache.parent_path());
+    ASSERT_EQ(Search().Decoded, 7);
+    {
+      TDatabaseError error = TDatabaseError::None;
+      TDatabase database = TDatabase::Open(Cache, false, 1000, error);
+      ASSERT_EQ(database.Execute("UPDATE fingerprints SET " + change + " WHERE path = CAST('" +
+                                 (Music / "a/song.mp3").native() + "' AS BLOB)"),
+                TDatabaseError::None);
+    }
+    const TOutcome outcome = Search();
+    EXPECT_EQ(outcome.Decoded, 1);
+    EXPECT_EQ(outcome.Groups, plain);
+    // The row was replaced by a sound one.
+    EXPECT_EQ(Search().Decoded, 0);
+  }
+}
+
+// Rows are written while the search runs, a few at a time, so a search that
+// is killed keeps what it did up to a moment before.
+TEST_F(SearchCacheTest, RowsAreWrittenWhileTheSearchRuns) {
+  Request.Threads = 1;
+  std::atomic<int> decodes{0};
+  bool seenBeforeTheEnd = false;
+  const TOutcome outcome =
+      Search([&](TARObject& record, const TARDecodeSettings& settings, const std::atomic<bool>* stop) {
+        if (++decodes == 7) {
+          // The last file: the rows of the files before it must be there. A
+          // bound on the wait, not a measure of speed.
+          const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+          while (!seenBeforeTheEnd && std::chrono::steady_clock::now() < deadline) {
+            TDatabaseError error = TDatabaseError::None;
+            TDatabase database = TDatabase::Open(Cache, true, 1000, error);
+            seenBeforeTheEnd = database.QueryInt("SELECT count(*) FROM fingerprints", error).value_or(0) > 0;
+            if (!seenBeforeTheEnd) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+        }
+        return test::DecodeTestFile(record, settings, stop);
+      });
+  EXPECT_EQ(outcome.Phase, TSearchPhase::Completed);
+  EXPECT_TRUE(seenBeforeTheEnd);
+}
+
+// A write that fails (here: the table went away under the writer) ends the
+// writing for that search, which says so once and goes on.
+TEST_F(SearchCacheTest, AWriteThatFailsIsSaidOnceAndTheSearchGoesOn) {
+  const std::vector<std::string> plain = WithoutCache();
+  ASSERT_EQ(Search().Decoded, 7);
+  test::WriteFile(Music / "f/new.mp3", "t=40 p=3,3");
+  test::WriteFile(Music / "f/new2.mp3", "t=41 p=4,4");
+  std::once_flag dropped;
+  const TOutcome outcome =
+      Search([&](TARObject& record, const TARDecodeSettings& settings, const std::atomic<bool>* stop) {
+        std::call_once(dropped, [&] {
+          TDatabaseError error = TDatabaseError::None;
+          TDatabase database = TDatabase::Open(Cache, false, 1000, error);
+          EXPECT_EQ(database.Execute("DROP TABLE fingerprints"), TDatabaseError::None);
+        });
+        return test::DecodeTestFile(record, settings, stop);
+      });
+  EXPECT_EQ(outcome.Phase, TSearchPhase::Completed);
+  EXPECT_EQ(outcome.Groups, WithoutCache());
+  const std::string notice = "The fingerprint cache could not be written.";
+  const size_t at = outcome.Status.find(notice);
+  EXPECT_NE(at, std::string::npos) << outcome.Status;
+  EXPECT_EQ(outcome.Status.find(notice, at + 1), std::string::npos) << outcome.Status;
+}
+
 TEST_F(SearchCacheTest, ACacheThatCannotBeWrittenNeverStopsASearch) {
   const std::vector<std::string> plain = WithoutCache();
   // Its folder cannot be made: no cache at all.
@@ -285,8 +388,9 @@ TEST_F(SearchCacheTest, ACacheThatCannotBeWrittenNeverStopsASearch) {
     EXPECT_EQ(outcome.Groups, plain);
   }
 
-  // A cache in a folder that became read-only is still read. (The superuser
-  // writes anyway, so this half runs only for other users.)
+  // A cache in a folder that became read-only is still read, and the search
+  // says that what it found is not kept. (The superuser writes anyway, so
+  // this half runs without that power.)
   Request.CacheFile = Cache;
   ASSERT_EQ(Search().Decoded, 7);
   test::WriteFile(Music / "f/new.mp3", "t=40 p=3,3");
@@ -294,14 +398,19 @@ TEST_F(SearchCacheTest, ACacheThatCannotBeWrittenNeverStopsASearch) {
                                std::filesystem::perm_options::remove);
   std::filesystem::permissions(Cache, std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
-  if (::access(Cache.parent_path().c_str(), W_OK) != 0) {
+  {
+    const test::TWithoutRootPowers asAnyone;
+    ASSERT_LT(::open((Cache.parent_path() / "probe").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644), 0);
     for (int i = 0; i < 2; ++i) {
       const TOutcome outcome = Search();
       EXPECT_EQ(outcome.Phase, TSearchPhase::Completed);
       EXPECT_EQ(outcome.Groups, WithoutCache());
-      // The new file cannot be kept, the others come from the cache (or,
-      // where the library cannot read a read-only journal, are decoded).
-      EXPECT_GE(outcome.Decoded, 1);
+      // The new file cannot be kept, the others come from the cache.
+      EXPECT_EQ(outcome.Decoded, 1);
+      EXPECT_NE(outcome.Status.find("The fingerprint cache cannot be written: it was read, but this search's "
+                                    "results were not kept."),
+                std::string::npos)
+          << outcome.Status;
     }
   }
   std::filesystem::permissions(Cache.parent_path(), std::filesystem::perms::owner_all,

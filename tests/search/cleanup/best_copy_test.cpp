@@ -5,6 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "cleanup/mark_cases.h"
+#include "search/cleanup/removable_files.h"
+#include "support/temp_dir.h"
+
 namespace sonalyne {
 namespace {
 
@@ -13,11 +17,11 @@ namespace {
 // it favours the first copy, so only that rule can decide.
 struct TRuleCase {
   const char* Rule;
-  std::function<void(TCopyFacts& better)> MakeBetter;
+  std::function<void(TQualityFacts& better)> MakeBetter;
 };
 
-TCopyFacts Baseline() {
-  TCopyFacts facts;
+TQualityFacts Baseline() {
+  TQualityFacts facts;
   facts.FileName = "/music/b/song.mp3";
   facts.BitRate = 192000;
   facts.PlayTime = 200.4;
@@ -27,62 +31,113 @@ TCopyFacts Baseline() {
 }
 
 // The first copy wins every rule after `rule` (in the order of the list).
-TCopyFacts FavouredAfter(size_t rule) {
-  TCopyFacts facts = Baseline();
-  if (rule < 1) facts.Lossless = true;
-  if (rule < 2) facts.BitRate += 1000;
-  if (rule < 3) facts.PlayTime += 5;
-  if (rule < 4) facts.TagsFilled = 3;
-  if (rule < 5) facts.HasCover = true;
-  if (rule < 6) facts.FileName = "/music/b/s.mp3";
-  if (rule < 7) facts.ModifiedNs -= 1'000'000'000;
+TQualityFacts FavouredAfter(size_t rule) {
+  TQualityFacts facts = Baseline();
+  if (rule < 1) facts.PlayTime += 5;
+  if (rule < 2) facts.TagsFilled = 3;
+  if (rule < 3) facts.HasCover = true;
+  if (rule < 4) facts.FileName = "/music/b/s.mp3";
+  if (rule < 5) facts.ModifiedNs -= 1'000'000'000;
   return facts;
 }
 
-TEST(BestCopyTest, EachRuleDecidesOnlyTheTiesOfTheRulesBefore) {
+TEST(CopyQualityTest, EachRuleDecidesOnlyTheTiesOfTheRulesBefore) {
   const std::vector<TRuleCase> rules = {
-      {"protected", [](TCopyFacts& c) { c.Protected = true; }},
-      {"lossless", [](TCopyFacts& c) { c.Lossless = true; }},
-      {"higher bit rate", [](TCopyFacts& c) { c.BitRate += 2000; }},
-      {"longer playtime", [](TCopyFacts& c) { c.PlayTime += 10; }},
-      {"more tags filled", [](TCopyFacts& c) { c.TagsFilled = 3; }},
-      {"cover picture", [](TCopyFacts& c) { c.HasCover = true; }},
-      {"shorter path", [](TCopyFacts& c) { c.FileName = "/m/s.mp3"; }},
-      {"older file", [](TCopyFacts& c) { c.ModifiedNs -= 2'000'000'000; }},
+      {"higher bit rate", [](TQualityFacts& c) { c.BitRate += 2000; }},
+      {"longer playtime", [](TQualityFacts& c) { c.PlayTime += 10; }},
+      {"more tags filled", [](TQualityFacts& c) { c.TagsFilled = 3; }},
+      {"cover picture", [](TQualityFacts& c) { c.HasCover = true; }},
+      {"shorter path", [](TQualityFacts& c) { c.FileName = "/m/s.mp3"; }},
+      {"older file", [](TQualityFacts& c) { c.ModifiedNs -= 2'000'000'000; }},
   };
   for (size_t r = 0; r < rules.size(); ++r) {
     SCOPED_TRACE(rules[r].Rule);
-    const TCopyFacts first = FavouredAfter(r);
-    TCopyFacts second = Baseline();
+    const TQualityFacts first = FavouredAfter(r);
+    TQualityFacts second = Baseline();
     rules[r].MakeBetter(second);
-    const std::vector<TCopyFacts> group = {first, second};
-    EXPECT_EQ(BestCopy(group), 1u);
-    EXPECT_EQ(CopiesToMark(group), std::vector<size_t>{0});
+    EXPECT_GT(CompareQuality(first, second), 0);
+    EXPECT_LT(CompareQuality(second, first), 0);
   }
+  // Lossless beats all of them at once.
+  TQualityFacts lossless = Baseline();
+  lossless.Lossless = true;
+  lossless.BitRate = 0;
+  TQualityFacts lossy = FavouredAfter(0);
+  lossy.BitRate += 320000;
+  EXPECT_LT(CompareQuality(lossless, lossy), 0);
 }
 
-TEST(BestCopyTest, ProtectedBeatsEverythingAndIsNeverMarked) {
-  TCopyFacts worst = Baseline();
-  worst.Protected = true;
-  worst.BitRate = 32000;
-  TCopyFacts best = FavouredAfter(0);
-  best.Lossless = true;
-  TCopyFacts alsoProtected = worst;
-  alsoProtected.BitRate = 16000;
-  const std::vector<TCopyFacts> group = {best, worst, alsoProtected};
-  EXPECT_EQ(BestCopy(group), 1u);
-  // The other protected copy stays unmarked too, though it is not the best.
-  EXPECT_EQ(CopiesToMark(group), std::vector<size_t>{0});
+TEST(CopyQualityTest, AmongLosslessCopiesTheBitRateDecidesNothing) {
+  TQualityFacts wav = Baseline();
+  wav.Lossless = true;
+  wav.BitRate = 1411200;
+  wav.TagsFilled = 0;
+  TQualityFacts flac = wav;
+  flac.BitRate = 870000;
+  flac.TagsFilled = 3;
+  EXPECT_LT(CompareQuality(flac, wav), 0);
+  // Equal in all else, two copies are equal whatever their bit rates.
+  flac.TagsFilled = 0;
+  EXPECT_EQ(CompareQuality(flac, wav), 0);
+  // A playtime below a second longer is decoder padding, not more music.
+  flac.PlayTime += 0.4;
+  EXPECT_EQ(CompareQuality(flac, wav), 0);
 }
 
-TEST(BestCopyTest, EqualCopiesKeepTheFirstAndAPlaytimeBelowASecondDecidesNothing) {
-  TCopyFacts a = Baseline();
-  TCopyFacts b = Baseline();
-  b.PlayTime += 0.4;  // decoder padding, not a longer recording
-  b.ModifiedNs += 1;  // newer: a loses nothing by it
-  const std::vector<TCopyFacts> group = {a, b, a};
-  EXPECT_EQ(BestCopy(group), 0u);
-  EXPECT_EQ(CopiesToMark(group), (std::vector<size_t>{1, 2}));
+TEST(CopyQualityTest, ARuleInFrontDecidesBeforeTheStandardOnes) {
+  // A preferred format put before the standard rules wins over lossless.
+  TQualityFacts mp3 = Baseline();
+  mp3.Format = "MPEG I Layer 3";
+  TQualityFacts flac = Baseline();
+  flac.Format = "Free Lossless Audio Codec";
+  flac.Lossless = true;
+  std::vector<TQualityRule> rules = {[](const TQualityFacts& a, const TQualityFacts& b) {
+    const auto preferred = [](const TQualityFacts& c) { return c.Format == "MPEG I Layer 3"; };
+    return static_cast<int>(preferred(b)) - static_cast<int>(preferred(a));
+  }};
+  rules.insert(rules.end(), QualityRules().begin(), QualityRules().end());
+  EXPECT_LT(CompareQuality(flac, mp3), 0);
+  EXPECT_LT(CompareQuality(mp3, flac, rules), 0);
+}
+
+// The groups the window and --removable are tried on too (mark_cases.cpp).
+TEST(BestCopyTest, TheSharedGroupsKeepAndMarkTheExpectedFiles) {
+  const test::TTempDir dir;
+  const std::vector<TDuplicateGroup> groups = test::MakeMarkCaseGroups(dir.Path());
+  const std::vector<TResultGroup> rows = test::ResultGroupsOf(groups);
+  const TProtectedFolders protectedFolders({test::ProtectedFolderOf(dir.Path())});
+  EXPECT_EQ(RemovableFiles(rows, protectedFolders),
+            test::ExpectedFiles(dir.Path(), test::TExpectedMark::Mark));
+
+  std::vector<std::filesystem::path> kept;
+  for (size_t g = 0; g < rows.size(); ++g) {
+    SCOPED_TRACE(test::MarkCases()[g].Name);
+    std::vector<TCopyFacts> copies;
+    for (const TResultRow& row : rows[g])
+      copies.push_back(CopyFactsOf(row, protectedFolders));
+    const std::vector<TCopyRole> roles = PlanCopies(copies);
+    for (size_t i = 0; i < roles.size(); ++i)
+      if (roles[i] == TCopyRole::Keep) kept.push_back(rows[g][i].Details.FileName);
+    // Every group that needs a look says so.
+    const bool review =
+        std::any_of(roles.begin(), roles.end(), [](TCopyRole r) { return r == TCopyRole::Review; });
+    EXPECT_EQ(NeedsReview(copies), review);
+  }
+  EXPECT_EQ(kept, test::ExpectedFiles(dir.Path(), test::TExpectedMark::Keep));
+}
+
+TEST(BestCopyTest, EqualCopiesKeepTheFirstAndNoGroupLosesEveryFile) {
+  TCopyFacts a;
+  a.Quality = Baseline();
+  const std::vector<TCopyFacts> equal = {a, a, a};
+  EXPECT_EQ(CopiesToMark(equal), (std::vector<size_t>{1, 2}));
+  // Short copies only: none is whole against the longest, which is itself
+  // unread, so nothing is marked.
+  TCopyFacts longest = a;
+  longest.Quality.PlayTime = 600;
+  longest.SoundUnread = true;
+  EXPECT_TRUE(CopiesToMark(std::vector<TCopyFacts>{a, a, longest}).empty());
+  EXPECT_TRUE(CopiesToMark(std::vector<TCopyFacts>{}).empty());
 }
 
 TEST(BestCopyTest, LosslessFormatsByNameThenByExtension) {

@@ -82,6 +82,22 @@ TEST(CopyAgreementTest, ARepeatedPassageDoesNotPullTheAlignmentOffTheWholePiece)
   EXPECT_NEAR(agreement.AgreePercent, 75, 1);
 }
 
+TEST(CopyAgreementTest, ACutCopyAgreesOverAllOfItselfButCoversLittleOfTheOther) {
+  const std::vector<uint32_t> kept = RandomItems(400, 10);
+  // The first 5 seconds of the kept file, 20 items into it.
+  const std::vector<uint32_t> cut(kept.begin() + 20, kept.begin() + 60);
+
+  const TCopyAgreement agreement = CompareCopies(Reencoded(cut), kept, kItemSeconds);
+  ASSERT_TRUE(agreement.Aligned);
+  EXPECT_DOUBLE_EQ(agreement.OffsetSeconds, 2.5);
+  EXPECT_EQ(agreement.AgreePercent, 100);
+  EXPECT_EQ(agreement.OtherAgreePercent, 10);
+  // Seen from the kept file, the cut copy has nothing for most of it.
+  const TCopyAgreement reverse = CompareCopies(kept, cut, kItemSeconds);
+  EXPECT_EQ(reverse.AgreePercent, 10);
+  EXPECT_EQ(reverse.OtherAgreePercent, 100);
+}
+
 TEST(CopyAgreementTest, NoAlignmentWithoutEnoughOfBothFingerprints) {
   EXPECT_FALSE(CompareCopies({}, RandomItems(100, 5), kItemSeconds).Aligned);
   EXPECT_FALSE(CompareCopies(RandomItems(100, 5), RandomItems(10, 6), kItemSeconds).Aligned);

@@ -10,6 +10,7 @@
 #include "platform/audio/channel_type.h"
 #include "platform/audio/resample_mixer.h"
 #include "search/compare/fingerprint_compare.h"
+#include "search/fingerprint/decode_failure.h"
 #include "search/fingerprint/peak_extraction.h"
 #include "search/fingerprint/silence_measure.h"
 #include "support/audio_fixtures.h"
@@ -213,6 +214,32 @@ TEST(AudioDecoderTest, SameMusicMatchesInEveryFormatAndOtherMusicDoesNot) {
   EXPECT_EQ(different.Record.DataLength, wav.Record.DataLength);
   EXPECT_FALSE(FingerprintsMatch(wav.Record, different.Record));
   EXPECT_FALSE(FingerprintsMatch(wav.Record, different.Record, 1));
+}
+
+TEST(AudioDecoderTest, AFileCutShortSaysHowFarItDecoded) {
+  test::TTempDir dir;
+  for (const char* extension : {"flac", "mp3", "wav", "ogg", "m4a"}) {
+    SCOPED_TRACE(extension);
+    const std::filesystem::path whole = Sequence(extension);
+    const TDecoded full = Decode(whole, Settings());
+    ASSERT_EQ(full.Code, kDecodeOk);
+    // A whole file is never taken for a cut one, whatever its header holds.
+    EXPECT_EQ(DecodeFailureReason(full.Code, full.Record, Settings()), "");
+    // FLAC's stream information and MP3's Xing header state the length;
+    // FFmpeg takes a WAV's from what the file holds.
+    const std::string kind = extension;
+    if (kind != "flac" && kind != "mp3") continue;
+    EXPECT_NEAR(full.Record.StatedPlayTime, 8.0, 0.1);
+
+    // The first third of the bytes: an interrupted copy.
+    const std::string bytes = test::ReadFile(whole);
+    const std::filesystem::path cut = dir / (std::string("cut.") + extension);
+    test::WriteFile(cut, std::string_view(bytes).substr(0, bytes.size() / 3));
+    const TDecoded part = Decode(cut, Settings());
+    const std::string reason = DecodeFailureReason(part.Code, part.Record, Settings());
+    EXPECT_TRUE(reason.rfind("decoded only to 00:0", 0) == 0 || reason.rfind("decoder error at 00:0", 0) == 0)
+        << reason;
+  }
 }
 
 TEST(AudioDecoderTest, WmaKeepsTheFrameDuringWhichItsSourceEnded) {

@@ -51,5 +51,32 @@ TEST(DecodeFailureTest, EachFailureHasItsReason) {
   }
 }
 
+// A file that decoded to an end before the one its header states was cut
+// short; a few seconds of difference, or a file that states no length, is
+// nothing.
+TEST(DecodeFailureTest, AFileShorterThanItsHeaderSaysDecodedOnlyPartly) {
+  const struct {
+    double PlayTime;
+    double Stated;
+    const char* Reason;
+  } cases[] = {
+      {16.2, 262.0, "decoded only to 00:16"},
+      {262.0, 262.0, ""},
+      {260.5, 262.0, ""},  // under 2 seconds missing
+      {1.0, 2.5, ""},      // under 2 seconds missing
+      {100.0, 102.5, ""},  // under 3 % missing
+      {300.0, 262.0, ""},  // longer than stated
+      {16.2, -1.0, ""},    // no length stated
+  };
+  const TARDecodeSettings settings;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.PlayTime);
+    TARObject record;
+    record.PlayTime = c.PlayTime;
+    record.StatedPlayTime = c.Stated;
+    EXPECT_EQ(DecodeFailureReason(kDecodeOk, record, settings), c.Reason);
+  }
+}
+
 }  // namespace
 }  // namespace sonalyne

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 namespace sonalyne {
@@ -114,6 +115,23 @@ TEST(GroupMatchesTest, EachMemberCarriesTheReasonOfThePairThatJoinedIt) {
   EXPECT_FALSE(groups[1].Members[1].Reason.Matched());
   // The paths are the groups GroupMatches gives.
   EXPECT_EQ(GroupPaths(groups), GroupMatches(copy));
+}
+
+TEST(GroupMatchesTest, MembersLinkedBySoundShareASetAndTagsAloneLinkNone) {
+  const TMatchReason tags{TMatchRule::SameTags}, acoustic{TMatchRule::Acoustic, 95};
+  // a-b and c-d sound alike; the two pairs, and e, are held together by tags
+  // alone (a-e is equal tags too, though e sounds like nothing here).
+  TMatchesList list = {{"a", "b", 0, 1, acoustic},
+                       {"a", "c", 0, 2, tags},
+                       {"c", "d", 2, 3, {TMatchRule::SameContent}},
+                       {"a", "e", 0, 4, tags},
+                       {"b", "c", 1, 2, tags}};
+  const std::vector<TDuplicateGroup> groups = GroupDuplicates(list);
+  ASSERT_EQ(groups.size(), 1u);
+  std::map<std::string, int32_t> sets;
+  for (const TMatchMember& member : groups[0].Members)
+    sets[member.FileName.native()] = member.SoundSet;
+  EXPECT_EQ(sets, (std::map<std::string, int32_t>{{"a", 0}, {"b", 0}, {"c", 1}, {"d", 1}, {"e", 2}}));
 }
 
 TEST(GroupMatchesTest, HolderIsEmptiedAndOnlyUsedSlotsCount) {

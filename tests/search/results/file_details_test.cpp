@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "search/metadata/read_meta_datas.h"
 #include "support/audio_fixtures.h"
+#include "support/hostile_files.h"
 #include "support/temp_dir.h"
 
 namespace sonalyne {
@@ -49,6 +51,25 @@ TEST(FileDetailsTest, TagPrecedenceAcrossFormats) {
     EXPECT_EQ(details.FileSize, static_cast<int64_t>(std::filesystem::file_size(c.File))) << c.File;
   }
   EXPECT_EQ(ReadFileDetails(Tone("details-stereo.wav", {"-ac", "2"})).BitRate, "1411 kbps");
+}
+
+// A title inflated to tens of kilobytes is kept as its first 4 KB, never cut
+// inside a character: in the details the list shows and in the texts the
+// search compares.
+TEST(FileDetailsTest, AnInflatedTagTextIsKeptAsItsFirst4KB) {
+  test::TTempDir dir;
+  std::string title = "x";
+  for (int i = 0; i < 29999; ++i)
+    title += "\u00E9";
+  test::WriteFile(dir / "long title.mp3",
+                  test::CompressedTitleTag(title) + test::ReadFile(Tone("details-plain.mp3", {})));
+  std::string kept = "x";
+  for (int i = 0; i < 2047; ++i)
+    kept += "\u00E9";
+  EXPECT_EQ(ReadFileDetails(dir / "long title.mp3").Title, kept);
+  TMetaDatas metaDatas{dir / "long title.mp3", {}, {}};
+  ReadMetaDatas(metaDatas);
+  EXPECT_EQ(metaDatas.Title, kept);
 }
 
 TEST(FileDetailsTest, ManyFilesInOrderAndVanishedFilesGetFailureValues) {

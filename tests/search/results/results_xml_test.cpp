@@ -123,6 +123,16 @@ TEST(ResultsXmlTest, AFailedSaveSaysWhyAndLeavesNothing) {
   EXPECT_FALSE(SaveResultsXml({}, {}, dir / "missing-folder" / "r.xml", error));
   EXPECT_NE(error.find("r.xml"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(dir / "missing-folder"));
+
+  // A stop asked for before the document is in place leaves the earlier one,
+  // and no temporary file.
+  test::WriteFile(dir / "r.xml", "earlier");
+  const std::atomic<bool> stopped{true};
+  EXPECT_FALSE(SaveResultsXml({}, {}, dir / "r.xml", error, &stopped));
+  EXPECT_EQ(test::ReadFile(dir / "r.xml"), "earlier");
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
+      1);
 }
 
 // Percent-decoding the URL gives back the path's exact bytes, whatever they are.

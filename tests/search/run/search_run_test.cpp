@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -300,18 +301,93 @@ TEST_F(SearchRunTest, FilesChangedUnderneathARunningSearchNeverStallIt) {
   EXPECT_TRUE(ended) << "a worker stalled on a changed file";
   EXPECT_EQ(Run.Phase(), TSearchPhase::Completed);
   EXPECT_EQ(Run.ListedFiles(), 8);
-  // What could not be read is handed over with the reason; what was read as
-  // it was (replaced, growing, truncated to a few samples) is not.
+  // Every file that is not what it was when its reading began is handed
+  // over with the reason, also when what was read decoded (a replacement,
+  // a file cut short or growing); the untouched one is not.
   std::map<std::string, std::string> reasons;
   for (const TFailedFile& failed : Run.FailedFiles())
-    reasons[failed.FileName.stem().string()] = failed.Reason;
+    reasons[failed.FileName.stem().string()] = failed.Reason.substr(0, failed.Reason.find(':'));
   const std::map<std::string, std::string> expected = {
-      {"deleted", "deleted during the search"},
-      {"fifo", "changed during the search: cannot open (not a regular file)"},
-      {"folder", "deleted during the search"},
-      {"device", "changed during the search: cannot open (not a regular file)"},
+      {"deleted", "deleted during the search"},   {"fifo", "changed during the search"},
+      {"folder", "deleted during the search"},    {"device", "changed during the search"},
+      {"truncated", "changed during the search"}, {"replaced", "changed during the search"},
+      {"growing", "changed during the search"},
   };
   EXPECT_EQ(reasons, expected);
+  EXPECT_TRUE(Run.TakeGroups().empty());
+}
+
+// A file that is not what was read by the time the groups form (deleted,
+// replaced, cut short, or rewritten with its size and time put back) is no
+// duplicate of anything: it leaves its group, which goes when one file is
+// left, and is named with the reason. Each change is made once every file
+// was read (before the first pair is compared), or as the file's own
+// decoding ends.
+TEST_F(SearchRunTest, FilesChangedOrGoneSinceTheyWereReadLeaveTheirGroupsAndAreNamed) {
+  struct TCase {
+    const char* Name;
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& dir)> Change;
+    bool WhileDecoding;
+    const char* Reason;
+  };
+  const auto sameSizeAndTime = [](const std::filesystem::path& file, const std::filesystem::path&) {
+    const auto time = std::filesystem::last_write_time(file);
+    // Past the clock tick of a file system with coarse times, so the change
+    // time moves; what is tested is that it is looked at.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::string bytes = test::ReadFile(file);
+    bytes[bytes.size() - 1] = bytes.back() == '7' ? '8' : '7';
+    std::ofstream(file, std::ios::binary | std::ios::in)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::filesystem::last_write_time(file, time);
+  };
+  const TCase cases[] = {
+      {"deleted", [](const auto& file, const auto&) { std::filesystem::remove(file); }, false,
+       "deleted during the search"},
+      {"replaced by other audio",
+       [](const auto& file, const auto& dir) { std::filesystem::rename(dir / "spare.txt", file); }, false,
+       "changed during the search"},
+      {"truncated", [](const auto& file, const auto&) { std::filesystem::resize_file(file, 0); }, false,
+       "changed during the search"},
+      {"rewritten with its size and time put back", sameSizeAndTime, false, "changed during the search"},
+      {"truncated as its decoding ends",
+       [](const auto& file, const auto&) { std::filesystem::resize_file(file, 0); }, true,
+       "changed during the search"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const test::TTempDir dir;
+    Request.Folders = {dir.Path()};
+    test::WriteFile(dir / "a.mp3", "t=30 p=5,5,6,7");
+    test::WriteFile(dir / "b.mp3", "t=31 p=5,5,6,7");
+    test::WriteFile(dir / "c.mp3", "t=32 p=5,5,6,7");
+    test::WriteFile(dir / "d.mp3", "t=40 p=1,2,3,7");
+    test::WriteFile(dir / "e.mp3", "t=41 p=1,2,3,7");
+    test::WriteFile(dir / "spare.txt", "t=50 p=4,4,4,4");  // not listed: no audio extension
+    const std::vector<std::filesystem::path> changed = {dir / "b.mp3", dir / "e.mp3"};
+    std::once_flag once;
+    Run.Compare = [&](const TCompactPeaks& a, const TCompactPeaks& b, const TARCompareSettings& settings,
+                      TARCompareResult& result) {
+      if (!c.WhileDecoding)
+        std::call_once(once, [&] {
+          for (const auto& file : changed) {
+            c.Change(file, dir.Path());
+            // Each replacement uses a spare of its own.
+            test::WriteFile(dir / "spare.txt", "t=50 p=4,4,4,4");
+          }
+        });
+      return test::CompareEqualPeaks(a, b, settings, result);
+    };
+    Run.Decode = [&](TARObject& record, const TARDecodeSettings& settings, const std::atomic<bool>* stop) {
+      const int32_t code = test::DecodeTestFile(record, settings, stop);
+      if (c.WhileDecoding && std::find(changed.begin(), changed.end(), *record.FileName) != changed.end())
+        c.Change(*record.FileName, dir.Path());
+      return code;
+    };
+    ASSERT_EQ(RunToEnd(), TSearchPhase::Completed);
+    EXPECT_EQ(GroupPaths(Run.TakeGroups()), (std::vector<TMatchGroup>{{dir / "a.mp3", dir / "c.mp3"}}));
+    EXPECT_EQ(Run.FailedFiles(), (TFailedFiles{{dir / "b.mp3", c.Reason}, {dir / "e.mp3", c.Reason}}));
+  }
 }
 
 TEST_F(SearchRunTest, RemembersNonDuplicatesAcrossSearchesEvenRenamedAndForgetsThemOnRequest) {

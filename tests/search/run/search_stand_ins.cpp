@@ -9,9 +9,13 @@
 
 namespace sonalyne::test {
 
-int32_t DecodeTestFile(TARObject& record, const TARDecodeSettings&, const std::atomic<bool>*) {
+int32_t DecodeTestFile(TARObject& record, const TARDecodeSettings& settings, const std::atomic<bool>*) {
   std::istringstream in(ReadFile(*record.FileName));
   std::string field;
+  // The stream facts the decoder gives every file it reads.
+  record.BASSChannelInfo = TSourceChannelInfo{44100, 2, 0, 0, 0};
+  record.LoadedSampleRate = settings.SampleRate;
+  record.DataFrameSize = settings.FFTSize / 2;
   record.FFTFrameStatsObject = std::make_unique<TFFTFrameStatsObject>();
   while (in >> field) {
     if (field.rfind("t=", 0) == 0) record.PlayTime = std::stod(field.substr(2));

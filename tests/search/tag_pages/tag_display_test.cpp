@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base64_encode.h"
 #include "byte_builder.h"
@@ -12,10 +16,13 @@
 #include "search/tag_pages/cover_picture_loaders.h"
 #include "search/tag_pages/tag_list_fillers.h"
 #include "support/audio_fixtures.h"
+#include "support/hostile_files.h"
 #include "support/temp_dir.h"
 #include "tags/formats/apev2/apev2_tag.h"
 #include "tags/formats/mp4/mp4_tag.h"
 #include "tags/formats/wma/wma_tag.h"
+#include "tags/tag_limits.h"
+#include "tags/tag_set.h"
 
 namespace sonalyne {
 namespace {
@@ -253,6 +260,11 @@ TEST(TagDisplayTest, FlacAndWmaFilesWithoutPictures) {
   const TRows& wmaRows = PageOf(wmaDisplay.Pages, TTagKind::WMA).Rows;
   EXPECT_NE(std::find(wmaRows.begin(), wmaRows.end(), Row("Author", "Band")), wmaRows.end());
   EXPECT_NE(std::find(wmaRows.begin(), wmaRows.end(), Row("Title", "Song")), wmaRows.end());
+  // The header's duration reads as a time, not as 100-nanosecond units.
+  const auto duration = std::find_if(wmaRows.begin(), wmaRows.end(),
+                                     [](const TTagRow& row) { return row.Caption == "Duration"; });
+  ASSERT_NE(duration, wmaRows.end());
+  EXPECT_EQ(duration->Value.rfind("00:00:0", 0), 0u) << duration->Value;
   EXPECT_FALSE(wmaDisplay.Cover.Found);
 }
 
@@ -332,6 +344,68 @@ TEST(TagDisplayTest, FlacPagesAndPictures) {
   const TByteFile webp(
       "webp.flac", test::NativeFlac({test::FlacBlock(6, test::PictureBody("image/webp", "W", kPng), true)}));
   EXPECT_FALSE(FindCoverPicture(webp.Path()).Found);
+}
+
+// Tags of thousands of tiny items: each reader keeps at most kMaxTagItems of
+// them and counts the rest, and a page lists a thousand rows and then how
+// many more there are.
+TEST(TagDisplayTest, TagsOfCountlessItemsKeepABoundedNumberAndSayHowManyMore) {
+  const auto tone = [](const std::string& name, std::vector<std::string> codec) {
+    std::vector<std::string> args = {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1"};
+    args.insert(args.end(), codec.begin(), codec.end());
+    return test::ReadFile(test::EncodeFixture(name, args));
+  };
+  constexpr int kItems = static_cast<int>(kMaxTagItems) + 7;
+  struct TCase {
+    std::string Name;
+    std::string Bytes;
+    TTagKind Kind;
+    std::function<std::pair<int64_t, int64_t>(const TTagSet&)> Kept;  // items kept, items left out
+    std::function<TRows(const TTagSet&)> Fill;
+  };
+  const std::vector<TCase> cases = {
+      {"m4a with empty title items",
+       test::Mp4WithEmptyItems(tone("tone1_titled.m4a", {"-c:a", "aac", "-metadata", "title=x"}), kItems),
+       TTagKind::MP4,
+       [](const TTagSet& t) {
+         return std::pair{static_cast<int64_t>(t.MP4.Atoms.size()), t.MP4.ItemsLeftOut};
+       },
+       [](const TTagSet& t) { return FillMP4TagList(t.MP4); }},
+      {"flac with comments", test::FlacWithComments(tone("tone1.flac", {"-c:a", "flac"}), kItems),
+       TTagKind::Flac,
+       [](const TTagSet& t) {
+         return std::pair{static_cast<int64_t>(t.Flac.Tags.size()), t.Flac.ItemsLeftOut};
+       },
+       [](const TTagSet& t) { return FillFlacTagList(t.Flac); }},
+      {"ogg with comments", test::OggVorbisWithComments(tone("tone1.ogg", {"-c:a", "libvorbis"}), kItems),
+       TTagKind::Ogg,
+       [](const TTagSet& t) {
+         return std::pair{static_cast<int64_t>(t.Ogg.Frames.size()), t.Ogg.ItemsLeftOut};
+       },
+       [](const TTagSet& t) { return FillOggTagList(t.Ogg); }},
+      {"mp3 with TXXX frames",
+       test::ManyUserTextFramesTag(kItems) + tone("tone1.mp3", {"-c:a", "libmp3lame"}), TTagKind::ID3v2,
+       [](const TTagSet& t) {
+         return std::pair{static_cast<int64_t>(t.ID3v2.Frames.size()), t.ID3v2.ItemsLeftOut};
+       },
+       [](const TTagSet& t) { return FillID3v2TagList(t.ID3v2); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const test::TTempDir dir;
+    const auto path = dir / ("many." + c.Name.substr(0, c.Name.find(' ')));
+    test::WriteFile(path, c.Bytes);
+    const auto tags = LoadTagSet(path);
+    ASSERT_NE(tags, nullptr);
+    const auto [kept, leftOut] = c.Kept(*tags);
+    EXPECT_EQ(kept, kMaxTagItems);
+    EXPECT_GE(leftOut, 7);
+    const std::vector<TTagPage> pages = ReadTagPages(path);
+    const TTagPage& page = PageOf(pages, c.Kind);
+    ASSERT_EQ(page.Rows.size(), 1001u);
+    const int64_t more = static_cast<int64_t>(c.Fill(*tags).size()) - 1000 + leftOut;
+    EXPECT_EQ(page.Rows.back(), Notice("... " + std::to_string(more) + " more items"));
+  }
 }
 
 TEST(TagDisplayTest, OggPagesAndPictures) {

@@ -339,6 +339,16 @@ TEST(ID3v2TagTest, CompressedFramesShowTheirTextWithinOneBudgetForTheTag) {
        4,
        compressed(4, "TIT2", Bytes("garbage that is not zlib")),
        {"", "", ""}},
+      // The budget is sixteen times the tag's own size, 64 KB at least: text
+      // that shrank more than that is a frame built to inflate.
+      {"text within the smallest budget",
+       4,
+       compressed(4, "TIT2", Compress(Latin1Text(std::string(60000, 'x')))),
+       {std::string(60000, 'x'), "", ""}},
+      {"text of many times the tag's size is empty",
+       4,
+       compressed(4, "TIT2", Compress(Latin1Text(std::string(2 << 20, 'x')))),
+       {"", "", ""}},
       {"a bomb is empty and leaves the other frames",
        4,
        Concat({compressed(4, "TIT2", bomb), ID3v2Frame(4, "TPE1", Latin1Text("Artist")),

@@ -2,6 +2,7 @@
 // --search, and what they do to a shown window.
 #include "ui/app/window_arguments.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -115,6 +116,9 @@ class TWindowArgumentsTest : public QObject {
     QVERIFY(location.EditFolder->isEnabled());
     QVERIFY(!window.Searching());
     QVERIFY(TMessageService::Shown().isEmpty());
+    // The window says which folder Start will search.
+    QCOMPARE(window.LabelCurrentFileNameValue->text(),
+             QStringLiteral("Press Start to search ") + PathToDisplay(folder));
     // Qt's own removal of the temporary folder cannot name this folder.
     std::filesystem::remove(folder);
   }

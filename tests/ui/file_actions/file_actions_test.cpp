@@ -185,10 +185,16 @@ class TFileActionsTest : public QObject {
     TMessageService::SetNextAnswer(QMessageBox::Yes);
     window.ToolButtonDelete->click();
 
+    // Every file of the first group is checkmarked: the question says so.
     QCOMPARE(test::ShownTexts(TMessageKind::Question),
-             QStringList{QStringLiteral("Move 2 checkmarked files (%1) to the trash?").arg(size)});
-    QCOMPARE(test::ShownTexts(TMessageKind::Information),
-             QStringList{QStringLiteral("Gained %1 of disk space.").arg(size)});
+             QStringList{QStringLiteral("Move 2 checkmarked files (%1) to the trash?\r\n\r\n"
+                                        "1 group would keep no copy: Match 1.")
+                             .arg(size)});
+    QCOMPARE(
+        test::ShownTexts(TMessageKind::Information),
+        QStringList{QStringLiteral("Moved 2 files (%1) to the trash. The space is freed when the trash is "
+                                   "emptied.")
+                        .arg(size)});
     QVERIFY(test::ShownTexts(TMessageKind::Error).isEmpty());
     QVERIFY(!std::filesystem::exists(folder / "one.mp3"));
     QVERIFY(!std::filesystem::exists(folder / "two.mp3"));
@@ -204,7 +210,7 @@ class TFileActionsTest : public QObject {
     // Their rows went, and the emptied group with them; the group after it
     // is the first now.
     QCOMPARE(window.ListViewMatches->topLevelItemCount(), 1);
-    QCOMPARE(window.ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+    QVERIFY(window.ListViewMatches->topLevelItem(0)->text(0).startsWith(QStringLiteral("Match 1: ")));
     QCOMPARE(window.ListViewMatches->topLevelItem(0)->childCount(), 2);
     QVERIFY(RowOf(window, folder / "keep.mp3") != nullptr);
     QCOMPARE(window.RowCount(), 2);
@@ -259,8 +265,11 @@ class TFileActionsTest : public QObject {
 
     TMessageService::SetNextAnswer(QMessageBox::Yes);
     window.ToolButtonDelete->click();
-    QCOMPARE(test::ShownTexts(TMessageKind::Information),
-             QStringList{QStringLiteral("Gained 1.49 KB of disk space.")});
+    // Only what went to the trash counts; rows of files gone otherwise leave.
+    QCOMPARE(
+        test::ShownTexts(TMessageKind::Information),
+        QStringList{QStringLiteral("Moved 1 file (1000 Byte) to the trash. The space is freed when the trash "
+                                   "is emptied.")});
     // A checkmarked file that was already gone is not a failure.
     QVERIFY(test::ShownTexts(TMessageKind::Error).isEmpty());
     QCOMPARE(window.RowCount(), 2);
@@ -305,8 +314,8 @@ class TFileActionsTest : public QObject {
     QVERIFY2(errors.front().startsWith(lead) && errors.front().endsWith(QLatin1Char(')')) &&
                  errors.front().size() > lead.size() + 1,
              qPrintable(errors.front()));
-    QCOMPARE(test::ShownTexts(TMessageKind::Information),
-             QStringList{QStringLiteral("Gained 0 Byte of disk space.")});
+    // Nothing moved, nothing to tell beyond the error.
+    QVERIFY(test::ShownTexts(TMessageKind::Information).isEmpty());
   }
 
   void ManyFilesMoveUnderAProgressDialogThatCanStop() {
@@ -336,7 +345,8 @@ class TFileActionsTest : public QObject {
     QCOMPARE(window.RowCount(), 20);
     QCOMPARE(TrashedFiles(environment.DataHome()).size(), size_t{5});
     QCOMPARE(test::ShownTexts(TMessageKind::Information).last(),
-             QStringLiteral("Gained 50 Byte of disk space."));
+             QStringLiteral(
+                 "Moved 5 files (50 Byte) to the trash. The space is freed when the trash is emptied."));
 
     // Run as a person sees it: the dialog works through the rest and closes itself.
     TMessageService::SetNextAnswer(QMessageBox::Yes);
@@ -345,7 +355,8 @@ class TFileActionsTest : public QObject {
     QCOMPARE(window.RowCount(), 0);
     QCOMPARE(TrashedFiles(environment.DataHome()).size(), size_t{25});
     QCOMPARE(test::ShownTexts(TMessageKind::Information).last(),
-             QStringLiteral("Gained 200 Byte of disk space."));
+             QStringLiteral(
+                 "Moved 20 files (200 Byte) to the trash. The space is freed when the trash is emptied."));
   }
 
   void OpenFolderShowsTheFirstSelectedRowInListOrder() {

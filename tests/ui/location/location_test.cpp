@@ -17,6 +17,7 @@
 #include "search/run/search_notices.h"
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
+#include "search/workers/thread_priority.h"
 #include "support/temp_dir.h"
 #include "ui/common/display_text.h"
 #include "ui/common/link_label.h"
@@ -209,10 +210,12 @@ class TLocationTest : public QObject {
     AnswerLocationWithFolder(library);
     QString noticeText;
     QString heading;
+    bool defaultIsYes = false;
     TMessageService::SetNextDialogHandler([&](QDialog& dialog) {
       auto& notice = dynamic_cast<TFormDialogLotOfFiles&>(dialog);
       noticeText = notice.Label3->text();
       heading = notice.LabelDays->text();
+      defaultIsYes = notice.Button1->isDefault() && !notice.ButtonOK->isDefault();
       return static_cast<int>(QDialog::Rejected);  // Cancel
     });
     QSignalSpy finished(window.get(), &TFormMain::SearchFinished);
@@ -220,7 +223,12 @@ class TLocationTest : public QObject {
     QVERIFY(finished.wait(60000));
     QCOMPARE(heading, QStringLiteral("More than 5000 audio files detected."));
     QVERIFY(noticeText.startsWith(QStringLiteral("5001 audio files found.")));
-    QCOMPARE(noticeText, QString::fromStdString(LotOfFilesText(5001)));
+    QCOMPARE(noticeText, QString::fromStdString(LotOfFilesText(5001, ProcessorCount())));
+    // The expected time, never advice to split the library.
+    QVERIFY(noticeText.contains(QStringLiteral(" processor")));
+    QVERIFY(noticeText.contains(QStringLiteral("fingerprint cache")));
+    QVERIFY(!noticeText.contains(QStringLiteral("group"), Qt::CaseInsensitive));
+    QVERIFY(defaultIsYes);
     QCOMPARE(window->LabelCurrentFileNameValue->text(), QStringLiteral("Search aborted."));
     QCOMPARE(window->LabelPicturesFoundValue->text(), QStringLiteral("5001"));
     QCOMPARE(decoder.Calls->load(), 0);

@@ -89,9 +89,9 @@ class TFormMainExportTest : public QObject {
     window.SaveResultsAsXMLFile1->trigger();
     QCOMPARE(TMessageService::Shown().size(), 1);
     const TShownMessage& shown = TMessageService::Shown().front();
-    QCOMPARE(shown.Kind, TMessageKind::Error);
-    QCOMPARE(shown.Text, QStringLiteral("The match list is empty."));
-    QCOMPARE(shown.Buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
+    // Nothing went wrong: a notice, not an error with a lone Cancel.
+    QCOMPARE(shown.Kind, TMessageKind::Information);
+    QCOMPARE(shown.Text, QStringLiteral("There is nothing to save: the list of duplicates is empty."));
   }
 
   void TheListGoesIntoTheDocumentGroupByGroup() {
@@ -124,7 +124,7 @@ class TFormMainExportTest : public QObject {
     TMessageService::SetNextAnswer(QMessageBox::Yes);
     window.ToolButtonDelete->click();
     QCOMPARE(window.ListViewMatches->topLevelItemCount(), 1);
-    QCOMPARE(window.ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+    QVERIFY(window.ListViewMatches->topLevelItem(0)->text(0).startsWith(QStringLiteral("Match 1: ")));
     QCOMPARE(window.RowCount(), 2);
     QCOMPARE(window.LabelSimilarPicturesFoundValue->text(), QStringLiteral("2"));
     QVERIFY(std::filesystem::exists(folder / "kept.mp3"));

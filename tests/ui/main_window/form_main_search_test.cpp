@@ -138,6 +138,9 @@ class TFormMainSearchTest : public QObject {
     CopyFixture(chirpFlac, files[3]);
     CopyFixture(other, files[4]);
     test::WriteFile(library / "d/notes.txt", "not audio");
+    // A second name of the WAV, met after the first: listed once, named in its tooltip.
+    std::filesystem::create_directories(library / "z");
+    std::filesystem::create_hard_link(files[0], library / "z/tone link.wav");
 
     const auto window = ShownWindow();
     QSignalSpy finished(window.get(), &TFormMain::SearchFinished);
@@ -151,9 +154,16 @@ class TFormMainSearchTest : public QObject {
     const auto expected =
         std::vector<std::set<std::filesystem::path>>{{files[0], files[1]}, {files[2], files[3]}};
     QCOMPARE(ListedGroups(*window), expected);
-    QCOMPARE(window->ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
-    QCOMPARE(window->ListViewMatches->topLevelItem(1)->text(0), QStringLiteral("Match 2"));
-    const QRegularExpression completed(QStringLiteral("^Search completed in \\d\\d:\\d\\d:\\d\\d\\.$"));
+    // Each header says what the marking rules would free: one copy each.
+    const QRegularExpression header(QStringLiteral("^Match %1: 1 file, [0-9.]+ KB can be freed$"));
+    for (int g = 0; g < 2; ++g)
+      QVERIFY2(QRegularExpression(header.pattern().arg(g + 1))
+                   .match(window->ListViewMatches->topLevelItem(g)->text(0))
+                   .hasMatch(),
+               qPrintable(window->ListViewMatches->topLevelItem(g)->text(0)));
+    const QRegularExpression completed(
+        QStringLiteral("^Search completed in \\d\\d:\\d\\d:\\d\\d\\. 1 path was skipped as a hard link or "
+                       "repeated mount\\.$"));
     QVERIFY2(completed.match(window->LabelCurrentFileNameValue->text()).hasMatch(),
              qPrintable(window->LabelCurrentFileNameValue->text()));
     QCOMPARE(window->StatusBarPanel0->text(), window->LabelCurrentFileNameValue->text());
@@ -175,6 +185,16 @@ class TFormMainSearchTest : public QObject {
     };
     const QTreeWidgetItem* mp3 = row(files[1]);
     QVERIFY(mp3 != nullptr);
+    // Folders below the one searched, the whole path in the tooltip.
+    QCOMPARE(mp3->text(0), QStringLiteral("b/"));
+    QCOMPARE(mp3->toolTip(0), PathToDisplay(files[1]));
+    QCOMPARE(row(files[3])->text(0), QStringLiteral("c/"));
+    const QString linkTip = row(files[0])->toolTip(1);
+    QVERIFY2(
+        linkTip.contains(QStringLiteral("This file has 1 other name (a hard link).")) &&
+            linkTip.endsWith(QStringLiteral("Also named:\n") + PathToDisplay(library / "z/tone link.wav")),
+        qPrintable(linkTip));
+    QCOMPARE(window->SearchedFolder(), std::filesystem::canonical(library));
     QVERIFY2(mp3->text(3).startsWith(QStringLiteral("00:00:16.")), qPrintable(mp3->text(3)));
     QCOMPARE(mp3->text(4), QStringLiteral("Tone & Co"));
     QCOMPARE(mp3->text(5), QStringLiteral("<A>"));
@@ -200,7 +220,7 @@ class TFormMainSearchTest : public QObject {
     TMessageService::SetNextAnswer(QMessageBox::Cancel);
     window->ToolButtonFind->click();
     QCOMPARE(test::ShownTexts(TMessageKind::Question).last(),
-             QStringLiteral("Match list is not empty.\r\nDo you want to clear the list?"));
+             QStringLiteral("Clear the current results and search again?"));
     QVERIFY(!window->Searching());
     QCOMPARE(window->RowCount(), 4);
 
@@ -209,9 +229,11 @@ class TFormMainSearchTest : public QObject {
     TMessageService::SetNextAnswer(QMessageBox::Yes);
     window->ToolButtonFind->click();
     QCOMPARE(window->LabelSimilarPicturesFoundValue->text(), QStringLiteral("0"));
+    // The last search's outcome is gone from the status bar.
+    QCOMPARE(window->StatusBarPanel0->text(), QString());
     QVERIFY(finished.wait(kSearchTimeout));
     QCOMPARE(ListedGroups(*window), expected);
-    QCOMPARE(window->ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+    QVERIFY(window->ListViewMatches->topLevelItem(0)->text(0).startsWith(QStringLiteral("Match 1: ")));
   }
 
   void FilesThatCouldNotBeComparedAreListedBehindALink() {
@@ -233,15 +255,19 @@ class TFormMainSearchTest : public QObject {
     // The link opens the list: every file with its reason, copied as lines.
     QString allCopied;
     QString oneCopied;
+    QStringList said;
     int rows = 0;
     TMessageService::SetNextDialogHandler([&](QDialog& dialog) {
       auto& list = dynamic_cast<TFormFailedFiles&>(dialog);
       rows = list.ListViewFailedFiles->topLevelItemCount();
+      said << list.LabelCaption->text();
       list.ButtonCopyClick();
       allCopied = QGuiApplication::clipboard()->text();
+      said << list.LabelStatus->text();
       list.ListViewFailedFiles->topLevelItem(2)->setSelected(true);
       list.ButtonCopyClick();
       oneCopied = QGuiApplication::clipboard()->text();
+      said << list.LabelStatus->text();
       return static_cast<int>(QDialog::Accepted);
     });
     QTest::mouseClick(window->LabelFailedFiles, Qt::LeftButton);
@@ -251,6 +277,12 @@ class TFormMainSearchTest : public QObject {
       expected += PathToDisplay(file) + QStringLiteral("\tnot an audio file\n");
     QCOMPARE(allCopied, expected);
     QCOMPARE(oneCopied, PathToDisplay(files[2]) + QStringLiteral("\tnot an audio file\n"));
+    // What the list means, and what Copy did, in plain sentences.
+    QCOMPARE(said,
+             (QStringList{"3 files could not be compared: their sound could not be read in full. What was "
+                          "read of them was compared, and so were their contents and their tags.",
+                          "Copied 3 files with their reasons to the clipboard.",
+                          "Copied 1 file with its reason to the clipboard."}));
 
     // The next search starts without them.
     AnswerLocationWithFolder(environment.MakeFolder("empty"));
@@ -309,9 +341,10 @@ class TFormMainSearchTest : public QObject {
     QVERIFY(!window->SearchRun().Running());
     QCOMPARE(window->LabelCurrentFileNameValue->text(), QStringLiteral("Search aborted."));
     QCOMPARE(window->StatusBarPanel0->text(), QStringLiteral("Search aborted."));
-    // Both show where the search stopped.
+    // Both show where the search stopped; no time is left to estimate.
     QCOMPARE(window->ProgressBar->value(), 50);
     QCOMPARE(window->LabelWorkLeftValue->text(), QStringLiteral("1"));
+    QCOMPARE(window->LabelEstimatedTimeValue->text(), QString());
     QCOMPARE(window->RowCount(), 0);
     QVERIFY(window->ToolButtonFind->isEnabled());
   }

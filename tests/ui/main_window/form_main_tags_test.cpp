@@ -131,6 +131,8 @@ class TFormMainTagsTest : public QObject {
     Select(window, 0, 0);
     QCOMPARE(window.LabelFormatValue->text(), QStringLiteral("MPEG I Layer 3"));
     QCOMPARE(window.LabelPlaytimeValue->text(), QStringLiteral("00:00:02.00"));
+    // The page on show has tags: it stays.
+    QCOMPARE(window.PageControlTags->currentWidget(), window.TabSheetID3v1);
     QCOMPARE(RowsOf(*window.ListViewID3v1Tags),
              (TRows{{"Title", "Both tags"}, {"Artist", "Some & <Artist>"}, {"Album", "An album"}}));
     const TRows id3v2 = RowsOf(*window.ListViewID3v2Tags);
@@ -243,6 +245,8 @@ class TFormMainTagsTest : public QObject {
              QStringLiteral("No description\nimage/png - 64x48 - %1 Byte").arg(bytes.size()));
     QVERIFY(RowsOf(*window.ListViewMP4Tags).size() >= 1);
     QCOMPARE(RowsOf(*window.ListViewID3v2Tags), (TRows{{"No ID3v2 tags found.", QString()}}));
+    // The pages open at the one with tags, not at an empty ID3v1 page.
+    QCOMPARE(window.PageControlTags->currentWidget(), window.TabSheetMP4Tags);
   }
 
   void PicturesNoDecoderReadsLeaveThePlaceholderOrAnEmptyPicture() {

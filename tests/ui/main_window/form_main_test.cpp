@@ -182,8 +182,8 @@ class TFormMainTest : public QObject {
     QStringList menus;
     for (const QAction* menu : window.menuBar()->actions())
       if (menu->isVisible()) menus << menu->text();
-    // Alt+F, Alt+M, Alt+O, Alt+H, and a key for every entry.
-    QCOMPARE(menus, (QStringList{"&File", "&Mark", "&Options", "&Help"}));
+    // Alt+F, Alt+M, Alt+V, Alt+O, Alt+H, and a key for every entry.
+    QCOMPARE(menus, (QStringList{"&File", "&Mark", "&View", "&Options", "&Help"}));
     QStringList fileMenu;
     for (const QAction* entry : window.MenuFile->actions())
       fileMenu << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
@@ -232,8 +232,10 @@ class TFormMainTest : public QObject {
 
     QCOMPARE(window.ListViewMatches->topLevelItemCount(), 2);
     QTreeWidgetItem* group = window.ListViewMatches->topLevelItem(0);
-    QCOMPARE(group->text(0), QStringLiteral("Match 1"));
-    QCOMPARE(window.ListViewMatches->topLevelItem(1)->text(0), QStringLiteral("Match 2"));
+    // Without playtimes no copy is whole, so the rules would free nothing.
+    QCOMPARE(group->text(0), QStringLiteral("Match 1: nothing can be freed"));
+    QCOMPARE(window.ListViewMatches->topLevelItem(1)->text(0),
+             QStringLiteral("Match 2: nothing can be freed"));
     QCOMPARE(group->childCount(), 3);
     const QString folderText = QString::fromStdString(folder.native()) + "/";
     QTreeWidgetItem* first = group->child(0);
@@ -270,6 +272,47 @@ class TFormMainTest : public QObject {
     QVERIFY(!(group->flags() & Qt::ItemIsSelectable));
     QVERIFY(!(group->flags() & Qt::ItemIsUserCheckable));
     QLocale::setDefault(QLocale::c());
+  }
+
+  void TheListShowsOddNamesKeepsItsColumnOrderAndOffersMarksOnlyWithFiles() {
+    const test::TUiTestEnvironment environment;
+    const std::filesystem::path folder = environment.MakeFolder("music");
+    const std::filesystem::path broken = folder / "first line\nsecond line.mp3";
+    WriteBytes(broken, 10);
+    WriteBytes(folder / "plain.mp3", 10);
+    {
+      TFormMain window;
+      window.show();
+      // Nothing to mark in an empty list.
+      QVERIFY(!window.MenuMark->menuAction()->isEnabled());
+      QVERIFY(!window.ToolButtonMarkCopies->isEnabled());
+      window.AddMatchGroupToList({broken, folder / "plain.mp3"});
+      QVERIFY(window.MenuMark->menuAction()->isEnabled());
+      QVERIFY(window.ToolButtonMarkCopies->isEnabled());
+      // A line break shows as its sign, not as a name cut at the break.
+      const QTreeWidgetItem* row = window.ListViewMatches->topLevelItem(0)->child(0);
+      QCOMPARE(row->text(1), QString::fromUtf8("first line\u240Asecond line.mp3"));
+      QCOMPARE(row->toolTip(1), PathToDisplay(broken));
+
+      // Match reason beside the file name; a column moved stays moved.
+      QHeaderView* header = window.ListViewMatches->header();
+      QCOMPARE(header->logicalIndex(2), 9);
+      header->moveSection(header->visualIndex(7), 0);
+      header->resizeSection(5, 222);
+      // Mark files in folder opens in the folder the next search walks.
+      TMessageService::ClearScript();
+      window.FormSelectLocation().RadioButtonFolder->setChecked(true);
+      window.FormSelectLocation().EditFolder->setText(PathToDisplay(folder));
+      window.MarkFilesInFolder1->trigger();
+      QCOMPARE(TMessageService::Shown().front().Kind, TMessageKind::Folder);
+      QCOMPARE(TMessageService::Shown().front().Text, PathToDisplay(folder));
+      window.close();
+    }
+    TFormMain next;
+    QHeaderView* header = next.ListViewMatches->header();
+    QCOMPARE(header->logicalIndex(0), 7);
+    QCOMPARE(header->logicalIndex(3), 9);
+    QCOMPARE(header->sectionSize(5), 222);
   }
 
   void TheDetailsAlwaysBelongToTheSelection() {
@@ -364,7 +407,7 @@ class TFormMainTest : public QObject {
       click(2);
       QCOMPARE(NamesIn(window, 0), (QStringList{"c.mp3", "b.mp3", "a.mp3"}));
       QCOMPARE(NamesIn(window, 1), (QStringList{"y.mp3", "x.mp3"}));
-      QCOMPARE(window.ListViewMatches->topLevelItem(0)->text(0), QStringLiteral("Match 1"));
+      QVERIFY(window.ListViewMatches->topLevelItem(0)->text(0).startsWith(QStringLiteral("Match 1: ")));
       // The selected file is still the selected one.
       QCOMPARE(window.ListViewMatches->currentItem()->text(1), QStringLiteral("b.mp3"));
       QVERIFY(window.ListViewMatches->currentItem()->isSelected());
@@ -420,16 +463,30 @@ class TFormMainTest : public QObject {
     QTest::keyClick(window.ListViewMatches, Qt::Key_Space);
     QCOMPARE(marks(), (QList<bool>{false, false, false}));
 
+    // Delete offers every selected file, as Space marks every selected row;
+    // one file alone is named.
+    TMessageService::ClearScript();
+    TMessageService::SetNextAnswer(QMessageBox::Cancel);
+    QTest::keyClick(window.ListViewMatches, Qt::Key_Delete);
+    QCOMPARE(test::ShownTexts(TMessageKind::Question),
+             QStringList{QStringLiteral("Move 2 selected files (20 Byte) to the trash?")});
+    QVERIFY(std::filesystem::exists(folder / "a.mp3"));
+    group->child(2)->setSelected(false);
     TMessageService::ClearScript();
     TMessageService::SetNextAnswer(QMessageBox::Cancel);
     QTest::keyClick(window.ListViewMatches, Qt::Key_Delete);
     QCOMPARE(test::ShownTexts(TMessageKind::Question),
              QStringList{QStringLiteral("Move \"a.mp3\" (10 Byte) to the trash?")});
-    QVERIFY(std::filesystem::exists(folder / "a.mp3"));
+    group->child(2)->setSelected(true);
     TMessageService::SetNextAnswer(QMessageBox::Yes);
     QTest::keyClick(window.ListViewMatches, Qt::Key_Delete);
     QVERIFY(!std::filesystem::exists(folder / "a.mp3"));
-    QCOMPARE(window.RowCount(), 2);
+    QVERIFY(!std::filesystem::exists(folder / "c.mp3"));
+    // The group kept one file, so it went: no duplicates are left.
+    QCOMPARE(window.RowCount(), 0);
+    QCOMPARE(test::ShownTexts(TMessageKind::Information).last(),
+             QStringLiteral(
+                 "Moved 2 files (20 Byte) to the trash. The space is freed when the trash is emptied."));
   }
 
   void AboutNamesTheVersionLibrariesLicenseAndFolders() {
@@ -446,8 +503,9 @@ class TFormMainTest : public QObject {
     QVERIFY2(shown.startsWith(QStringLiteral("Sonalyne 0.")), qPrintable(shown));
     for (const QString& part :
          {QStringLiteral("Qt 6."), QStringLiteral("FFmpeg "), QStringLiteral("libavcodec "),
-          QStringLiteral("fftw-3"), QStringLiteral("OpenSSL "), QStringLiteral("zlib "),
-          QStringLiteral("pugixml "), QStringLiteral("GPL-3.0-or-later"),
+          QStringLiteral("fftw-3"), QStringLiteral("Chromaprint 1."), QStringLiteral("SQLite 3."),
+          QStringLiteral("OpenSSL "), QStringLiteral("zlib "), QStringLiteral("pugixml "),
+          QStringLiteral("GPL-3.0-or-later"),
           QStringLiteral("Settings: ") + PathToDisplay(environment.SettingsFile()),
           QStringLiteral("Cache: ") +
               PathToDisplay(environment.Home() / "cache/Korvath/Sonalyne/cache.sqlite") +

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -277,6 +278,14 @@ class TFormSettingsTest : public QObject {
     TFormSettings dialog(nullptr);
     QVERIFY(dialog.CheckBoxKeepFingerprints->isChecked());
     QCOMPARE(dialog.LabelCacheSize->text(), QStringLiteral("Clearing frees 4.88 KB."));
+    // It asks first: Cancel keeps the cache.
+    dialog.ButtonClearCache->click();
+    QCOMPARE(
+        test::ShownTexts(TMessageKind::Question),
+        QStringList{QStringLiteral("Clear the fingerprint cache now? It frees 4.88 KB, and the next search "
+                                   "decodes every file again.")});
+    QVERIFY(std::filesystem::exists(cache));
+    TMessageService::SetNextAnswer(QMessageBox::Yes);
     dialog.ButtonClearCache->click();
     QVERIFY(!std::filesystem::exists(cache));
     QVERIFY(!std::filesystem::exists(cache.native() + "-wal"));
@@ -284,6 +293,11 @@ class TFormSettingsTest : public QObject {
              QStringList{QStringLiteral("The fingerprint cache was cleared; 4.88 KB freed.")});
     QCOMPARE(dialog.LabelCacheSize->text(), QStringLiteral("The cache is empty."));
     QVERIFY(!dialog.ButtonClearCache->isEnabled());
+    // A search filled it again meanwhile: the dialog says so when it opens.
+    test::WriteFile(cache, std::string(1024, 'x'));
+    dialog.show();
+    QCOMPARE(dialog.LabelCacheSize->text(), QStringLiteral("Clearing frees 1.00 KB."));
+    dialog.hide();
 
     dialog.CheckBoxKeepFingerprints->setChecked(false);
     dialog.ButtonOK->click();
@@ -291,6 +305,45 @@ class TFormSettingsTest : public QObject {
              false);
     TFormSettings reopened(nullptr);
     QVERIFY(!reopened.CheckBoxKeepFingerprints->isChecked());
+  }
+
+  void TheTextUnderEachBoxFollowsItsState() {
+    const test::TUiTestEnvironment environment;
+    TFormSettings dialog(nullptr);
+    QVERIFY(!dialog.CheckBoxFollowSymbolicLinks->isChecked());
+    QVERIFY(dialog.LabelFollowSymbolicLinksHint->text().contains(QStringLiteral("not followed")));
+    dialog.CheckBoxFollowSymbolicLinks->click();
+    QVERIFY(dialog.LabelFollowSymbolicLinksHint->text().startsWith(
+        QStringLiteral("Links to files and folders are followed")));
+    QVERIFY(dialog.CheckBoxKeepFingerprints->isChecked());
+    QVERIFY(dialog.LabelKeepFingerprintsHint->text().contains(QStringLiteral("not decoded again")));
+    dialog.CheckBoxKeepFingerprints->click();
+    QVERIFY(dialog.LabelKeepFingerprintsHint->text().contains(QStringLiteral("nothing is kept")));
+    // Cancel shows the stored state again, and the texts with it.
+    dialog.ButtonCancel->click();
+    QVERIFY(dialog.LabelFollowSymbolicLinksHint->text().contains(QStringLiteral("not followed")));
+    QVERIFY(dialog.LabelKeepFingerprintsHint->text().contains(QStringLiteral("not decoded again")));
+  }
+
+  void TheDialogFitsASmallScreenAndCanBeResized() {
+    const test::TUiTestEnvironment environment;
+    TFormSettings dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Room to spare on a 1280 x 720 screen, with a task bar and the window
+    // frame: every page, and OK and Cancel under them.
+    const QSize size = dialog.size();
+    QVERIFY2(size.width() <= 1100 && size.height() <= 600,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY(dialog.minimumSizeHint().height() <= 600);
+    QVERIFY(dialog.ButtonOK->isVisible());
+    QVERIFY(dialog.ButtonOK->geometry().bottom() < size.height());
+    for (int page = 0; page < dialog.TabsSettings->count(); ++page)
+      QVERIFY(dialog.TabsSettings->widget(page)->sizeHint().height() <= 520);
+    // Resizable: a larger dialog is possible.
+    QVERIFY(dialog.maximumSize().width() > size.width());
+    dialog.resize(size + QSize(100, 80));
+    QCOMPARE(dialog.size(), size + QSize(100, 80));
   }
 
   void AFailedWriteIsReported() {

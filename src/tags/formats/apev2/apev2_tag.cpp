@@ -7,6 +7,7 @@
 #include "platform/io/byte_order.h"
 #include "platform/io/file_stream.h"
 #include "platform/text/text_encoding.h"
+#include "tags/tag_limits.h"
 
 namespace sonalyne {
 namespace {
@@ -32,6 +33,7 @@ bool ReadMarker(TStream& stream, int64_t position, std::string_view marker) {
 
 void TAPEv2Tag::Clear() {
   Frames.clear();
+  ItemsLeftOut = 0;
   FileName.clear();
   Loaded = false;
   Version = Flags = Size = 0;
@@ -116,7 +118,10 @@ int TAPEv2Tag::ReadItems(TStream& stream, int64_t itemsStart, int64_t itemsEnd, 
       return unknownFlags ? kLoadDamaged : kLoadReadError;
     const uint32_t type = (flags >> 1) & 3;
     if (type == kItemTypeReserved) unknownFlags = true;
-    if (type == kItemTypeText || type == kItemTypeBinary) {
+    if ((type == kItemTypeText || type == kItemTypeBinary) &&
+        static_cast<int64_t>(Frames.size()) >= kMaxTagItems) {
+      ++ItemsLeftOut;
+    } else if (type == kItemTypeText || type == kItemTypeBinary) {
       auto frame = std::make_unique<TAPEv2Frame>(this, Count());
       frame->Name = ApeBytesToText(key);
       frame->Stream = TMemoryStream(std::move(value));

@@ -57,6 +57,8 @@ class TAPEv2Tag {
   uint32_t Flags = 0;
   uint32_t Size = 0;  // the footer's tag size: items plus footer
   std::vector<std::unique_ptr<TAPEv2Frame>> Frames;
+  // Items read over and not kept, past kMaxTagItems.
+  int64_t ItemsLeftOut = 0;
   bool UpperCaseFieldNamesToWrite = true;  // writer setting
 
  private:

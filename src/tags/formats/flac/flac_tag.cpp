@@ -10,6 +10,7 @@ TFlacTag::TFlacTag() {
 
 void TFlacTag::Clear() {
   Tags.clear();
+  ItemsLeftOut = 0;
   MetaBlocksCoverArts.clear();
   aMetaBlockOther.clear();
   VendorString.clear();
@@ -33,6 +34,7 @@ void TFlacTag::Clear() {
   FSamples = 0;
   FTagSize = 0;
   FMetaBlocksSize = 0;
+  FKeptBytes = 0;
   FExists = false;
 }
 

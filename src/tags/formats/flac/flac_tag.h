@@ -89,6 +89,8 @@ class TFlacTag {
   int64_t VCOffset() const { return FVCOffset; }
 
   std::vector<std::unique_ptr<TVorbisComment>> Tags;
+  // Items read over and not kept, past kMaxTagItems.
+  int64_t ItemsLeftOut = 0;
   std::string VendorString;
   bool Loaded = false;
   std::vector<std::unique_ptr<TMetaData>> MetaBlocksCoverArts;
@@ -132,6 +134,7 @@ class TFlacTag {
   int64_t FSamples = 0;
   int64_t FTagSize = 0;
   int64_t FMetaBlocksSize = 0;
+  int64_t FKeptBytes = 0;  // of the blocks kept, against kMaxKeptTagBytes
   bool FExists = false;
 };
 

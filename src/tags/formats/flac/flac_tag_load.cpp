@@ -10,6 +10,7 @@
 #include "tags/formats/leading_id3v2.h"
 #include "tags/formats/ogg/ogg_page_reader.h"
 #include "tags/id3/buffered_stream.h"
+#include "tags/tag_limits.h"
 
 namespace sonalyne {
 namespace {
@@ -174,9 +175,18 @@ int TFlacTag::WalkBlocks(TStream& data, TOGGStream* pages) {
     } else {
       if (type == kFlacPadding) FPaddingFragments = true;
       EnsureAvailable(data, pages, length);
-      std::vector<uint8_t> body;
-      if (!data.ReadBytes(length, body)) return kLoadReadError;
-      KeepBlock(header, type, std::move(body));
+      const auto kept = static_cast<int64_t>(aMetaBlockOther.size() + MetaBlocksCoverArts.size());
+      if (kept >= kMaxTagItems || FKeptBytes + length > kMaxKeptTagBytes) {
+        // Read over; its size still counts.
+        if (data.Remaining() < length) return kLoadReadError;
+        data.Seek(length, TSeekOrigin::Current);
+        ++ItemsLeftOut;
+      } else {
+        std::vector<uint8_t> body;
+        if (!data.ReadBytes(length, body)) return kLoadReadError;
+        FKeptBytes += length;
+        KeepBlock(header, type, std::move(body));
+      }
       FMetaBlocksSize += length + 4;
     }
     if (last) {
@@ -204,6 +214,10 @@ bool TFlacTag::ReadVorbisComments(TStream& data) {
     if (!data.ReadBytes(length, entry)) return false;
     const auto equals = std::find(entry.begin(), entry.end(), '=');
     if (equals == entry.end()) continue;
+    if (static_cast<int64_t>(Tags.size()) >= kMaxTagItems) {
+      ++ItemsLeftOut;
+      continue;
+    }
     auto comment = std::make_unique<TVorbisComment>(this, Count());
     comment->Name = UpperCaseAscii(SanitizeUtf8(std::span(entry.begin(), equals)));
     const std::string value = SanitizeUtf8(std::span(equals + 1, entry.end()));

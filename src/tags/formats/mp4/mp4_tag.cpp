@@ -11,6 +11,8 @@ TMP4Tag::TMP4Tag() {
 
 void TMP4Tag::Clear() {
   Atoms.clear();
+  ItemsLeftOut = 0;
+  FKeptBytes = 0;
   Xtras.clear();
   Version = 0;
   Flags = 0;

@@ -76,6 +76,8 @@ class TMP4Tag {
 
   std::string FileName;
   std::vector<std::unique_ptr<TMP4Atom>> Atoms;
+  // Items read over and not kept, past kMaxTagItems.
+  int64_t ItemsLeftOut = 0;
   std::vector<std::unique_ptr<TMP4Xtra>> Xtras;
   uint8_t Version = 0;
   uint32_t Flags = 0;
@@ -101,6 +103,7 @@ class TMP4Tag {
   void ReadSampleDescription(TStream& stream, const TMP4AtomHeader& stsd);
 
   bool FLoaded = false;
+  int64_t FKeptBytes = 0;  // of the items' values kept, against kMaxKeptTagBytes
   int64_t FFileSize = 0;
   int64_t FAtommdatPosition = -1;
   int64_t FAtommdatSize = 0;

@@ -7,6 +7,7 @@
 #include "tags/formats/bit_rate.h"
 #include "tags/formats/mp4/mp4_tag.h"
 #include "tags/id3/buffered_stream.h"
+#include "tags/tag_limits.h"
 
 namespace sonalyne {
 namespace {
@@ -129,8 +130,22 @@ TMP4Tag::TMetaEnd TMP4Tag::WalkMeta(TStream& stream, const TMP4AtomHeader& meta,
     FAtomilstSize = static_cast<int64_t>(atom.Size);
     const int64_t ilstEnd = atom.End();
     while (stream.Position() < ilstEnd) {
-      auto item = std::make_unique<TMP4Atom>(this, Count());
       const int64_t start = stream.Position();
+      if (static_cast<int64_t>(Atoms.size()) >= kMaxTagItems) {
+        // Past the most items kept, each is read over by its size alone.
+        std::array<uint8_t, 8> header{};
+        stream.ReadExact(header.data(), header.size());
+        const uint32_t itemSize = LoadBigEndian32(header.data());
+        if (itemSize < 8) {
+          stream.SetPosition(ilstEnd);
+          break;
+        }
+        ++ItemsLeftOut;
+        stream.SetPosition(std::min(start + int64_t{itemSize}, ilstEnd));
+        if (stream.Position() <= start) break;
+        continue;
+      }
+      auto item = std::make_unique<TMP4Atom>(this, Count());
       ReadItem(stream, ilstEnd, *item);
       // An item smaller than its own header ends the list.
       if (item->Size < 8) {
@@ -166,8 +181,11 @@ void TMP4Tag::ReadItem(TStream& stream, int64_t ilstEnd, TMP4Atom& item) {
     TAtomName type;
     std::copy_n(header.begin() + 4, 4, type.begin());
     if (childSize < 8 || childSize > itemEnd - childStart) break;
+    // Past the most bytes kept, values are read over and left empty.
+    const bool keep = FKeptBytes + childSize <= kMaxKeptTagBytes;
+    if (keep) FKeptBytes += childSize;
     if (type == kmean || type == kname) {
-      if (childSize > 8) {
+      if (childSize > 8 && keep) {
         std::vector<uint8_t> body;
         if (!stream.ReadBytes(childSize - 8, body)) break;
         (type == kmean ? item.mean : item.name).Data = TMemoryStream(std::move(body));
@@ -179,7 +197,7 @@ void TMP4Tag::ReadItem(TStream& stream, int64_t ilstEnd, TMP4Atom& item) {
       auto data = std::make_unique<TMP4AtomData>(&item, item.Count());
       data->DataType = LoadBigEndian32(typeAndLocale.data());
       data->Reserved = LoadLittleEndian32(typeAndLocale.data() + 4);
-      if (wantValues && childSize > kDataHeaderSize) {
+      if (wantValues && keep && childSize > kDataHeaderSize) {
         std::vector<uint8_t> value;
         if (!stream.ReadBytes(childSize - kDataHeaderSize, value)) break;
         data->Data = TMemoryStream(std::move(value));

@@ -5,6 +5,7 @@
 #include "platform/text/text_encoding.h"
 #include "tags/formats/flac/flac_picture.h"
 #include "tags/formats/ogg/base64.h"
+#include "tags/tag_limits.h"
 
 namespace sonalyne {
 
@@ -14,6 +15,7 @@ TOpusTag::TOpusTag() {
 
 void TOpusTag::Clear() {
   Frames.clear();
+  ItemsLeftOut = 0;
   FileName.clear();
   VendorString.clear();
   Loaded = false;
@@ -76,6 +78,10 @@ int64_t TOpusTag::CalculateTagSize(bool includePadding) const {
 void TOpusTag::SetTagItem(std::span<const uint8_t> entry) {
   const auto equals = std::find(entry.begin(), entry.end(), '=');
   if (equals == entry.end()) return;
+  if (static_cast<int64_t>(Frames.size()) >= kMaxTagItems) {
+    ++ItemsLeftOut;
+    return;
+  }
   auto frame = std::make_unique<TOpusTagFrame>(this, Count());
   frame->Name = UpperCaseAscii(SanitizeUtf8(std::span(entry.begin(), equals)));
   frame->Stream = TMemoryStream(std::span(equals + 1, entry.end()));

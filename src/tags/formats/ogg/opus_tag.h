@@ -68,6 +68,8 @@ class TOpusTag {
   std::string FileName;
   bool Loaded = false;
   std::vector<std::unique_ptr<TOpusTagFrame>> Frames;
+  // Items read over and not kept, past kMaxTagItems.
+  int64_t ItemsLeftOut = 0;
   TFileInfo Info;
   std::string VendorString;
   TMemoryStream FirstOGGPage;

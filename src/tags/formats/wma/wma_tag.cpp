@@ -9,6 +9,7 @@
 #include "platform/text/text_encoding.h"
 #include "tags/formats/bit_rate.h"
 #include "tags/formats/wma/asf_header_reader.h"
+#include "tags/tag_limits.h"
 
 namespace sonalyne {
 namespace {
@@ -26,6 +27,7 @@ void NormalizeRating(TWMATagFrame& frame) {
 
 void TWMATag::Clear() {
   Frames.clear();
+  ItemsLeftOut = 0;
   FNameKeys.clear();
   FileName.clear();
   FCodecInfo.clear();
@@ -66,6 +68,10 @@ int TWMATag::Load(TStream& stream) {
   Loaded = !header.Attributes.empty();
   for (auto& attribute : header.Attributes) {
     if (attribute.Value.empty()) continue;
+    if (static_cast<int64_t>(Frames.size()) >= kMaxTagItems) {
+      ++ItemsLeftOut;
+      continue;
+    }
     auto frame = std::make_unique<TWMATagFrame>(this, Count());
     frame->Name = std::move(attribute.Name);
     frame->Format = attribute.Type;

@@ -77,6 +77,8 @@ class TWMATag {
   std::string FileName;
   bool Loaded = false;
   std::vector<std::unique_ptr<TWMATagFrame>> Frames;
+  // Items read over and not kept, past kMaxTagItems.
+  int64_t ItemsLeftOut = 0;
   bool NormalizeRatingTo255 = false;
 
  private:

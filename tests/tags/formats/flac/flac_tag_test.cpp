@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "flac/flac_test_data.h"
 #include "platform/io/memory_stream.h"
 #include "support/temp_dir.h"
+#include "tags/tag_limits.h"
 
 namespace sonalyne {
 namespace {
@@ -56,6 +59,38 @@ TEST(FlacTagTest, ReadsStreamInfoCommentsAndAudioOffset) {
   EXPECT_EQ(tag.FrameExists("ARTIST"), 0);
   EXPECT_EQ(tag.ReadFrameByNameAsText("title"), "Tïtle");
   EXPECT_FALSE(tag.GetMultipleValues("album", values));
+}
+
+// Blocks that claim more than a reader keeps (a sparse file can hold any
+// number of 16 MB blocks) are read over past kMaxKeptTagBytes; their sizes
+// still count and the metadata still loads.
+TEST(FlacTagTest, BlocksPastTheKeptBytesAreReadOverAndCounted) {
+  // The stream information and a first padding block (never kept), then five
+  // padding blocks of 16 MB each, holes in a sparse file.
+  const TBytes head = NativeFlac({FlacBlock(1, TBytes{0})});
+  const test::TTempDir dir;
+  const auto file = dir / "sparse.flac";
+  {
+    std::ofstream out(file, std::ios::binary);
+    const auto& bytes = head.Get();
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    for (int i = 0; i < 5; ++i) {
+      const char header[4] = {static_cast<char>(i == 4 ? 0x81 : 0x01), '\xFF', '\xFF', '\xFF'};
+      out.write(header, 4);
+      out.seekp(0xFFFFFF, std::ios::cur);
+    }
+    out.write(reinterpret_cast<const char*>(kAudio.Get().data()),
+              static_cast<std::streamsize>(kAudio.Size()));
+  }
+  TFlacTag tag;
+  ASSERT_EQ(tag.LoadFromFile(file), 0);
+  EXPECT_TRUE(tag.Valid());
+  int64_t kept = 0;
+  for (const auto& block : tag.aMetaBlockOther)
+    kept += static_cast<int64_t>(block->Data.Bytes().size());
+  EXPECT_LE(kept, kMaxKeptTagBytes);
+  EXPECT_EQ(static_cast<int64_t>(tag.aMetaBlockOther.size()) + tag.ItemsLeftOut, 5);
+  EXPECT_GE(tag.ItemsLeftOut, 1);
 }
 
 TEST(FlacTagTest, ControlCharactersBecomeBlanksButLineBreaksStay) {
