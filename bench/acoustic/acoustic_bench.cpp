@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -118,7 +119,9 @@ struct TStageOutcome {
   double CompareSeconds = 0;  // CPU time inside the comparison
   double StageSeconds = 0;    // CPU time of the whole stage
   int64_t Comparisons = 0;
-  std::map<TMatchRule, int64_t> Rules;  // matched ordered pairs by rule
+  std::map<TMatchRule, int64_t> Rules;          // matched ordered pairs by rule
+  std::set<std::pair<int64_t, int64_t>> Pairs;  // matched pairs, the smaller index first
+  int64_t FingerprintPairs = 0;                 // pairs whose fingerprints were compared
 };
 
 TStageOutcome RunStage(TSearchState& state, const TSearchOptions& options, const TPairCandidates& candidates,
@@ -129,6 +132,8 @@ TStageOutcome RunStage(TSearchState& state, const TSearchOptions& options, const
   state.RunningCompareThreads = 0;
   TCompareStageContext context{state, options, std::move(compare), &candidates, std::move(acoustic)};
   context.Store = &store;
+  std::atomic<int64_t> fingerprintPairs{0};
+  context.FingerprintPairs = &fingerprintPairs;
   TFingerprintWindow window(candidates, store, PlanCompare(candidates, context).Needed);
   context.Window = &window;
   const int32_t workers = ProcessorCount();
@@ -145,8 +150,11 @@ TStageOutcome RunStage(TSearchState& state, const TSearchOptions& options, const
   TStageOutcome outcome;
   outcome.StageSeconds = ProcessCpuSeconds() - start;
   const auto& list = state.MatchesHolder.Matches();
-  for (uint32_t k = 0; k < state.MatchesHolder.Count(); ++k)
+  for (uint32_t k = 0; k < state.MatchesHolder.Count(); ++k) {
     ++outcome.Rules[list[k].Reason.Rule];
+    outcome.Pairs.insert(std::minmax(list[k].Index1, list[k].Index2));
+  }
+  outcome.FingerprintPairs = fingerprintPairs;
   return outcome;
 }
 
@@ -271,6 +279,37 @@ int main(int argc, char** argv) {
       static_cast<long long>(acousticComparisons.load()), acousticSeconds, acoustic.StageSeconds,
       static_cast<long long>(
           acoustic.Rules.count(TMatchRule::Acoustic) ? acoustic.Rules.at(TMatchRule::Acoustic) : 0));
+  // The fast compare with both rules, against the full compare's matches:
+  // those of the two runs above together (the full compare tries the peaks,
+  // then the acoustic fingerprints).
+  TSearchOptions fastOptions = options;
+  fastOptions.FastCompare = true;
+  const TStageOutcome fast =
+      RunStage(state, fastOptions, candidates, store, CompareCompactPeaks, CompareAcousticFingerprints);
+  std::set<std::pair<int64_t, int64_t>> full = frames.Pairs;
+  full.insert(acoustic.Pairs.begin(), acoustic.Pairs.end());
+  int64_t found = 0, extra = 0, planted = 0, plantedFound = 0;
+  for (const auto& pair : fast.Pairs)
+    (full.contains(pair) ? found : extra) += 1;
+  for (size_t i = 0; i < count; ++i) {
+    if (plans[i].CopyOf < 0) continue;
+    const auto pair = std::minmax(plans[i].CopyOf, static_cast<int64_t>(i));
+    if (!full.contains(pair)) continue;
+    ++planted;
+    plantedFound += fast.Pairs.contains(pair);
+  }
+  const auto percent = [](int64_t part, int64_t whole) {
+    return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 100.0;
+  };
+  std::printf(
+      "fast compare: fingerprints of %lld of %lld pairs compared (%.2f %%), stage %.1f CPU s; found %lld of "
+      "the full compare's %zu matched pairs (recall %.2f %%), %lld it did not find; copies found: %lld of "
+      "%lld (%.2f %%)\n",
+      static_cast<long long>(fast.FingerprintPairs), static_cast<long long>(frames.FingerprintPairs),
+      percent(fast.FingerprintPairs, frames.FingerprintPairs), fast.StageSeconds,
+      static_cast<long long>(found), full.size(), percent(found, static_cast<int64_t>(full.size())),
+      static_cast<long long>(extra), static_cast<long long>(plantedFound), static_cast<long long>(planted),
+      percent(plantedFound, planted));
   if (frameSeconds <= 0) {
     std::printf("no frame comparison was timed\n");
     return 1;

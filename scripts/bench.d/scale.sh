@@ -9,11 +9,15 @@
 # memory, unchanged (three rounds), and after adding 1 % new records (with
 # their cache rows: what is measured is the search beyond decoding them).
 # Last line: "repeat search seconds: S", the median wall time of the
-# unchanged search.
+# unchanged search. With --fast-compare after RECORDS, every search uses the
+# fast compare (and its own pair memory); each line then also says how many
+# pairs had their fingerprints compared.
 # Sourced by scripts/bench after the release build; BENCH_BUILD is that build.
 
 ensure_packages singularity-music time
 records=${1:-250000}
+fast=()
+[ "${2:-}" = --fast-compare ] && fast=(--fast-compare)
 added=$(( records / 100 ))
 mapfile -t tracks < <(dpkg -L singularity-music | grep -iE '\.ogg$' | sort)
 [ "${#tracks[@]}" -gt 0 ] || { echo "scale: no music found" >&2; exit 2; }
@@ -43,7 +47,7 @@ search() {
   before=$(load)
   /usr/bin/time -f '%e %U %S %M' -o "$work/time" \
     env XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config" \
-    "$cli" --yes --json --threads 2 --fft-size 256 "$library" > "$work/result.json" 2> "$work/errors" ||
+    "$cli" --yes --json --threads 2 --fft-size 256 "${fast[@]}" "$library" > "$work/result.json" 2> "$work/errors" ||
     status=$?
   [ "$status" -le 1 ] || { cat "$work/errors" >&2; exit 1; }
   local wall user system memory pairs remembered groups cached
@@ -51,11 +55,12 @@ search() {
   summary=$(grep '"summary"' "$work/result.json")
   pairs=$(grep -o '"compared_pairs": [0-9]*' <<<"$summary" | grep -o '[0-9]*$')
   remembered=$(grep -o '"remembered_pairs": [0-9]*' <<<"$summary" | grep -o '[0-9]*$')
+  compared=$(grep -o '"fingerprint_pairs": [0-9]*' <<<"$summary" | grep -o '[0-9]*$')
   groups=$(grep -o '"groups": [0-9]*' <<<"$summary" | grep -o '[0-9]*$')
   cached=$(grep -o '[0-9]* files came from the cache' <<<"$summary" | grep -o '^[0-9]*')
-  printf '%s: wall %.1f s, CPU %.1f s, peak memory %.0f MB, pairs visited %s, matched pairs from the memory %s, groups %s, files from the cache %s (load average %s before, %s after)\n' \
+  printf '%s: wall %.1f s, CPU %.1f s, peak memory %.0f MB, pairs visited %s (fingerprints compared in %s), matched pairs from the memory %s, groups %s, files from the cache %s (load average %s before, %s after)\n' \
     "$name" "$wall" "$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')" \
-    "$(awk -v k="$memory" 'BEGIN { print k / 1024 }')" "$pairs" "$remembered" "$groups" "${cached:-0}" \
+    "$(awk -v k="$memory" 'BEGIN { print k / 1024 }')" "$pairs" "$compared" "$remembered" "$groups" "${cached:-0}" \
     "$before" "$(load)"
   walls+=("$wall")
 }
