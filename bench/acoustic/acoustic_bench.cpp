@@ -293,7 +293,8 @@ int main(int argc, char** argv) {
     (full.contains(pair) ? found : extra) += 1;
   for (size_t i = 0; i < count; ++i) {
     if (plans[i].CopyOf < 0) continue;
-    const auto pair = std::minmax(plans[i].CopyOf, static_cast<int64_t>(i));
+    const auto copy = static_cast<int64_t>(i);
+    const std::pair<int64_t, int64_t> pair = std::minmax(plans[i].CopyOf, copy);
     if (!full.contains(pair)) continue;
     ++planted;
     plantedFound += fast.Pairs.contains(pair);
