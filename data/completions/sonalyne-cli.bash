@@ -21,7 +21,7 @@ _sonalyne_cli() {
       COMPREPLY=($(compgen -W '256 512 1024 2048 4096 8192 16384' -- "$cur"))
       return
       ;;
-    --types)
+    --types | --prefer)
       # A comma-separated list: complete its last item, keep the ones before.
       local done=""
       [[ $cur == *,* ]] && done=${cur%,*},
@@ -38,7 +38,7 @@ _sonalyne_cli() {
       return
       ;;
     --frequency-variation | --frame-variation | --tolerance | --playtime-limit | --min-playtime | \
-      --acoustic-similarity | --threads)
+      --acoustic-similarity | --album-match | --threads)
       return
       ;;
   esac
@@ -48,7 +48,7 @@ _sonalyne_cli() {
     COMPREPLY=($(compgen -W '--whole-computer --fft-size --frequency-variation --frame-variation --tolerance
       --playtime-limit --no-playtime-limit --min-playtime --trim-silence --no-trim-silence --acoustic --no-acoustic
       --acoustic-similarity --follow-symlinks --no-follow-symlinks --types --xml --json --no-cache --clear-cache
-      --removable -0 --null --protect --threads --debug-mode -y --yes -q --quiet -h --help --version' -- "$cur"))
+      --albums --removable -0 --null --protect --prefer --album-match --threads --debug-mode -y --yes -q --quiet -h --help --version' -- "$cur"))
     return
   fi
 

@@ -1,9 +1,9 @@
 # fish completion for sonalyne-cli
 
-# The value of --types is a comma-separated list: offers every type after
-# the items typed before the last comma.
+# The values of --types and --prefer are comma-separated lists: offers every
+# type after the items typed before the last comma.
 function __sonalyne_cli_types
-    set -l typed (commandline -ct | string replace -r '^--types=' '')
+    set -l typed (commandline -ct | string replace -r '^--(types|prefer)=' '')
     set -l before (string replace -r '[^,]*$' '' -- $typed)
     for type in aac ac3 aif aifc aiff alac ape fla flac flc m4a m4b mp1 mp2 mp3 mp4 mpa mpc mpg oga ogg opus spx tta \
         wav wma wv
@@ -39,9 +39,12 @@ complete -c sonalyne-cli -n "$search" -l xml -r -F -d 'Also save the groups as a
 complete -c sonalyne-cli -n "$search" -l json -d 'Write the whole result as one JSON document to standard output'
 complete -c sonalyne-cli -n "$search" -l no-cache -d 'Neither use nor update the fingerprint cache'
 complete -c sonalyne-cli -n "$search" -l clear-cache -d 'Empty the fingerprint cache first'
+complete -c sonalyne-cli -n "$search" -l albums -d 'Print album pairs: folders that hold the same music'
 complete -c sonalyne-cli -n "$search" -l removable -d 'Print the files a clean-up would remove instead of the groups'
 complete -c sonalyne-cli -n "$search" -s 0 -l null -d 'End each removable path with a NUL byte'
 complete -c sonalyne-cli -n "$search" -l protect -x -a '(__fish_complete_directories)' -d 'Never list files in this folder as removable'
+complete -c sonalyne-cli -n "$search" -l prefer -x -a '(__sonalyne_cli_types)' -d 'Formats to keep first, best first'
+complete -c sonalyne-cli -n "$search" -l album-match -x -d 'Share of the smaller folder with a duplicate in the other, 50-100'
 complete -c sonalyne-cli -n "$search" -l threads -x -d 'Workers per stage'
 complete -c sonalyne-cli -n "$search" -l debug-mode -d 'Decode on one thread and keep the name of the file being decoded'
 complete -c sonalyne-cli -n "$search" -s y -l yes -d 'Go on without asking when more than 5000 files are found'

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/text/text_encoding.h"
+#include "search/cleanup/preferred_formats.h"
 
 namespace sonalyne {
 namespace {
@@ -128,14 +129,23 @@ std::string CliUsageText() {
          "      --json                 write the whole result (groups, files that could not be compared,\n"
          "                             summary) as one JSON document to standard output instead of the\n"
          "                             listing\n"
+         "      --albums               print album pairs instead of the groups: folders that hold the same\n"
+         "                             music, one line each with tab-separated fields: folder A (the one\n"
+         "                             to keep), folder B, shared tracks, tracks in A, tracks in B, size\n"
+         "                             of A, size of B\n"
          "      --removable            print, instead of the groups, the files that marking all but the\n"
-         "                             best copy of each group would mark, one per line\n"
+         "                             best copy of each group would mark, one per line (with --albums:\n"
+         "                             those marking the other folder of every album pair would mark)\n"
          "  -0, --null                 with --removable: end each path with a NUL byte instead of a line\n"
          "                             end, safe for any file name (xargs -0)\n"
          "\n"
          "Clean-up:\n"
          "      --protect DIR          never list files in DIR as removable (repeatable; added to the\n"
          "                             protected folders of the settings for this run)\n"
+         "      --prefer LIST          the formats to keep first, best first, e.g. flac,opus,mp3 (names\n"
+         "                             of file types; decides before lossless over lossy; '' for none)\n"
+         "      --album-match PERCENT  two folders are an album pair when this share of the smaller\n"
+         "                             one's audio files have a duplicate in the other, 50-100\n"
          "\n"
          "Fingerprint cache (what each file's decoding gave, kept while the file is unchanged):\n"
          "      --no-cache             neither use nor update the cache for this search\n"
@@ -210,6 +220,18 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
            return ParseRanged(name, v, kAcousticSimilarityRange, s.AcousticMinimumSimilarity, error);
          }},
         {"--types", [&](const std::string& v) { return ParseTypes(v, s.FileTypes, error); }},
+        {"--album-match",
+         [&](const std::string& v) {
+           return ParseRanged(name, v, kAlbumMatchRange, s.AlbumMatchPercent, error);
+         }},
+        {"--prefer",
+         [&](const std::string& v) {
+           if (!ParsePreferredFormats(v, s.PreferredFormats, error)) {
+             error = "option --prefer: " + error;
+             return false;
+           }
+           return true;
+         }},
         {"--xml",
          [&](const std::string& v) {
            options.XmlFile = v;
@@ -243,6 +265,7 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
         {"--no-cache", [&] { options.NoCache = true; }},
         {"--clear-cache", [&] { options.ClearCache = true; }},
         {"--removable", [&] { options.Removable = true; }},
+        {"--albums", [&] { options.Albums = true; }},
         {"--null", [&] { options.NullTerminated = true; }},
         {"-0", [&] { options.NullTerminated = true; }},
         {"--yes", [&] { options.AssumeYes = true; }},
@@ -275,6 +298,10 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
     error =
         "--removable and a document on standard output (--json, --xml -) both write to standard output: "
         "choose one";
+    return false;
+  }
+  if (options.Albums && options.XmlToStandardOutput()) {
+    error = "--albums and --xml - both write to standard output: choose one";
     return false;
   }
   if (options.Json && options.XmlToStandardOutput()) {

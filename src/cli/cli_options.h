@@ -29,6 +29,7 @@ struct TCliOptions {
   // Protected for this run, beside the folders the settings file protects.
   std::vector<std::filesystem::path> ProtectFolders;
   bool Removable = false;       // print the files a clean-up would remove instead of the groups
+  bool Albums = false;          // album pairs instead of groups (with --removable: their marks)
   bool NullTerminated = false;  // end each of those paths with a NUL byte
 };
 

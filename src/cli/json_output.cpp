@@ -34,11 +34,12 @@ std::string Base64(std::string_view bytes) {
   return out;
 }
 
-// "path" and, for a name that is not UTF-8, its exact bytes.
-std::string PathMembers(const std::filesystem::path& path) {
+// "path" (or another key) and, for a name that is not UTF-8, its exact
+// bytes in the key followed by "_bytes".
+std::string PathMembers(const std::filesystem::path& path, const std::string& key = "path") {
   const std::string& bytes = path.native();
-  std::string members = "\"path\": " + JsonString(bytes);
-  if (!ValidUtf8(bytes)) members += ", \"path_bytes\": " + JsonString(Base64(bytes));
+  std::string members = "\"" + key + "\": " + JsonString(bytes);
+  if (!ValidUtf8(bytes)) members += ", \"" + key + "_bytes\": " + JsonString(Base64(bytes));
   return members;
 }
 
@@ -65,6 +66,41 @@ std::string FileObject(const TResultRow& row) {
   const std::string similarity = SimilarityText(row.Reason);
   out += ", \"similarity\": " + (similarity.empty() ? std::string("null") : similarity);
   return out + "}";
+}
+
+std::string StringArray(const std::vector<std::string>& texts) {
+  std::string out = "[";
+  for (size_t i = 0; i < texts.size(); ++i)
+    out += (i == 0 ? "" : ", ") + JsonString(texts[i]);
+  return out + "]";
+}
+
+std::string AlbumObject(const TAlbumPairs& albums, const TAlbumPair& pair,
+                        const std::vector<TResultGroup>& groups) {
+  const TAlbumFolder& a = albums.FolderA(pair);
+  const TAlbumFolder& b = albums.FolderB(pair);
+  const auto bitRate = [](const TAlbumFolder& folder) {
+    return folder.Quality.TypicalBitRate > 0 ? std::to_string(folder.Quality.TypicalBitRate)
+                                             : std::string("null");
+  };
+  std::string out = "{" + PathMembers(a.Folder, "folder_a") + ", " + PathMembers(b.Folder, "folder_b");
+  out += ", \"shared_tracks\": " + std::to_string(pair.SharedTracks);
+  out += ", \"tracks_a\": " + std::to_string(a.Files.size());
+  out += ", \"tracks_b\": " + std::to_string(b.Files.size());
+  out += ", \"size_a\": " + std::to_string(a.Size);
+  out += ", \"size_b\": " + std::to_string(b.Size);
+  out += ", \"only_in_a\": " + std::to_string(albums.OnlyInA(pair));
+  out += ", \"only_in_b\": " + std::to_string(albums.OnlyInB(pair));
+  out += ", \"formats_a\": " + StringArray(a.Quality.Formats);
+  out += ", \"formats_b\": " + StringArray(b.Quality.Formats);
+  out += ", \"typical_bit_rate_a\": " + bitRate(a);
+  out += ", \"typical_bit_rate_b\": " + bitRate(b);
+  out += ", \"freed_bytes\": " + std::to_string(pair.FreedBytes);
+  out += ", \"marked\": [";
+  for (size_t i = 0; i < pair.Marked.size(); ++i)
+    out += (i == 0 ? "{" : ", {") +
+           PathMembers(groups[pair.Marked[i].Group][pair.Marked[i].Row].Details.FileName) + "}";
+  return out + "]}";
 }
 
 }  // namespace
@@ -116,7 +152,7 @@ std::string JsonString(std::string_view text) {
 }
 
 std::string ResultsJsonText(const std::vector<TResultGroup>& groups, const TFailedFiles& failed,
-                            const TJsonSummary& summary) {
+                            const TJsonSummary& summary, const TAlbumPairs& albums) {
   std::string out = "{\n  \"groups\": [";
   size_t filesInGroups = 0;
   for (size_t g = 0; g < groups.size(); ++g) {
@@ -126,13 +162,17 @@ std::string ResultsJsonText(const std::vector<TResultGroup>& groups, const TFail
     filesInGroups += groups[g].size();
     out += "\n    ]}";
   }
-  out += groups.empty() ? "],\n  \"failed\": [" : "\n  ],\n  \"failed\": [";
+  out += groups.empty() ? "],\n  \"albums\": [" : "\n  ],\n  \"albums\": [";
+  for (size_t p = 0; p < albums.Pairs.size(); ++p)
+    out += (p == 0 ? "\n    " : ",\n    ") + AlbumObject(albums, albums.Pairs[p], groups);
+  out += albums.Pairs.empty() ? "],\n  \"failed\": [" : "\n  ],\n  \"failed\": [";
   for (size_t f = 0; f < failed.size(); ++f)
     out += (f == 0 ? "\n    {" : ",\n    {") + PathMembers(failed[f].FileName) +
            ", \"reason\": " + JsonString(failed[f].Reason.English()) + "}";
   out += failed.empty() ? "],\n" : "\n  ],\n";
   const TWalkSkips& skips = summary.Skips;
   out += "  \"summary\": {\"groups\": " + std::to_string(groups.size()) +
+         ", \"album_pairs\": " + std::to_string(albums.Pairs.size()) +
          ", \"files_in_groups\": " + std::to_string(filesInGroups) +
          ", \"audio_files\": " + std::to_string(summary.AudioFiles) +
          ", \"failed_files\": " + std::to_string(failed.size()) +

@@ -6,6 +6,7 @@
 #include "cli/output_escape.h"
 #include "platform/settings/ini_file.h"
 #include "platform/settings/settings_folder.h"
+#include "search/cleanup/preferred_formats.h"
 #include "search/cleanup/protected_folders.h"
 #include "search/cleanup/removable_files.h"
 
@@ -22,7 +23,8 @@ std::vector<std::filesystem::path> CliProtectedFolders(const TCliOptions& option
 
 std::vector<std::filesystem::path> CliRemovableFiles(const std::vector<TResultGroup>& groups,
                                                      const TCliOptions& options) {
-  return RemovableFiles(groups, TProtectedFolders(CliProtectedFolders(options)));
+  return RemovableFiles(groups, TProtectedFolders(CliProtectedFolders(options)),
+                        QualityRulesPreferring(TPreferredFormats(options.Settings.PreferredFormats)));
 }
 
 std::string RemovableText(const std::vector<std::filesystem::path>& files, bool nullTerminated) {

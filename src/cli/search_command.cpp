@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "cli/album_output.h"
 #include "cli/crash_report.h"
 #include "cli/json_output.h"
 #include "cli/output_escape.h"
@@ -308,21 +309,33 @@ int RunSearchCommand(const TCliOptions& options) {
       size_t files = 0;
       for (const auto& group : groups)
         files += group.size();
+      // Album pairs come from the groups alone; only asked for, they cost nothing.
+      TAlbumPairs albums;
+      if (options.Albums || options.Json) albums = CliAlbumPairs(groups, run.TakeFolderFiles(), options);
       // The status ends with what the walk passed over, if anything.
       std::string summary = std::to_string(groups.size()) + (groups.size() == 1 ? " group" : " groups") +
                             " of duplicates (" + std::to_string(files) + " files) among " +
                             std::to_string(run.ListedFiles()) + " audio files. " + status;
+      if (options.Albums)
+        summary = std::to_string(albums.Pairs.size()) +
+                  (albums.Pairs.size() == 1 ? " album pair" : " album pairs") + " from " + summary;
       if (!failed.empty()) summary += " " + FailedFilesText(failed.size()).English() + ".";
       if (options.Removable) {
         // Standard output holds nothing but the paths, for a pipe.
-        const std::vector<std::filesystem::path> removable = CliRemovableFiles(groups, options);
+        const std::vector<std::filesystem::path> removable =
+            options.Albums ? AlbumRemovableFiles(albums, groups) : CliRemovableFiles(groups, options);
         out.Write(RemovableText(removable, options.NullTerminated));
         summary += " " + std::to_string(removable.size()) + " removable.";
       } else if (options.Json) {
         out.Write(ResultsJsonText(
-            groups, failed, TJsonSummary{run.ListedFiles(), run.DurationSeconds(), status, run.WalkSkips()}));
+            groups, failed,
+            TJsonSummary{run.ListedFiles(), run.DurationSeconds(), status, run.WalkSkips()}, albums));
       } else if (options.XmlToStandardOutput()) {
         out.Write(ResultsXmlText(groups, failed));
+      } else if (options.Albums) {
+        out.Write(AlbumListing(albums, separator));
+        if (!albums.Pairs.empty()) out.Write("\n");
+        out.Write(EscapeField(summary) + "\n");
       } else {
         out.Write(GroupListing(groups, separator));
         if (!groups.empty()) out.Write("\n");

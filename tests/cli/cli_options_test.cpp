@@ -129,5 +129,44 @@ TEST(CliOptionsTest, CleanUpOptions) {
   EXPECT_NE(error.find("needs a value"), std::string::npos) << error;
 }
 
+TEST(CliOptionsTest, AlbumOptions) {
+  TSearchSettings stored;
+  stored.AlbumMatchPercent = 90;
+  stored.PreferredFormats = {"wav"};
+  TCliOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseCliOptions({"/music"}, stored, options, error)) << error;
+  EXPECT_FALSE(options.Albums);
+  EXPECT_EQ(options.Settings.AlbumMatchPercent, 90);  // not given: the stored values
+  EXPECT_EQ(options.Settings.PreferredFormats, std::vector<std::string>{"wav"});
+  ASSERT_TRUE(ParseCliOptions(
+      {"--albums", "--removable", "-0", "--album-match=50", "--prefer", "FLAC,opus,mp3", "/m"}, stored,
+      options, error))
+      << error;
+  EXPECT_TRUE(options.Albums);
+  EXPECT_TRUE(options.Removable);
+  EXPECT_EQ(options.Settings.AlbumMatchPercent, 50);
+  EXPECT_EQ(options.Settings.PreferredFormats, (std::vector<std::string>{"flac", "opus", "mp3"}));
+  ASSERT_TRUE(
+      ParseCliOptions({"--albums", "--json", "--album-match", "100", "--prefer="}, stored, options, error))
+      << error;
+  EXPECT_EQ(options.Settings.AlbumMatchPercent, 100);
+  EXPECT_TRUE(options.Settings.PreferredFormats.empty());  // none for this run
+
+  struct TCase {
+    std::vector<std::string> Args;
+    const char* Message;
+  };
+  const TCase cases[] = {
+      {{"--album-match", "49"}, "50 to 100"},  {{"--album-match=101"}, "50 to 100"},
+      {{"--prefer", "flac,vinyl"}, "'vinyl'"}, {{"--albums", "--xml", "-"}, "choose one"},
+      {{"--albums=1"}, "unknown option"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(ParseCliOptions(c.Args, TSearchSettings(), options, error)) << c.Args[0];
+    EXPECT_NE(error.find(c.Message), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace sonalyne

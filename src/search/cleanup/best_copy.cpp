@@ -64,9 +64,9 @@ std::vector<TCopyRole> PlanCopies(std::span<const TCopyFacts> copies,
   return roles;
 }
 
-std::vector<size_t> CopiesToMark(std::span<const TCopyFacts> copies) {
+std::vector<size_t> CopiesToMark(std::span<const TCopyFacts> copies, const std::vector<TQualityRule>& rules) {
   std::vector<size_t> marked;
-  const std::vector<TCopyRole> roles = PlanCopies(copies);
+  const std::vector<TCopyRole> roles = PlanCopies(copies, rules);
   for (size_t i = 0; i < roles.size(); ++i)
     if (roles[i] == TCopyRole::Mark) marked.push_back(i);
   // No set marks all of itself, so a group keeps a copy; checked once more

@@ -51,7 +51,8 @@ std::vector<TCopyRole> PlanCopies(std::span<const TCopyFacts> copies,
                                   const std::vector<TQualityRule>& rules = QualityRules());
 
 // The positions PlanCopies marks, in group order.
-std::vector<size_t> CopiesToMark(std::span<const TCopyFacts> copies);
+std::vector<size_t> CopiesToMark(std::span<const TCopyFacts> copies,
+                                 const std::vector<TQualityRule>& rules = QualityRules());
 
 // Whether the group needs a person's look before a clean-up: a file in it
 // matched by tags alone or was not read in full.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "search/cleanup/copy_quality.h"
 #include "search/cleanup/protected_folders.h"
 #include "search/results/results_xml.h"
 
@@ -13,6 +14,7 @@ namespace sonalyne {
 // a file matched by tags alone or one not read in full, and never every file
 // of a group.
 std::vector<std::filesystem::path> RemovableFiles(const std::vector<TResultGroup>& groups,
-                                                  const TProtectedFolders& protectedFolders);
+                                                  const TProtectedFolders& protectedFolders,
+                                                  const std::vector<TQualityRule>& rules = QualityRules());
 
 }  // namespace sonalyne

@@ -116,6 +116,8 @@ bool TSearchRun::Start(const TSearchRequest& request) {
     FLotOfFilesAnswer = -1;
   }
   FGroups.clear();
+  FFolderFiles = TFolderFiles();
+  FListedSizes.clear();
   FFailedFiles.clear();
   FRepeatedPaths.clear();
   FFailureText = TText();
@@ -172,6 +174,11 @@ void TSearchRun::AnswerLotOfFiles(bool proceed) {
 std::vector<TDuplicateGroup> TSearchRun::TakeGroups() {
   if (FRunning) return {};
   return std::move(FGroups);
+}
+
+TFolderFiles TSearchRun::TakeFolderFiles() {
+  if (FRunning) return {};
+  return std::move(FFolderFiles);
 }
 
 TFailedFiles TSearchRun::FailedFiles() const {
@@ -507,6 +514,7 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   // Stage 2 does not need them; the groups take them at the end.
   FDetails = std::move(FState.Details);
   FIdentities = std::move(context.Identities);
+  FListedSizes = std::move(context.ListedSizes);
   return true;
 }
 
@@ -577,6 +585,8 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   });
   FGroups = GroupDuplicates(matches);
   FState.MatchesHolder.Clear();
+  FFolderFiles = TFolderFiles::OfGroupedFolders(FState.FileList, FListedSizes, FGroups);
+  std::vector<int64_t>().swap(FListedSizes);
   // A grouped file whose sound was not read in full carries why, so no
   // clean-up takes it for a whole copy.
   std::unordered_map<std::string, const TText*> unread;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "search/albums/folder_files.h"
 #include "search/files/files_process.h"
 #include "search/model/duplicate_group.h"
 #include "search/model/failed_file.h"
@@ -56,6 +57,9 @@ class TSearchRun {
   // After Completed: the groups of duplicates, in order, each file with the
   // reason it is in its group. Empties the run's copy.
   std::vector<TDuplicateGroup> TakeGroups();
+  // After Completed: every audio file listed in the folders that hold a
+  // grouped file, for album pairs. Empties the run's copy.
+  TFolderFiles TakeFolderFiles();
   // After Completed: the listed files whose sound could not be read in full,
   // in the order of the file list, each with the reason.
   TFailedFiles FailedFiles() const;
@@ -125,6 +129,9 @@ class TSearchRun {
   TDateTime FProcessingStart = 0;
   TDateTime FTotalProcessingStart = 0;
   std::vector<TDuplicateGroup> FGroups;
+  // Each listed file's size as stage 1 found it, until the groups are made.
+  std::vector<int64_t> FListedSizes;
+  TFolderFiles FFolderFiles;
   TFailedFiles FFailedFiles;
   std::unique_ptr<TFingerprintCache> FCache;
   TText FCacheNotice;

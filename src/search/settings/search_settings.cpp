@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "search/cleanup/preferred_formats.h"
+
 namespace sonalyne {
 
 const std::array<TFileType, kFileTypeCount> kFileTypes = {{
@@ -41,6 +43,28 @@ constexpr const char* kOptions = "Options";
 constexpr const char* kFollowSymbolicLinks = "Follow symbolic links";
 constexpr const char* kAcousticMatch = "Acoustic match";
 constexpr const char* kKeepFingerprints = "Keep fingerprints between searches";
+constexpr const char* kCleanUp = "Clean-up";
+constexpr const char* kAlbumMatch = "Album match";
+constexpr const char* kPreferredFormats = "Preferred formats";
+
+// A stored list is read as far as it makes sense: names that are no file
+// type are left out, not the whole list.
+std::vector<std::string> ReadPreferredFormats(const TIniFile& ini, const std::vector<std::string>& defaults) {
+  const std::string text = ini.ReadString(kCleanUp, kPreferredFormats, PreferredFormatsText(defaults));
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    std::vector<std::string> one;
+    std::string error;
+    if (ParsePreferredFormats(std::string_view(text).substr(start, end - start), one, error) &&
+        !one.empty() && std::find(names.begin(), names.end(), one.front()) == names.end())
+      names.push_back(one.front());
+    start = end + 1;
+  }
+  return names;
+}
 
 int32_t ReadInRange(const TIniFile& ini, const char* key, int32_t defaultValue, TSettingRange range,
                     const char* section = kCompareOptions) {
@@ -100,6 +124,9 @@ TSearchSettings ReadSearchSettings(const TIniFile& ini, const TSearchSettings& d
   settings.AcousticMinimumSimilarity =
       ReadInRange(ini, "Minimum similarity", defaults.AcousticMinimumSimilarity, kAcousticSimilarityRange,
                   kAcousticMatch);
+  settings.AlbumMatchPercent =
+      ReadInRange(ini, kAlbumMatch, defaults.AlbumMatchPercent, kAlbumMatchRange, kCleanUp);
+  settings.PreferredFormats = ReadPreferredFormats(ini, defaults.PreferredFormats);
   return settings;
 }
 
@@ -119,6 +146,8 @@ void WriteSearchSettings(TIniFile& ini, const TSearchSettings& settings) {
   ini.WriteBool(kAcousticMatch, "Enabled", settings.AcousticMatch);
   ini.WriteInteger(kAcousticMatch, "Minimum similarity", settings.AcousticMinimumSimilarity);
   ini.WriteBool(kOptions, kKeepFingerprints, settings.KeepFingerprints);
+  ini.WriteInteger(kCleanUp, kAlbumMatch, settings.AlbumMatchPercent);
+  ini.WriteString(kCleanUp, kPreferredFormats, PreferredFormatsText(settings.PreferredFormats));
 }
 
 }  // namespace sonalyne

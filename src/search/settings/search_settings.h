@@ -40,6 +40,12 @@ struct TSearchSettings {
   // Searches keep what they computed of each file in the fingerprint cache
   // and reuse it while the file is unchanged.
   bool KeepFingerprints = true;
+  // Two folders are the same album when at least this share of the smaller
+  // one's audio files have a duplicate in the other (percent).
+  int32_t AlbumMatchPercent = 80;
+  // The file types to keep first when copies are marked, best first
+  // ("flac", "opus", ...); empty: the quality rules alone decide.
+  std::vector<std::string> PreferredFormats;
 
   // The options a search runs with (debug mode off).
   TSearchOptions Options() const;
@@ -66,16 +72,18 @@ constexpr TSettingRange kDifferenceToleranceRange{0, 50};
 constexpr TSettingRange kPlaytimeLimitRange{1, 60};
 constexpr TSettingRange kMinimumPlaytimeRange{10, 60};
 constexpr TSettingRange kAcousticSimilarityRange{60, 99};
+constexpr TSettingRange kAlbumMatchRange{50, 100};
 
 // Reads the settings: a missing key or one that is not a number keeps the
 // value given in `defaults`, a number beyond its range the nearest end; frame
 // variation and tolerance only from a file of layout version 2 or later; a
-// stored FFT size outside the list selects its first entry.
+// stored FFT size outside the list selects its first entry; preferred formats
+// that are no file type are left out.
 TSearchSettings ReadSearchSettings(const TIniFile& ini, const TSearchSettings& defaults = TSearchSettings());
 
 // Writes the settings in the order the settings dialog saves them, with the
 // layout version 2; the acoustic match in a section of its own, then whether
-// fingerprints are kept.
+// fingerprints are kept, then the album match and the preferred formats.
 void WriteSearchSettings(TIniFile& ini, const TSearchSettings& settings);
 
 }  // namespace sonalyne

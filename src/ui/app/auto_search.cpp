@@ -10,6 +10,10 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "ui/albums/album_pairs_model.h"
+#include "ui/albums/album_tracks_model.h"
+#include "ui/albums/albums_view.h"
+#include "ui/albums/results_switch.h"
 #include "ui/common/display_text.h"
 #include "ui/common/message_service.h"
 #include "ui/location/form_select_location.h"
@@ -23,11 +27,13 @@ std::unique_ptr<TAutoSearch> TAutoSearch::FromEnvironment() {
   const QString folder = qEnvironmentVariable("SONALYNE_AUTOSEARCH_FOLDER");
   if (folder.isEmpty()) return nullptr;
   TMessageService::SetMode(TMessageService::TMode::Unattended);
-  return std::make_unique<TAutoSearch>(folder, qEnvironmentVariable("SONALYNE_SCREENSHOT"));
+  return std::make_unique<TAutoSearch>(
+      folder, qEnvironmentVariable("SONALYNE_SCREENSHOT"),
+      qEnvironmentVariable("SONALYNE_SCREENSHOT_VIEW") == QStringLiteral("albums"));
 }
 
-TAutoSearch::TAutoSearch(QString folder, QString screenshot)
-    : FFolder(std::move(folder)), FScreenshot(std::move(screenshot)) {}
+TAutoSearch::TAutoSearch(QString folder, QString screenshot, bool albums)
+    : FFolder(std::move(folder)), FScreenshot(std::move(screenshot)), FAlbums(albums) {}
 
 void TAutoSearch::Start(TFormMain& window) {
   // A screen without a window manager does not maximize; the picture shows
@@ -54,6 +60,10 @@ void TAutoSearch::Finished(TFormMain& window) {
   std::fprintf(stderr, "sonalyne: %s, %lld files in groups\n", ToUtf8(window.StatusBarPanel0->text()).c_str(),
                static_cast<long long>(window.RowCount()));
   if (FScreenshot.isEmpty()) return;
+  if (FAlbums && ShowAlbums(window)) {
+    WaitForDetails(window);
+    return;
+  }
   // The copies marked as a clean-up would, and the first marked file
   // selected, so the information box and the agreement strip show what they
   // do (else the first file); its tag pages, cover and agreement are worked
@@ -76,6 +86,26 @@ void TAutoSearch::Finished(TFormMain& window) {
   }
   if (chosen != nullptr) window.ListViewMatches->setCurrentItem(chosen);
   WaitForDetails(window);
+}
+
+bool TAutoSearch::ShowAlbums(TFormMain& window) {
+  TResultsSwitch& results = *window.ResultsSwitch;
+  results.ShowAlbums();
+  results.RefreshAlbums();
+  TAlbumsView& albums = results.Albums();
+  if (albums.Pairs().rowCount() == 0) return false;
+  albums.SelectPair(0);
+  albums.ButtonMarkOtherFolderClick();
+  results.RefreshAlbums();
+  const TAlbumTracksModel& tracks = albums.Tracks();
+  for (int row = 0; row < tracks.rowCount(); ++row) {
+    const auto file = tracks.GroupedFileAt(tracks.index(row, TAlbumTracksModel::kColumnFileB));
+    if (file && albums.Pairs().IsMarked(*file)) {
+      emit albums.FileChosen(*file);
+      break;
+    }
+  }
+  return true;
 }
 
 void TAutoSearch::WaitForDetails(TFormMain& window) {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -24,9 +25,12 @@
 #include "platform/audio/audio_error.h"
 #include "platform/settings/ini_file.h"
 #include "platform/settings/settings_folder.h"
+#include "search/cleanup/preferred_formats.h"
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
 #include "ui/about/form_about.h"
+#include "ui/albums/albums_view.h"
+#include "ui/albums/results_switch.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
 #include "ui/common/elided_label.h"
@@ -146,6 +150,9 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   FFormSelectLocation = new TFormSelectLocation(this);
   FFormSettings = new TFormSettings(this);
   ConnectHandlers();
+  const TSearchSettings settings = FFormSettings->CurrentSettings();
+  FQualityRules = QualityRulesPreferring(TPreferredFormats(settings.PreferredFormats));
+  ResultsSwitch->SetAlbumOptions(settings.AlbumMatchPercent, settings.PreferredFormats);
   ApplyProtection();
   SetTabOrder();
 }
@@ -336,7 +343,8 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
 
   auto* splitter = new QSplitter(Qt::Horizontal, parent);
   splitter->setObjectName(QStringLiteral("SplitterResults"));
-  splitter->addWidget(ListViewMatches);
+  ResultsSwitch = new TResultsSwitch(ListViewMatches, parent);
+  splitter->addWidget(ResultsSwitch);
   splitter->addWidget(right);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 0);
@@ -409,14 +417,32 @@ void TFormMain::BuildMenus() {
 
 void TFormMain::SetTabOrder() {
   // Tab walks the window as it is read: the tool bar from left to right, the
-  // link to the files that could not be compared, the list, the tag pages and
-  // the selected file's picture and agreement, then the playback controls.
-  // Disabled and hidden controls are passed over.
-  QWidget* const order[] = {
-      ToolButtonFind,  ToolButtonStop,         ToolButtonMarkCopies,  ToolButtonDelete,
-      ToolButton1,     ToolButtonSettings,     LabelFailedFiles,      ListViewMatches,
-      PageControlTags, ImgView32APIC,          AgreementStrip,        ToolButtonPlay,
-      ToolButtonPause, ToolButtonStopPlayback, PanelPlaybackPosition, TrackBarPlaybackPosition};
+  // link to the files that could not be compared, the Files/Albums switch and
+  // the view it shows, the tag pages and the selected file's picture and
+  // agreement, then the playback controls. Disabled and hidden controls are
+  // passed over.
+  const TAlbumsView& albums = *ResultsSwitch->AlbumsView;
+  QWidget* const order[] = {ToolButtonFind,
+                            ToolButtonStop,
+                            ToolButtonMarkCopies,
+                            ToolButtonDelete,
+                            ToolButton1,
+                            ToolButtonSettings,
+                            LabelFailedFiles,
+                            ResultsSwitch->TabBarResults,
+                            ListViewMatches,
+                            albums.ListViewAlbumPairs,
+                            albums.ListViewAlbumTracks,
+                            albums.ButtonMarkOtherFolder,
+                            albums.ButtonMarkEveryPair,
+                            PageControlTags,
+                            ImgView32APIC,
+                            AgreementStrip,
+                            ToolButtonPlay,
+                            ToolButtonPause,
+                            ToolButtonStopPlayback,
+                            PanelPlaybackPosition,
+                            TrackBarPlaybackPosition};
   for (size_t i = 1; i < std::size(order); ++i)
     setTabOrder(order[i - 1], order[i]);
 }
@@ -595,7 +621,10 @@ void TFormMain::Exit1Click() {
 void TFormMain::ToolButtonSettingsClick() {
   FFormSettings->BrowseFolder = FolderToBrowse();
   TMessageService::ExecModal(*FFormSettings);
-  // The protected folders may have changed.
+  // The protected folders, the album match and the preferred formats may have changed.
+  const TSearchSettings settings = FFormSettings->CurrentSettings();
+  FQualityRules = QualityRulesPreferring(TPreferredFormats(settings.PreferredFormats));
+  ResultsSwitch->SetAlbumOptions(settings.AlbumMatchPercent, settings.PreferredFormats);
   ApplyProtection();
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "search/cleanup/copy_quality.h"
 #include "search/cleanup/non_duplicates.h"
 #include "search/cleanup/protected_folders.h"
 #include "search/model/duplicate_group.h"
@@ -56,6 +57,7 @@ class TPlaybackChannel;
 class TPlaybackOutput;
 class TPositionPanel;
 class TPositionTrackBar;
+class TResultsSwitch;
 class TVersionUpdate;
 struct TCoverPicture;
 
@@ -240,6 +242,8 @@ class TFormMain : public QMainWindow {
   TLinkLabel* LabelFailedFiles;
   QProgressBar* ProgressBar;
   QTreeWidget* ListViewMatches;
+  // "Files" / "Albums" over the list: the list, or the album pairs of its groups.
+  TResultsSwitch* ResultsSwitch;
   QTabWidget* PageControlTags;
   QWidget* TabSheetID3v1;
   QWidget* TabSheetID3v2;
@@ -465,6 +469,9 @@ class TFormMain : public QMainWindow {
 
   TMenuChooser FContextMenuChooser;
   TProtectedFolders FProtectedFolders;
+  // The rules that choose the copy to keep: the preferred formats of the
+  // settings in front of the quality rules.
+  std::vector<TQualityRule> FQualityRules = QualityRules();
   std::unique_ptr<TNonDuplicates> FNonDuplicates;  // once read
   bool FMarksStatusPending = false;
   TRowOrder FRowOrder;

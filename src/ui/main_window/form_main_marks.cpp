@@ -91,7 +91,7 @@ void TFormMain::MarkAllButBestCopy1Click() {
     const std::vector<TMatchRow*> rows = RowsOfGroup(ListViewMatches->topLevelItem(g));
     std::vector<bool> marked(rows.size(), false);
     // The same rules as the command line's --removable.
-    for (const size_t i : CopiesToMark(CopyFactsOfRows(rows)))
+    for (const size_t i : CopiesToMark(CopyFactsOfRows(rows), FQualityRules))
       marked[i] = true;
     // What the rules keep or leave for review loses a checkmark it had.
     for (size_t i = 0; i < rows.size(); ++i)
@@ -248,7 +248,7 @@ void TFormMain::ShowAgreementOfSelection(const TMatchRow* row) {
   }
   // Measured against the copy the marking rules keep (whatever is marked or
   // however the rows are ordered); the kept copy itself against the next.
-  const std::vector<TCopyRole> roles = PlanRows(rows);
+  const std::vector<TCopyRole> roles = PlanRows(rows, FQualityRules);
   const TMatchRow* kept = nullptr;
   for (size_t i = 0; i < rows.size(); ++i)
     if (roles[i] == TCopyRole::Keep && rows[i]->Data().SoundSet == fileData.SoundSet && rows[i] != row)

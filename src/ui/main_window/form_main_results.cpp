@@ -152,7 +152,7 @@ void TFormMain::AddMatchGroupToList(const TDuplicateGroup& matchGroup,
     }
   }
   SortRowsOfGroup(*group, FRowOrder);
-  ShowGroupState(*group);
+  ShowGroupState(*group, FQualityRules);
   if (ShowGroupsNeedingReview1->isChecked()) group->setHidden(!group->NeedsReview());
   LabelSimilarPicturesFoundValue->setText(ShownNumber(FRowCount));
 }
@@ -404,7 +404,8 @@ void TFormMain::ShowGroupsNeedingReview1Click() {
 void TFormMain::RefreshGroups() {
   for (int g = 0; g < ListViewMatches->topLevelItemCount(); ++g) {
     QTreeWidgetItem* item = ListViewMatches->topLevelItem(g);
-    if (item->type() == TMatchGroupItem::kType) ShowGroupState(*static_cast<TMatchGroupItem*>(item));
+    if (item->type() == TMatchGroupItem::kType)
+      ShowGroupState(*static_cast<TMatchGroupItem*>(item), FQualityRules);
   }
   ApplyReviewFilter();
 }

@@ -14,6 +14,7 @@
 #include "platform/settings/settings_folder.h"
 #include "search/run/search_run.h"
 #include "search/workers/thread_priority.h"
+#include "ui/albums/results_switch.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/display_text.h"
 #include "ui/common/message_service.h"
@@ -115,6 +116,7 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
   ProgressBar->setValue(0);
   SetStatus(Translated(SONALYNE_TEXT("Search", "Counting audio files...")), false);
   if (!FSearchRun->Start(request)) return false;
+  ResultsSwitch->SearchStarted(location.WholeComputer ? std::filesystem::path() : location.Folder);
   FSearching = true;
   FLotOfFilesAsked = false;
   FFillingList = false;
@@ -157,6 +159,7 @@ void TFormMain::TimerSearchProgressTimer() {
     FFinalDisplay = FSearchRun->Display();
     ShowFailedFiles(FSearchRun->FailedFiles());
     FPendingGroups = FSearchRun->TakeGroups();
+    ResultsSwitch->SearchCompleted(FSearchRun->TakeFolderFiles());
     for (const TRepeatedPath& repeated : FSearchRun->RepeatedPaths())
       FOtherNames[{static_cast<uint64_t>(repeated.Device), static_cast<uint64_t>(repeated.Inode)}].push_back(
           repeated.FileName);

@@ -53,13 +53,13 @@ std::vector<TCopyFacts> CopyFactsOfRows(const std::vector<TMatchRow*>& rows) {
   return copies;
 }
 
-std::vector<TCopyRole> PlanRows(const std::vector<TMatchRow*>& rows) {
-  return PlanCopies(CopyFactsOfRows(rows));
+std::vector<TCopyRole> PlanRows(const std::vector<TMatchRow*>& rows, const std::vector<TQualityRule>& rules) {
+  return PlanCopies(CopyFactsOfRows(rows), rules);
 }
 
-void ShowGroupState(TMatchGroupItem& group) {
+void ShowGroupState(TMatchGroupItem& group, const std::vector<TQualityRule>& rules) {
   const std::vector<TMatchRow*> rows = RowsOfGroup(&group);
-  const std::vector<TCopyRole> roles = PlanRows(rows);
+  const std::vector<TCopyRole> roles = PlanRows(rows, rules);
   int64_t files = 0, bytes = 0;
   bool needsReview = false;
   for (size_t i = 0; i < rows.size(); ++i) {

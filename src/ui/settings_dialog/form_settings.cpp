@@ -27,6 +27,7 @@
 #include "search/cache/fingerprint_cache.h"
 #include "search/cleanup/protected_folders.h"
 #include "search/text/search_texts.h"
+#include "ui/albums/album_settings.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
 #include "ui/common/group_box.h"
@@ -274,7 +275,8 @@ void TFormSettings::BuildLayout() {
                            MakeGroupBox("GroupBoxAcousticMatch", tr("Acoustic match:"), acoustic, this)});
   addPage(tr("&Files"),
           {MakeGroupBox("GroupBoxFileTypes", tr("File types to include in search:"), types, this)});
-  addPage(tr("C&lean-up"), {BuildProtectedGroup()});
+  AlbumSettings = new TAlbumSettings(this);
+  addPage(tr("C&lean-up"), {BuildProtectedGroup(), AlbumSettings});
   addPage(
       tr("Cac&he and updates"),
       {MakeGroupBox("GroupBoxFingerprintCache", tr("Fingerprint cache:"), cache, this), BuildUpdateGroup()});
@@ -521,6 +523,7 @@ TSearchSettings TFormSettings::CurrentSettings() const {
   for (int n = 0; n < static_cast<int>(kFileTypeCount) && n < ListViewFileTypes->topLevelItemCount(); ++n)
     settings.FileTypes[static_cast<size_t>(n)] =
         ListViewFileTypes->topLevelItem(n)->checkState(0) == Qt::Checked;
+  AlbumSettings->TakeSettings(settings);
   return settings;
 }
 
@@ -540,6 +543,7 @@ void TFormSettings::ShowSettings(const TSearchSettings& settings) {
   CheckBoxKeepFingerprints->setChecked(settings.KeepFingerprints);
   CheckBoxAcousticMatch->setChecked(settings.AcousticMatch);
   SpinEditAcousticSimilarity->setValue(settings.AcousticMinimumSimilarity);
+  AlbumSettings->ShowSettings(settings);
   TrackBarAllowedFrequencyVariationChange();
   TrackBarAllowedFrameVariationChange();
   TrackBarDifferenceToleranceChange();
@@ -627,6 +631,7 @@ void TFormSettings::Button1Click() {
 }
 
 void TFormSettings::ButtonOKClick() {
+  if (!AlbumSettings->CheckSettings()) return;
   SaveSettings();
   accept();
 }

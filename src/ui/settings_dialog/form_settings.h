@@ -22,6 +22,7 @@ class QTreeWidget;
 
 namespace sonalyne {
 
+class TAlbumSettings;
 class TIniFile;
 
 // The settings dialog: the compare options, the file types and the walk
@@ -112,6 +113,8 @@ class TFormSettings : public QDialog {
   QListWidget* ListBoxProtectedFolders;
   QPushButton* ButtonAddProtectedFolder;
   QPushButton* ButtonRemoveProtectedFolder;
+  // "Album match" and "Preferred formats".
+  TAlbumSettings* AlbumSettings;
 
  protected:
   // Escape is the Cancel button; the close box closes without either.

@@ -93,5 +93,33 @@ TEST(SearchSettingsTest, AcousticMatchKeysRoundTripAndStayInRange) {
   }
 }
 
+TEST(SearchSettingsTest, AlbumMatchAndPreferredFormatsRoundTripAndStayInRange) {
+  test::TTempDir dir;
+  TSearchSettings read = ReadSearchSettings(TIniFile(dir / "none.ini"));
+  EXPECT_EQ(read.AlbumMatchPercent, 80);
+  EXPECT_TRUE(read.PreferredFormats.empty());
+
+  TSearchSettings written;
+  written.AlbumMatchPercent = 65;
+  written.PreferredFormats = {"flac", "opus", "mp3"};
+  {
+    TIniFile ini(dir / "s.ini");
+    WriteSearchSettings(ini, written);
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+  read = ReadSearchSettings(TIniFile(dir / "s.ini"));
+  EXPECT_EQ(read.AlbumMatchPercent, 65);
+  EXPECT_EQ(read.PreferredFormats, written.PreferredFormats);
+  EXPECT_EQ(TIniFile(dir / "s.ini").ReadString("Clean-up", "Preferred formats", ""), "flac,opus,mp3");
+
+  // The ends of the range, and a list with a name that is no file type: the rest stays.
+  test::WriteFile(dir / "r.ini", "[Clean-up]\nAlbum match=49\nPreferred formats=WV,vinyl,,Ogg\n");
+  read = ReadSearchSettings(TIniFile(dir / "r.ini"));
+  EXPECT_EQ(read.AlbumMatchPercent, 50);
+  EXPECT_EQ(read.PreferredFormats, (std::vector<std::string>{"wv", "ogg"}));
+  test::WriteFile(dir / "r.ini", "[Clean-up]\nAlbum match=101\n");
+  EXPECT_EQ(ReadSearchSettings(TIniFile(dir / "r.ini")).AlbumMatchPercent, 100);
+}
+
 }  // namespace
 }  // namespace sonalyne
