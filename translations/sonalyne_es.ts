@@ -1,0 +1,2369 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Audio</name>
+    <message>
+        <source>An incorrect version of the audio decoding libraries was loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the audio device could not be started (error %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cache</name>
+    <message>
+        <source>The fingerprint cache could not be written: the disk is full. This search&apos;s results were not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fingerprint cache could not be written: it is read-only. This search&apos;s results were not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fingerprint cache could not be written. This search&apos;s results were not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fingerprint cache was damaged; it was moved to %1 and a new one was started.</source>
+        <extracomment>%1 is the path the damaged cache was moved to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fingerprint cache cannot be written: it was read, but this search&apos;s results were not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FailedFiles</name>
+    <message>
+        <source>1 file could not be compared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be compared</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FailureReason</name>
+    <message>
+        <source>cannot open</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed during the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not an audio stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no decoder for its audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no decoder for its audio (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough memory to decode it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no audio data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decoded only to %1</source>
+        <extracomment>%1 is a position in the file, such as 00:05.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted during the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be resampled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decoder error at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed during the search: %1</source>
+        <extracomment>%1 is why decoding failed, such as &quot;decoder error at 01:23&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>The folder could not be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MatchReason</name>
+    <message>
+        <source>Same content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint %1 %</source>
+        <extracomment>%1 is the similarity in whole percent.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acoustic %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acoustic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NonDuplicates</name>
+    <message>
+        <source>The remembered non-duplicates could not be read (%1) from %2; no pair is left out of this search.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of remembered non-duplicates is too large to be one and is ignored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remembered non-duplicates could not be read from %1; no pair is left out of this search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of remembered non-duplicates is damaged and is ignored: %1 (it is replaced when you next mark a file as not a duplicate).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseType</name>
+    <message>
+        <source>Single/Maxi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anthology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bootleg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soundtrack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compilation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Rename</name>
+    <message>
+        <source>Please enter a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file name cannot contain a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;.&quot; and &quot;..&quot; cannot be file names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>Stage 1 of 2 - Loading: %1</source>
+        <extracomment>%1 is the path of the file being read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting audio files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading matching pictures...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search aborted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping processing threads, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about 1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>about 1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 audio files found. A first search decodes each of them once, which takes %2 with 1 processor; comparing them afterwards takes a small part of that. A repeat search decodes only the files that are new or changed, and takes the others from the fingerprint cache in moments.</source>
+        <extracomment>%1 is the number of files, %2 a time such as &quot;about 12 minutes&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 audio files found. A first search decodes each of them once, which takes %2 with %n processors; comparing them afterwards takes a small part of that. A repeat search decodes only the files that are new or changed, and takes the others from the fingerprint cache in moments.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More than 5000 audio files detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on with the search?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder to search was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing audio files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search failed: %1</source>
+        <extracomment>%1 is the reason, in the words of the part that failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No audio files found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating audio file list...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search completed in %1.</source>
+        <extracomment>%1 is how long the search took, such as 00:01:05.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage 1 of 2 - Loading audio files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage 2 of 2 - Comparing audio files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating matching groups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file came from the cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files came from the cache.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 folder could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders could not be read.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 folder could be listed but not entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders could be listed but not entered.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 audio file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio files could not be read.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 path was skipped as a hard link or repeated mount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paths were skipped as hard links or repeated mounts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 symbolic link was not followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbolic links were not followed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SlotGuard</name>
+    <message>
+        <source>%1 failed:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 names the part of the program that failed, %2 says why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagPages</name>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 5 stars</source>
+        <extracomment>%1 is a number of stars such as 3.5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tags</name>
+    <message>
+        <source>No description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conductor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lyricist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produced ℗ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoded by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album sort order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original lyricist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original release date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artist URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio file URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy CD URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publisher URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official audio source URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File owner URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio station name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio station owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalog number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISRC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album subtitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popularity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artist sort order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title sort order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album artist sort order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... 1 more item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... %n more items</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BINARY %1</source>
+        <extracomment>%1 is the size of the binary item, such as 1.50 KB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Flac tag vorbis comments found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No MP4 tags found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Ogg tag vorbis comments found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No WMA tags found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID3v1 Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ID3v1 tags found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID3v2 Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ID3v2 tags found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APE Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No APE tags found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flac Tag Vorbis Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP4 Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogg Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Ogg tags found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WMA Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>no folder for the trash is known (HOME is not set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the trash cannot be made in %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8 and cannot be passed to the trash unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the trash refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved to %1 instead of the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>1 Byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 EB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ZB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 YB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 day %1</source>
+        <extracomment>%1 is the rest of the time as hh:mm:ss.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TAgreementStrip</name>
+    <message>
+        <source>Agreement with the kept copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid green: the copies sound the same. Hatched red: they differ. Dotted grey: the other copy has nothing there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a file to see where it agrees with the kept copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No acoustic fingerprint to compare with &quot;%1&quot;.</source>
+        <extracomment>%1 is the name of the other file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparing with &quot;%1&quot;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No alignment with &quot;%1&quot; found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agrees with &quot;%1&quot; over %2 % of its playtime and covers %3 % of &quot;%1&quot;; offset %4 s.</source>
+        <extracomment>%1 is the other file&apos;s name, %2 and %3 whole percent, %4 seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds the same over %1 % of the playtime, differs over %2 %, and has nothing to compare with over %3 %.</source>
+        <extracomment>What a screen reader says of the strip; %1, %2 and %3 are whole percent of the file&apos;s playtime.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TAlbumPairsModel</name>
+    <message>
+        <source>%1 kbps</source>
+        <extracomment>A bit rate in kilobits per second.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>The values of folder A and of folder B side by side.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 in both</source>
+        <extracomment>%1 tracks of the album pair&apos;s %2 are in both folders.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; only in A: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; only in B: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 names some tracks; %n more are not named.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+Kept by the quality rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Mark the other folder marks its files that are also in folder A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typical bit rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space to free</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TAlbumSettings</name>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example flac, opus, mp3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album match:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two folders hold the same album when this share of the smaller one&apos;s audio files have a duplicate in the other. Default is 80 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred formats:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The formats to keep first, best first, when copies or folders are marked; they decide before lossless over lossy. Empty: the quality rules alone decide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate albums:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no format Sonalyne knows. Preferred formats are named like the file types, for example flac, opus or mp3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TAlbumTracksModel</name>
+    <message>
+        <source>%1
+Only in folder A: never marked by Mark the other folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Only in folder B: never marked by Mark the other folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In folder A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In folder B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TAlbumsView</name>
+    <message>
+        <source>Mark the other folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkmark the files of folder B that are also in folder A; tracks only folder B holds stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the other folder in every album pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No album pairs: no two folders hold the same music.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders that hold the same music, the largest space to free first. Folder A is the one the quality rules keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks of the selected album pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TFormAbout</name>
+    <message>
+        <source>Sonalyne duplicate audio file finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not there yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libraries in use:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs: none are kept. In debug mode the file being decoded is named in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Sonalyne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TFormDialogDebugLoad</name>
+    <message>
+        <source>Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last time debug mode was used and the application crashed when processing the following file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please remove this file from the folder structure where searching for duplicate audio files and run the scan again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this audio file with the system default application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the folder where this audio file is located</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this audio file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move the following file to the trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be moved to the trash:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The debug file could not be deleted:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TFormDialogLotOfFiles</name>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TFormFailedFiles</name>
+    <message>
+        <source>its sound could not be read in full. What was read of it was compared, and so were its content and its tags.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their sound could not be read in full. What was read of them was compared, and so were their contents and their tags.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says how many files could not be compared, %2 why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected files with their reasons (all when none is selected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied 1 file with its reason to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n files with their reasons to the clipboard.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TFormMain</name>
+    <message>
+        <source>Only folders can be searched:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder to search does not exist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan computer for duplicate audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>The tool-bar button that stops a search.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkmark all but the best copy in each group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete checkmarked audio files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected checkmarked audio files from the computer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open selected audio file&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open selected audio file&apos;s folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated remaining time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio files found:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar audio files found:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups of duplicate audio files. Space checkmarks the selected files, Delete moves them to the trash, the menu key opens a file&apos;s menu, Ctrl+Down and Ctrl+Up move between groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playtime:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio File Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Results As XML File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Privacy Policy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Sonalyne...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forget remembered non-duplicates (%1)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No audio device: playback is silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio device failed: playback is silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error initializing audio!<byte value="xd"/>
+(%1)</source>
+        <extracomment>%1 is the audio system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The privacy statement could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The privacy statement could not be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to save: the list of duplicates is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the files and why they could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move 1 checkmarked file (%1) to the trash?</source>
+        <extracomment>%1 is the size of the files together.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n checkmarked files (%1) to the trash?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move 1 selected file (%1) to the trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n selected files (%1) to the trash?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 group would keep no copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups would keep no copy</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>The end of a list of groups too long to name them all.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two items of a list: &quot;Match 4 and Match 9&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 says how many groups, %2 names them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 of these files has other names (hard links): its data stays on the disk while another name exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these files have other names (hard links): their data stays on the disk while another name exists.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved 1 file (%1) to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n files (%1) to the trash.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The space is freed when the trash is emptied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The space is freed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The space of the files copied to a trash on another drive is freed; the rest when the trash is emptied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 of them has other names, so its data stays on the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have other names, so their data stays on the disk.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash and stay where they are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <extracomment>The end of a list of files too long to name them all; %1 is how many more.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please checkmark the files you want to delete first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 checkmarked file is in a protected folder and stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n checkmarked files are in protected folders and stay where they are.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 selected file is in a protected folder and stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected files are in protected folders and stay where they are.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please select the audio file whose folder you want to open first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>A command of a file&apos;s menu.
+----------
+Plays the selected file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open with default application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a duplicate of the other files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in a protected folder and is not moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &quot;%1&quot; (%2) to the trash?</source>
+        <extracomment>%1 is the file&apos;s name, %2 its size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has other names (hard links): its data stays on the disk while another name exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists in this folder. Nothing was renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than %2 MB, so it was ignored: the default settings are used and nothing is saved to it. Move it away or make it smaller to keep settings again.</source>
+        <extracomment>%1 is the settings file, %2 the largest size a settings file may have.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Start to search %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no documents folder to search (XDG_DOCUMENTS_DIR or ~/Documents).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the folder to search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no music folder to search (XDG_MUSIC_DIR or ~/Music).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark all but the &amp;best copy in each group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Unmark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Invert marks in selected group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark files in &amp;folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a file of the group first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file marked (%1)</source>
+        <extracomment>%1 is the size of the marked file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files marked (%1)</source>
+        <extracomment>%1 is the size of the marked files together.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The non-duplicates could not be saved:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No non-duplicates are remembered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget the %1 remembered pairs of files that are not duplicates? Later searches group them again when they match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched by its tags only: its sound was not compared with the other files of the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No other copy in the group to compare with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>playback</comment>
+        <extracomment>Stops playing the file (not the search).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click it, or press Space, to switch between the time played and the time left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where in the file playback is; move it to jump.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the audio file you want to play first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has 1 other name (a hard link).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>This file has %n other names (hard links).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its data stays on the disk while another name exists, so moving this one to the trash frees no space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also named:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Expand all groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Collapse all groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only groups that need &amp;review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups with a file matched by tags alone or not read in full, a low similarity, or every file checkmarked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the current results and search again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to abort processing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cover picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cover picture that cannot be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cover picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its sound was not read in full (%1), so it is never marked for you.</source>
+        <extracomment>%1 is why, such as &quot;decoded only to 00:05&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched by its tags only: its sound was not compared with the other files, so it is never marked for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing can be freed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file, %1 can be freed</source>
+        <extracomment>%1 is a size, such as 8.12 MB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1 can be freed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This group needs a look before a clean-up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a protected folder: never marked or moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match %1</source>
+        <extracomment>A group of duplicates in the list; %1 is its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, needs a look</source>
+        <extracomment>What a screen reader says of a group that needs a look; %1 is the group&apos;s caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>What a screen reader says of a file&apos;s row: %1 the file name, %2 why it is in its group, %3 whether it is marked.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs a look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s folder below the folder searched; the checkbox marks the file for the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s size on the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the audio plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The artist from the file&apos;s tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The title from the file&apos;s tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The album from the file&apos;s tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bit rate in kilobits per second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the file is in its group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TFormRename</name>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current name is not valid UTF-8: %1 stands for bytes that cannot be shown. Leaving the name as it is renames nothing.</source>
+        <extracomment>%1 is the sign that stands for bytes that cannot be shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TFormSelectLocation</name>
+    <message>
+        <source>Location to search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a location to search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Music</source>
+        <extracomment>The user&apos;s music folder (XDG_MUSIC_DIR).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <extracomment>The user&apos;s documents folder (XDG_DOCUMENTS_DIR).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified folder and its subfolders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder to search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the folder to search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debug mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the audio load process stage crashes activate debug mode and run the scan again. After the crash, the next time the application is started, it will report the audio file that caused the crash. In debug mode only a single loading thread is used so it&apos;s much slower, only use this option when needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Starts the search.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TFormSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger values increase processing time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFT size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed frequency variation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger value increases processing time but results more relaxed compare results. Default is 12 Hz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed frame variation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger value increases processing time but results more relaxed compare results. Default is 0 frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference tolerance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger value increases processing time but results more relaxed compare results. Default is 33 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only compare when playtime difference is smaller than:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest playtime difference in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to find songs in album files uncheck this option. Processing time will increase dramatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum playtime to compare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim beginning and end silence (helps only when searching lossless, eg. WAV or Flac, audio files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all to defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to reset all compare parameters to their default values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also match recordings that sound the same when aligned (robust to encoders and trimmed silence)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum similarity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File types to include in search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space checks or unchecks the selected file type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow symbolic links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep fingerprints between searches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acoustic match:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File types to include in search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lean-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cac&amp;he and updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint cache:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version file address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download page address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At each start the version file (plain text such as 0.2.0.0) is fetched; when it names a newer version, you are asked whether to open the download page. Leave either address empty to switch the check off. Only http and https addresses are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected folders: files here are never marked or moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected folders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing frees %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cache is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the fingerprint cache now? It frees %1, and the next search decodes every file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cache could not be cleared:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fingerprint cache was cleared; %1 freed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links to files and folders are followed; a file reached by several paths is listed once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links to files and folders are not followed; the search says how many it passed over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file unchanged since the last search is not decoded again. The fingerprints, tags and details of each file are kept in your cache folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every file is decoded at every search; nothing is kept for the next one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TFormTrashProgress</name>
+    <message>
+        <source>Moving files to the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Moving %n files to the trash...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TResultsSwitch</name>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The groups of duplicate files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders that hold the same music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results view</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sonalyne::TVersionUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New version available for %1&apos;s %2<byte value="xd"/>
+Current version: %3<byte value="xd"/>
+Newer version: %4<byte value="xd"/>
+Do you want to download the update now?</source>
+        <extracomment>%1 is the maker&apos;s name, %2 the program&apos;s description, %3 and %4 versions such as 0.2.0.0.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
