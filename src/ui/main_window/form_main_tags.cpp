@@ -61,6 +61,8 @@ std::array<QTreeWidget*, 7> TFormMain::TagPageLists() const {
 void TFormMain::BuildCoverView() {
   ImgView32APIC = new TCoverView(PanelAPIC);
   ImgView32APIC->setObjectName(QStringLiteral("ImgView32APIC"));
+  // Tab reaches the picture; its description says what it shows.
+  ImgView32APIC->setAccessibleName(tr("Cover picture"));
   auto* layout = new QVBoxLayout(PanelAPIC);
   layout->setContentsMargins(PanelAPIC->frameWidth(), PanelAPIC->frameWidth(), PanelAPIC->frameWidth(),
                              PanelAPIC->frameWidth());
