@@ -21,50 +21,29 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/fingerprint/acoustic_fingerprinter.h"
+#include "realistic_records.h"
 #include "search/compare/acoustic_compare.h"
+#include "search/compare/compact_compare.h"
 #include "search/compare/fingerprint_compare.h"
 #include "search/fingerprint/audio_decoder.h"
 #include "search/model/search_state.h"
+#include "search/workers/compare_plan.h"
 #include "search/workers/compare_thread.h"
+#include "search/workers/fingerprint_store.h"
+#include "search/workers/fingerprint_window.h"
 #include "search/workers/pair_candidates.h"
 #include "search/workers/thread_priority.h"
 
 namespace {
 
 using namespace sonalyne;
-
-constexpr double kFramesPerSecond = 44100.0 / 256.0;
-const double kItemsPerSecond = 1 / TAcousticFingerprinter::ItemSeconds();
-
-// One decoded piece of music.
-struct TTrack {
-  std::filesystem::path File;
-  TFFTFrameStats Peaks;
-  TAcousticFingerprint Items;
-  double PlayTime = 0;
-};
-
-// A stretch of a track.
-struct TSegment {
-  size_t Track = 0;
-  double Start = 0;  // seconds
-  double Length = 0;
-};
-
-// How one record's fingerprints are made from the tracks.
-struct TRecordPlan {
-  std::vector<TSegment> Segments;
-  double PlayTime = 0;
-  int64_t Frames = 0;
-  int32_t FrameShift = 0;  // frames left out at the start (below 0: silent frames put in front)
-  double PeakNoise = 0;    // share of peaks moved by one bin
-  uint64_t Seed = 0;
-};
+using namespace sonalyne::bench;
 
 std::vector<TTrack> gTracks;
 
@@ -79,79 +58,6 @@ double ProcessCpuSeconds() {
   ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
-
-TTrack DecodeTrack(const std::filesystem::path& file) {
-  TTrack track;
-  track.File = file;
-  TARObject record;
-  record.FileName = &track.File;
-  const int32_t code = CreateAudioObject(record, TARDecodeSettings{});
-  if (code != kDecodeOk || !record.FFTFrameStatsObject || record.AcousticFingerprint.empty()) {
-    std::fprintf(stderr, "%s: cannot decode (result code %d)\n", file.c_str(), code);
-    std::exit(1);
-  }
-  track.Peaks = std::move(record.FFTFrameStatsObject->FFTFrameStats);
-  track.Items = std::move(record.AcousticFingerprint);
-  track.PlayTime = record.PlayTime;
-  return track;
-}
-
-template <typename T>
-void AppendStretch(std::vector<T>& out, const std::vector<T>& from, double start, double length,
-                   double rate) {
-  const auto first = std::min(static_cast<size_t>(start * rate), from.size());
-  const auto count = std::min(static_cast<size_t>(length * rate), from.size() - first);
-  out.insert(out.end(), from.begin() + static_cast<std::ptrdiff_t>(first),
-             from.begin() + static_cast<std::ptrdiff_t>(first + count));
-}
-
-TFFTFrameStats MakePeaks(const TRecordPlan& plan) {
-  TFFTFrameStats peaks;
-  peaks.reserve(static_cast<size_t>(plan.Frames + std::abs(plan.FrameShift)));
-  if (plan.FrameShift < 0) peaks.resize(static_cast<size_t>(-plan.FrameShift));
-  for (const TSegment& segment : plan.Segments)
-    AppendStretch(peaks, gTracks[segment.Track].Peaks, segment.Start, segment.Length, kFramesPerSecond);
-  if (plan.FrameShift > 0)
-    peaks.erase(peaks.begin(), peaks.begin() + std::min<std::ptrdiff_t>(plan.FrameShift, std::ssize(peaks)));
-  if (plan.PeakNoise > 0) {
-    std::mt19937_64 random(plan.Seed);
-    std::bernoulli_distribution move(plan.PeakNoise);
-    for (TFFTFrameStat& peak : peaks)
-      if (peak.PeakFreq > 0 && move(random)) peak.PeakFreq += (random() & 1) ? 172 : -172;
-  }
-  return peaks;
-}
-
-// The peaks of records made on demand and kept while they are in use: the
-// records lie in playtime order and a worker's pairs in a window of it, so
-// the same few hundred are asked for again and again, and the peaks of all
-// records never need to be held at once.
-class TPeakCache {
- public:
-  explicit TPeakCache(const std::vector<TRecordPlan>& plans) : FPlans(plans) {}
-  // Shared, so a record dropped from the cache lives on while it is compared.
-  std::shared_ptr<const TARObject> Get(int64_t index) {
-    const auto found = FObjects.find(index);
-    if (found != FObjects.end()) return found->second;
-    if (FOrder.size() >= kCapacity) {
-      FObjects.erase(FOrder.front());
-      FOrder.pop_front();
-    }
-    auto object = std::make_shared<TARObject>();
-    object->FFTFrameStatsObject = std::make_unique<TFFTFrameStatsObject>();
-    object->FFTFrameStatsObject->FFTFrameStats = MakePeaks(FPlans[static_cast<size_t>(index)]);
-    object->DataLength = static_cast<int64_t>(object->FFTFrameStatsObject->FFTFrameStats.size());
-    FOrder.push_back(index);
-    FObjects.emplace(index, object);
-    return object;
-  }
-
- private:
-  static constexpr size_t kCapacity = 1500;
-  const std::vector<TRecordPlan>& FPlans;
-  std::unordered_map<int64_t, std::shared_ptr<const TARObject>> FObjects;
-  std::deque<int64_t> FOrder;
-};
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -198,9 +104,9 @@ std::vector<double> DifferentRates() {
   std::vector<TAcousticFingerprint> minutes;
   for (const TTrack& track : gTracks) {
     if (track.PlayTime < 75) continue;
-    const auto start = static_cast<std::ptrdiff_t>(10 * kItemsPerSecond);
+    const auto start = static_cast<std::ptrdiff_t>(10 * ItemsPerSecond());
     minutes.emplace_back(track.Items.begin() + start,
-                         track.Items.begin() + start + static_cast<std::ptrdiff_t>(60 * kItemsPerSecond));
+                         track.Items.begin() + start + static_cast<std::ptrdiff_t>(60 * ItemsPerSecond()));
   }
   std::vector<double> rates;
   for (size_t a = 0; a < minutes.size(); ++a)
@@ -209,81 +115,27 @@ std::vector<double> DifferentRates() {
   return rates;
 }
 
-// Records: playtimes like a music collection, fingerprints pieced together
-// from stretches of 5 to 30 seconds of the tracks, about one in ten a copy of
-// an earlier record: a playtime up to a second longer or shorter, shifted by up
-// to three items (and the peaks by as many frames), with bits flipped at a
-// re-encode's rate and a tenth of the peaks moved by one bin.
-std::vector<TRecordPlan> MakePlans(size_t count, const std::vector<double>& copyRates,
-                                   std::vector<TAcousticFingerprint>& items) {
-  std::mt19937_64 random(42);
-  std::lognormal_distribution<double> playtime(std::log(230.0), 0.45);
-  std::uniform_real_distribution<double> unit(0, 1);
-  std::vector<TRecordPlan> plans(count);
-  items.assign(count, {});
-  for (size_t i = 0; i < count; ++i) {
-    TRecordPlan& plan = plans[i];
-    plan.Seed = random();
-    const bool copy = i > 0 && random() % 10 == 0;
-    if (copy) {
-      const size_t original = random() % i;
-      const TRecordPlan& source = plans[original];
-      plan.Segments = source.Segments;
-      plan.PlayTime = std::max(20.0, source.PlayTime + (unit(random) - 0.5) * 2);
-      plan.Segments.back().Length =
-          std::max(1.0, plan.Segments.back().Length + plan.PlayTime - source.PlayTime);
-      const int itemShift = static_cast<int>(random() % 7) - 3;
-      plan.FrameShift = static_cast<int32_t>(std::lround(itemShift * kFramesPerSecond / kItemsPerSecond)) +
-                        static_cast<int32_t>(random() % 21) - 10;
-      plan.PeakNoise = 0.1;
-      TAcousticFingerprint& out = items[i];
-      for (const TSegment& segment : plan.Segments)
-        AppendStretch(out, gTracks[segment.Track].Items, segment.Start, segment.Length, kItemsPerSecond);
-      if (itemShift > 0)
-        out.erase(out.begin(), out.begin() + std::min<std::ptrdiff_t>(itemShift, std::ssize(out)));
-      for (int k = 0; k < -itemShift; ++k)
-        out.insert(out.begin(), static_cast<uint32_t>(random()));
-      const double flip =
-          copyRates.empty() ? 0.02 + 0.08 * unit(random) : copyRates[random() % copyRates.size()];
-      std::bernoulli_distribution flips(flip);
-      for (uint32_t& item : out)
-        for (int bit = 0; bit < 32; ++bit)
-          if (flips(random)) item ^= 1u << bit;
-    } else {
-      plan.PlayTime = std::clamp(playtime(random), 20.0, 1200.0);
-      double left = plan.PlayTime;
-      while (left > 0) {
-        const size_t track = random() % gTracks.size();
-        const double length = std::min(left, 5 + 25 * unit(random));
-        const double start = unit(random) * std::max(0.0, gTracks[track].PlayTime - length);
-        plan.Segments.push_back({track, start, length});
-        left -= length;
-      }
-      for (const TSegment& segment : plan.Segments)
-        AppendStretch(items[i], gTracks[segment.Track].Items, segment.Start, segment.Length, kItemsPerSecond);
-    }
-    int64_t frames = 0;
-    for (const TSegment& segment : plan.Segments)
-      frames += static_cast<int64_t>(segment.Length * kFramesPerSecond);
-    plan.Frames = std::max<int64_t>(0, frames - plan.FrameShift);
-  }
-  return plans;
-}
-
 struct TStageOutcome {
   double CompareSeconds = 0;  // CPU time inside the comparison
   double StageSeconds = 0;    // CPU time of the whole stage
   int64_t Comparisons = 0;
-  std::map<TMatchRule, int64_t> Rules;  // matched ordered pairs by rule
+  std::map<TMatchRule, int64_t> Rules;          // matched ordered pairs by rule
+  std::set<std::pair<int64_t, int64_t>> Pairs;  // matched pairs, the smaller index first
+  int64_t FingerprintPairs = 0;                 // pairs whose fingerprints were compared
 };
 
 TStageOutcome RunStage(TSearchState& state, const TSearchOptions& options, const TPairCandidates& candidates,
-                       TCompareFunction compare, TAcousticCompareFunction acoustic) {
+                       const TFingerprintStore& store, TCompareFunction compare,
+                       TAcousticCompareFunction acoustic) {
   state.MatchesHolder.Clear();
   state.ProcessedCount = 0;
-  state.CompareNextIndex = -1;
   state.RunningCompareThreads = 0;
   TCompareStageContext context{state, options, std::move(compare), &candidates, std::move(acoustic)};
+  context.Store = &store;
+  std::atomic<int64_t> fingerprintPairs{0};
+  context.FingerprintPairs = &fingerprintPairs;
+  TFingerprintWindow window(candidates, store, PlanCompare(candidates, context).Needed);
+  context.Window = &window;
   const int32_t workers = ProcessorCount();
   const double start = ProcessCpuSeconds();
   {
@@ -298,8 +150,11 @@ TStageOutcome RunStage(TSearchState& state, const TSearchOptions& options, const
   TStageOutcome outcome;
   outcome.StageSeconds = ProcessCpuSeconds() - start;
   const auto& list = state.MatchesHolder.Matches();
-  for (uint32_t k = 0; k < state.MatchesHolder.Count(); ++k)
+  for (uint32_t k = 0; k < state.MatchesHolder.Count(); ++k) {
     ++outcome.Rules[list[k].Reason.Rule];
+    outcome.Pairs.insert(std::minmax(list[k].Index1, list[k].Index2));
+  }
+  outcome.FingerprintPairs = fingerprintPairs;
   return outcome;
 }
 
@@ -340,14 +195,7 @@ int main(int argc, char** argv) {
   PrintRates("different pieces (a minute each)", DifferentRates());
   std::fflush(stdout);
 
-  std::vector<TAcousticFingerprint> items;
-  std::vector<TRecordPlan> plans = MakePlans(count, copyRates, items);
-  // Records in playtime order, so the peaks made on demand are reused.
-  std::vector<size_t> order(count);
-  for (size_t i = 0; i < count; ++i)
-    order[i] = i;
-  std::sort(order.begin(), order.end(),
-            [&](size_t a, size_t b) { return plans[a].PlayTime < plans[b].PlayTime; });
+  const std::vector<TRecordPlan> plans = MakePlans(gTracks, count, copyRates);
   TSearchState state;
   state.FileList.resize(count);
   for (size_t i = 0; i < count; ++i) {
@@ -357,22 +205,26 @@ int main(int argc, char** argv) {
     state.FileList[i] = name;
   }
   state.PrepareLoadStage();
-  std::vector<TRecordPlan> sortedPlans(count);
+  // The fingerprints are made when the compare stage reads them, so those of
+  // all records are never held at once.
+  TFingerprintStore store(state.FileList, std::filesystem::path(), true);
+  store.SetSource([&](int64_t index, TLoadedFingerprint& fingerprint) {
+    const TRecordPlan& plan = plans[static_cast<size_t>(index)];
+    fingerprint.HasPeaks = true;
+    fingerprint.Peaks = CompactPeaksOf(MakePeaks(gTracks, plan), 128, 44100);
+    fingerprint.Acoustic = MakeItems(gTracks, plan);
+    fingerprint.AcousticVaries = AcousticFingerprintVaries(fingerprint.Acoustic);
+    return true;
+  });
   int64_t copiesMade = 0;
-  for (size_t k = 0; k < count; ++k) {
-    const size_t i = order[k];
-    sortedPlans[k] = plans[i];
-    TARObject& object = state.AudioObjects[k];
-    object.FileName = &state.FileList[k];
+  for (size_t i = 0; i < count; ++i) {
+    TARObject& object = state.AudioObjects[i];
+    object.FileName = &state.FileList[i];
     object.PlayTime = plans[i].PlayTime;
     object.DataLength = plans[i].Frames;
-    // The peaks are made when a comparison asks for them; an empty object
-    // stands for them so the rules reach the comparison.
-    object.FFTFrameStatsObject = std::make_unique<TFFTFrameStatsObject>();
-    object.AcousticFingerprint = std::move(items[i]);
-    object.User = &sortedPlans[k];
-    state.FileHashes[k] = std::to_string(i);
-    copiesMade += plans[i].PeakNoise > 0;
+    store.KeepFromSource(static_cast<int64_t>(i), true, plans[i].Frames);
+    state.FileHashes[i] = std::to_string(i);
+    copiesMade += plans[i].CopyOf >= 0;
   }
   TSearchOptions options;  // the designed defaults: playtime limit 2 s, minimum playtime 15 s
   const TPairCandidates candidates(state, options);
@@ -382,17 +234,10 @@ int main(int argc, char** argv) {
 
   std::atomic<int64_t> frameNanoseconds{0}, acousticNanoseconds{0}, frameComparisons{0},
       acousticComparisons{0};
-  const auto indexOf = [&](const TARObject& object) {
-    return static_cast<int64_t>(static_cast<const TRecordPlan*>(object.User) - sortedPlans.data());
-  };
-  const TCompareFunction framesOnly = [&](const TARObject& first, const TARObject& second,
+  const TCompareFunction framesOnly = [&](const TCompactPeaks& first, const TCompactPeaks& second,
                                           const TARCompareSettings& settings, TARCompareResult& result) {
-    thread_local std::unique_ptr<TPeakCache> cache;
-    if (!cache) cache = std::make_unique<TPeakCache>(sortedPlans);
-    const std::shared_ptr<const TARObject> a = cache->Get(indexOf(first));
-    const std::shared_ptr<const TARObject> b = cache->Get(indexOf(second));
     const double start = ThreadCpuSeconds();
-    const int32_t code = CompareAudioObjects(*a, *b, settings, result);
+    const int32_t code = CompareCompactPeaks(first, second, settings, result);
     frameNanoseconds += static_cast<int64_t>((ThreadCpuSeconds() - start) * 1e9);
     ++frameComparisons;
     return code;
@@ -409,7 +254,7 @@ int main(int argc, char** argv) {
   // Peaks only: the acoustic rule is off.
   TSearchOptions framesOptions = options;
   framesOptions.AcousticMatch = false;
-  const TStageOutcome frames = RunStage(state, framesOptions, candidates, framesOnly, acousticOnly);
+  const TStageOutcome frames = RunStage(state, framesOptions, candidates, store, framesOnly, acousticOnly);
   const double frameSeconds = static_cast<double>(frameNanoseconds) / 1e9;
   std::printf(
       "frame compare: %lld comparisons, %.1f CPU s in the comparison (stage %.1f CPU s), %lld pairs "
@@ -421,12 +266,12 @@ int main(int argc, char** argv) {
 
   // Acoustic fingerprints only: the peak comparison never agrees, so every
   // pair it would have seen reaches the acoustic one.
-  const TCompareFunction neverAgree = [](const TARObject&, const TARObject&, const TARCompareSettings&,
-                                         TARCompareResult& result) {
+  const TCompareFunction neverAgree = [](const TCompactPeaks&, const TCompactPeaks&,
+                                         const TARCompareSettings&, TARCompareResult& result) {
     result = TARCompareResult{};
     return 0;
   };
-  const TStageOutcome acoustic = RunStage(state, options, candidates, neverAgree, acousticOnly);
+  const TStageOutcome acoustic = RunStage(state, options, candidates, store, neverAgree, acousticOnly);
   const double acousticSeconds = static_cast<double>(acousticNanoseconds) / 1e9;
   std::printf(
       "acoustic compare: %lld comparisons, %.1f CPU s in the comparison (stage %.1f CPU s), %lld pairs "
@@ -434,6 +279,37 @@ int main(int argc, char** argv) {
       static_cast<long long>(acousticComparisons.load()), acousticSeconds, acoustic.StageSeconds,
       static_cast<long long>(
           acoustic.Rules.count(TMatchRule::Acoustic) ? acoustic.Rules.at(TMatchRule::Acoustic) : 0));
+  // The fast compare with both rules, against the full compare's matches:
+  // those of the two runs above together (the full compare tries the peaks,
+  // then the acoustic fingerprints).
+  TSearchOptions fastOptions = options;
+  fastOptions.FastCompare = true;
+  const TStageOutcome fast =
+      RunStage(state, fastOptions, candidates, store, CompareCompactPeaks, CompareAcousticFingerprints);
+  std::set<std::pair<int64_t, int64_t>> full = frames.Pairs;
+  full.insert(acoustic.Pairs.begin(), acoustic.Pairs.end());
+  int64_t found = 0, extra = 0, planted = 0, plantedFound = 0;
+  for (const auto& pair : fast.Pairs)
+    (full.contains(pair) ? found : extra) += 1;
+  for (size_t i = 0; i < count; ++i) {
+    if (plans[i].CopyOf < 0) continue;
+    const auto pair = std::minmax(plans[i].CopyOf, static_cast<int64_t>(i));
+    if (!full.contains(pair)) continue;
+    ++planted;
+    plantedFound += fast.Pairs.contains(pair);
+  }
+  const auto percent = [](int64_t part, int64_t whole) {
+    return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 100.0;
+  };
+  std::printf(
+      "fast compare: fingerprints of %lld of %lld pairs compared (%.2f %%), stage %.1f CPU s; found %lld of "
+      "the full compare's %zu matched pairs (recall %.2f %%), %lld it did not find; copies found: %lld of "
+      "%lld (%.2f %%)\n",
+      static_cast<long long>(fast.FingerprintPairs), static_cast<long long>(frames.FingerprintPairs),
+      percent(fast.FingerprintPairs, frames.FingerprintPairs), fast.StageSeconds,
+      static_cast<long long>(found), full.size(), percent(found, static_cast<int64_t>(full.size())),
+      static_cast<long long>(extra), static_cast<long long>(plantedFound), static_cast<long long>(planted),
+      percent(plantedFound, planted));
   if (frameSeconds <= 0) {
     std::printf("no frame comparison was timed\n");
     return 1;

@@ -17,7 +17,9 @@
 
 #include "music_like_peaks.h"
 #include "reference_compare.h"
+#include "search/compare/compact_compare.h"
 #include "search/compare/fingerprint_compare.h"
+#include "search/compare/simd_level.h"
 
 namespace sonalyne {
 namespace {
@@ -33,7 +35,17 @@ constexpr int kMatchingPairs = 8;
 struct TPair {
   TARObject First;  // the longer one
   TARObject Second;
+  // The same peaks as the compare stage keeps them, a byte a frame.
+  TCompactPeaks CompactFirst;
+  TCompactPeaks CompactSecond;
 };
+
+void MakeCompact(TPair& pair) {
+  pair.CompactFirst =
+      CompactPeaksOf(pair.First.FFTFrameStatsObject->FFTFrameStats, test::kMusicBins, test::kMusicRate);
+  pair.CompactSecond =
+      CompactPeaksOf(pair.Second.FFTFrameStatsObject->FFTFrameStats, test::kMusicBins, test::kMusicRate);
+}
 
 TARObject ObjectWithPeaks(TFFTFrameStats peaks) {
   TARObject object;
@@ -56,6 +68,7 @@ const std::vector<TPair>& Pairs() {
       TPair pair;
       pair.First = ObjectWithPeaks(test::BinsToPeaks(test::MusicLikeBins(random, longer)));
       pair.Second = ObjectWithPeaks(test::BinsToPeaks(test::MusicLikeBins(random, shorter)));
+      MakeCompact(pair);
       made.push_back(std::move(pair));
     }
     for (int k = 0; k < kMatchingPairs; ++k) {
@@ -67,6 +80,7 @@ const std::vector<TPair>& Pairs() {
       pair.First = ObjectWithPeaks(test::BinsToPeaks(bins));
       pair.Second =
           ObjectWithPeaks(test::BinsToPeaks(test::PerturbedCopy(random, bins, start, shorter, 0.03)));
+      MakeCompact(pair);
       made.push_back(std::move(pair));
     }
     return made;
@@ -107,7 +121,11 @@ bool ResultsIdentical() {
       TARCompareResult result;
       const int32_t code = CompareAudioObjects(pair.First, pair.Second, Settings(frameVariation), result);
       const TMatches expected = ReferenceMatches(pair, frameVariation);
-      if (code != kCompareDone || !SameRecords(result.Matches, expected)) {
+      TARCompareResult compact;
+      const int32_t compactCode =
+          CompareCompactPeaks(pair.CompactFirst, pair.CompactSecond, Settings(frameVariation), compact);
+      if (code != kCompareDone || !SameRecords(result.Matches, expected) || compactCode != kCompareDone ||
+          !SameRecords(compact.Matches, expected)) {
         std::printf("results differ from the reference on pair %d at frame variation %d\n", compared,
                     static_cast<int>(frameVariation));
         return false;
@@ -131,6 +149,27 @@ void BM_Product(benchmark::State& state) {
   }
 }
 
+// The compact form's byte kernel at one vector level (0 plain, 1 AVX2, 2
+// AVX-512), as far as the processor has it.
+void BM_Compact(benchmark::State& state) {
+  const TARCompareSettings settings = Settings(static_cast<int32_t>(state.range(0)));
+  const auto level = static_cast<TSimdLevel>(state.range(1));
+  if ((level == TSimdLevel::Avx2 && !ProcessorHasAvx2()) ||
+      (level == TSimdLevel::Avx512 && !ProcessorHasAvx512Bytes())) {
+    state.SkipWithError("not on this processor");
+    return;
+  }
+  LimitSimdLevel(level);
+  for (auto _ : state) {
+    for (const TPair& pair : Pairs()) {
+      TARCompareResult result;
+      CompareCompactPeaks(pair.CompactFirst, pair.CompactSecond, settings, result);
+      benchmark::DoNotOptimize(result.Match);
+    }
+  }
+  LimitSimdLevel(TSimdLevel::Avx512);
+}
+
 void BM_Reference(benchmark::State& state) {
   const int32_t frameVariation = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {
@@ -142,6 +181,10 @@ void BM_Reference(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Product)->ArgName("frame_variation")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Compact)
+    ->ArgNames({"frame_variation", "level"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reference)->ArgName("frame_variation")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Keeps the fastest repetition of every benchmark, so the figure suffers
@@ -191,6 +234,11 @@ int main(int argc, char** argv) {
     std::printf("compare speedup over reference: not measured (filtered out)\n");
     return 1;
   }
+  const double bytes = reporter.Total("BM_Compact/frame_variation:0/level:" +
+                                      std::to_string(sonalyne::ProcessorHasAvx512Bytes() ? 2 : 1));
+  if (bytes > 0)
+    std::printf("byte kernel (widest vectors) speedup over 16-bit kernel at frame variation 0: %.1fx\n",
+                reporter.Total("BM_Product/frame_variation:0") / bytes);
   std::printf("compare speedup over reference: %.1fx\n", reference / product);
   return 0;
 }

@@ -1,21 +1,28 @@
-// Runs stage 2 on 50,000 synthetic records twice, once visiting every pair
-// and once only the candidate pairs, with the product's compare workers, and
-// checks that both find the same matches. Last line:
+// Runs stage 2 on 50,000 synthetic records twice, once with the product's
+// compare workers over the candidates' windows and once as the literal loop
+// over every pair, and checks that both find the same matches. Last line:
 // "stage2 speedup over literal loop: S".
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "search/compare/fingerprint_compare.h"
+#include "search/compare/compact_compare.h"
 #include "search/model/search_state.h"
+#include "search/workers/compare_plan.h"
 #include "search/workers/compare_thread.h"
+#include "search/workers/fingerprint_rules.h"
+#include "search/workers/fingerprint_store.h"
+#include "search/workers/fingerprint_window.h"
 #include "search/workers/pair_candidates.h"
 #include "search/workers/thread_priority.h"
 
@@ -80,16 +87,22 @@ double ProcessCpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Runs the compare workers once; returns CPU seconds and the matches as unordered pairs.
-double RunStage2(TSearchState& state, const TSearchOptions& options, const TPairCandidates* candidates,
+// The stage as the product runs it: its workers over the candidates' windows,
+// fingerprints read through the window. CPU seconds; the matches as
+// unordered pairs of names.
+double RunStage2(TSearchState& state, const TSearchOptions& options, const TFingerprintStore& store,
                  std::set<std::pair<std::string, std::string>>& matches) {
   state.MatchesHolder.Clear();
   state.ProcessedCount = 0;
-  state.CompareNextIndex = -1;
   state.RunningCompareThreads = 0;
-  TCompareStageContext context{state, options, CompareAudioObjects, candidates};
-  const int32_t workers = ProcessorCount();
   const double start = ProcessCpuSeconds();
+  const TPairCandidates candidates(state, options);
+  TCompareStageContext context{state, options, CompareCompactPeaks, &candidates};
+  context.Store = &store;
+  const TComparePlan plan = PlanCompare(candidates, context);
+  TFingerprintWindow window(candidates, store, plan.Needed);
+  context.Window = &window;
+  const int32_t workers = ProcessorCount();
   {
     std::vector<std::unique_ptr<TCompareThread>> threads;
     for (int32_t t = 0; t < workers; ++t) {
@@ -100,12 +113,13 @@ double RunStage2(TSearchState& state, const TSearchOptions& options, const TPair
       thread->WaitFor();
   }
   const double seconds = ProcessCpuSeconds() - start;
-  const auto count = static_cast<int64_t>(state.AudioObjects.size());
-  if (state.ProcessedCount != count * count) {
-    std::fprintf(stderr, "visited %lld pairs, expected %lld\n",
-                 static_cast<long long>(state.ProcessedCount.load()), static_cast<long long>(count * count));
+  if (state.ProcessedCount != plan.Pairs) {
+    std::fprintf(stderr, "visited %lld pairs, planned %lld\n",
+                 static_cast<long long>(state.ProcessedCount.load()), static_cast<long long>(plan.Pairs));
     std::exit(1);
   }
+  std::printf("windows: %lld pairs visited, at most %.1f MB of fingerprints held\n",
+              static_cast<long long>(plan.Pairs), static_cast<double>(window.PeakBytes()) / 1e6);
   matches.clear();
   const auto& list = state.MatchesHolder.Matches();
   for (uint32_t k = 0; k < state.MatchesHolder.Count(); ++k) {
@@ -113,6 +127,62 @@ double RunStage2(TSearchState& state, const TSearchOptions& options, const TPair
     matches.insert(a < b ? std::pair(a, b) : std::pair(b, a));
   }
   return seconds;
+}
+
+// The rules applied to every ordered pair, as written, on every processor:
+// the yardstick of the windows. CPU seconds; the matches as above.
+double RunLiteralLoop(TSearchState& state, const TSearchOptions& options, const TFingerprintStore& store,
+                      std::set<std::pair<std::string, std::string>>& matches) {
+  const double start = ProcessCpuSeconds();
+  const auto count = static_cast<int64_t>(state.AudioObjects.size());
+  std::vector<std::shared_ptr<const TLoadedFingerprint>> fingerprints(static_cast<size_t>(count));
+  const auto reader = store.OpenReader();
+  for (int64_t i = 0; i < count; ++i)
+    fingerprints[static_cast<size_t>(i)] = store.Load(i, *reader);
+  const TCompareStageContext context{state, options, CompareCompactPeaks};
+  std::vector<std::string> tags(static_cast<size_t>(count));
+  for (int64_t i = 0; i < count; ++i)
+    tags[static_cast<size_t>(i)] =
+        TPairCandidates::TagKey(state.Artists[static_cast<size_t>(i)], state.Titles[static_cast<size_t>(i)]);
+  const int32_t workers = ProcessorCount();
+  std::vector<std::vector<std::pair<int64_t, int64_t>>> found(static_cast<size_t>(workers));
+  std::atomic<int64_t> next{0};
+  {
+    std::vector<std::thread> threads;
+    for (int32_t t = 0; t < workers; ++t) {
+      threads.emplace_back([&, t] {
+        for (int64_t i; (i = next++) < count;) {
+          const TARObject& a = state.AudioObjects[static_cast<size_t>(i)];
+          for (int64_t j = 0; j < count; ++j) {
+            if (j == i) continue;
+            const TARObject& b = state.AudioObjects[static_cast<size_t>(j)];
+            bool match = !tags[static_cast<size_t>(i)].empty() &&
+                         tags[static_cast<size_t>(i)] == tags[static_cast<size_t>(j)];
+            if (!(options.MinimumPlaytime > a.PlayTime || options.MinimumPlaytime > b.PlayTime ||
+                  std::fabs(a.PlayTime - b.PlayTime) > options.PlaytimeLimitSeconds ||
+                  a.DataLength < b.DataLength)) {
+              match = match ||
+                      state.FileHashes[static_cast<size_t>(i)] == state.FileHashes[static_cast<size_t>(j)] ||
+                      FingerprintRulesReason(context, *fingerprints[static_cast<size_t>(i)],
+                                             *fingerprints[static_cast<size_t>(j)], TARCompareSettings())
+                          .Matched();
+            }
+            if (match) found[static_cast<size_t>(t)].emplace_back(i, j);
+          }
+        }
+      });
+    }
+    for (auto& thread : threads)
+      thread.join();
+  }
+  matches.clear();
+  for (const auto& pairs : found)
+    for (const auto& [i, j] : pairs) {
+      auto a = state.FileList[static_cast<size_t>(i)].string(),
+           b = state.FileList[static_cast<size_t>(j)].string();
+      matches.insert(a < b ? std::pair(a, b) : std::pair(b, a));
+    }
+  return ProcessCpuSeconds() - start;
 }
 
 }  // namespace
@@ -124,15 +194,18 @@ int main(int argc, char** argv) {
   TSearchState state;
   MakeRecords(state, count);
   TSearchOptions options;  // the designed defaults: playtime limit 2 s, minimum 15 s
+  options.AcousticMatch = false;
+  TFingerprintStore store(state.FileList, std::filesystem::path(), false);
+  for (size_t i = 0; i < count; ++i)
+    store.KeepInMemory(static_cast<int64_t>(i), TakeFingerprints(state.AudioObjects[i], false));
   std::printf("records: %zu, workers: %d\n", count, ProcessorCount());
 
   std::set<std::pair<std::string, std::string>> literal, windowed;
-  const TPairCandidates candidates(state, options);
-  const double windowedSeconds = RunStage2(state, options, &candidates, windowed);
+  const double windowedSeconds = RunStage2(state, options, store, windowed);
   std::printf("windowed: %.3f CPU s, %zu matching pairs\n", windowedSeconds, windowed.size());
   std::fflush(stdout);
   if (windowedOnly) return 0;
-  const double literalSeconds = RunStage2(state, options, nullptr, literal);
+  const double literalSeconds = RunLiteralLoop(state, options, store, literal);
   std::printf("literal loop: %.3f CPU s, %zu matching pairs\n", literalSeconds, literal.size());
   if (literal != windowed) {
     std::printf("match sets differ\n");

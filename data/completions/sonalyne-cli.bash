@@ -47,7 +47,8 @@ _sonalyne_cli() {
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W '--whole-computer --fft-size --frequency-variation --frame-variation --tolerance
       --playtime-limit --no-playtime-limit --min-playtime --trim-silence --no-trim-silence --acoustic --no-acoustic
-      --acoustic-similarity --follow-symlinks --no-follow-symlinks --types --xml --json --no-cache --clear-cache
+      --acoustic-similarity --fast-compare --no-fast-compare --follow-symlinks --no-follow-symlinks --types --xml
+      --json --no-cache --clear-cache
       --albums --removable -0 --null --protect --prefer --album-match --threads --debug-mode -y --yes -q --quiet -h --help --version' -- "$cur"))
     return
   fi

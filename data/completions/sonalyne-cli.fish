@@ -34,6 +34,8 @@ complete -c sonalyne-cli -n "$search" -l no-follow-symlinks -d 'Leave symbolic l
 complete -c sonalyne-cli -n "$search" -l acoustic -d 'Also match recordings that sound the same when aligned'
 complete -c sonalyne-cli -n "$search" -l no-acoustic -d 'Match without the acoustic fingerprint'
 complete -c sonalyne-cli -n "$search" -l acoustic-similarity -x -d 'How alike the acoustic fingerprints must be, 60-99'
+complete -c sonalyne-cli -n "$search" -l fast-compare -d 'Compare only the pairs likely to match'
+complete -c sonalyne-cli -n "$search" -l no-fast-compare -d 'Compare every pair within the playtime limit'
 complete -c sonalyne-cli -n "$search" -l types -x -a '(__sonalyne_cli_types)' -d 'File types to include'
 complete -c sonalyne-cli -n "$search" -l xml -r -F -d 'Also save the groups as an XML document (- for standard output)'
 complete -c sonalyne-cli -n "$search" -l json -d 'Write the whole result as one JSON document to standard output'

@@ -118,6 +118,10 @@ std::string CliUsageText() {
          "                             encoders and trimmed silence)\n"
          "      --no-acoustic\n"
          "      --acoustic-similarity PERCENT  how alike the acoustic fingerprints must be, 60-99\n"
+         "      --fast-compare         compare only the pairs an index of the acoustic fingerprints finds\n"
+         "                             likely to match: for large libraries, far faster, but a copy near\n"
+         "                             the similarity limit may be missed\n"
+         "      --no-fast-compare\n"
          "      --types LIST           file types to include, e.g. mp3,flac; known types:\n"
          "                             " +
          types +
@@ -261,6 +265,8 @@ bool ParseCliOptions(const std::vector<std::string>& args, const TSearchSettings
         {"--no-trim-silence", [&] { s.TrimSilence = false; }},
         {"--acoustic", [&] { s.AcousticMatch = true; }},
         {"--no-acoustic", [&] { s.AcousticMatch = false; }},
+        {"--fast-compare", [&] { s.FastCompare = true; }},
+        {"--no-fast-compare", [&] { s.FastCompare = false; }},
         {"--debug-mode", [&] { options.DebugMode = true; }},
         {"--json", [&] { options.Json = true; }},
         {"--no-cache", [&] { options.NoCache = true; }},

@@ -181,6 +181,9 @@ std::string ResultsJsonText(const std::vector<TResultGroup>& groups, const TFail
          ", \"unreadable_files\": " + std::to_string(skips.UnreadableFiles) +
          ", \"repeated_paths\": " + std::to_string(skips.RepeatedPaths) +
          ", \"symbolic_links_not_followed\": " + std::to_string(skips.SymbolicLinks) +
+         ", \"compared_pairs\": " + std::to_string(summary.ComparedPairs) +
+         ", \"remembered_pairs\": " + std::to_string(summary.RememberedPairs) +
+         ", \"fingerprint_pairs\": " + std::to_string(summary.FingerprintPairs) +
          ", \"duration_seconds\": " + std::to_string(summary.DurationSeconds) +
          ", \"status\": " + JsonString(summary.Status) + "}\n}\n";
   return out;

@@ -17,6 +17,11 @@ struct TJsonSummary {
   int64_t DurationSeconds = 0;
   std::string Status;  // "Search completed in 00:00:03." and what the walk passed over
   TWalkSkips Skips;
+  // What the compare stage did: the pairs it visited and the matched pairs
+  // it took from the pair memory of the last search.
+  int64_t ComparedPairs = 0;
+  int64_t RememberedPairs = 0;
+  int64_t FingerprintPairs = 0;  // of those compared, the pairs whose fingerprints were compared
 };
 
 // The whole result of a search as one JSON document (UTF-8, one line per

@@ -240,6 +240,8 @@ int RunSearchCommand(const TCliOptions& options) {
     if (const int status = RunClearCacheCommand(stderr); status != kExitOk) return status;
   }
   if (!options.NoCache && options.Settings.KeepFingerprints) request.CacheFile = CacheFileName();
+  // Nothing here shows where two copies agree.
+  request.KeepAcousticFingerprints = false;
   {
     // The pairs the window was told are no duplicates stay apart here too.
     TText notice;
@@ -327,9 +329,11 @@ int RunSearchCommand(const TCliOptions& options) {
         out.Write(RemovableText(removable, options.NullTerminated));
         summary += " " + std::to_string(removable.size()) + " removable.";
       } else if (options.Json) {
-        out.Write(ResultsJsonText(
-            groups, failed,
-            TJsonSummary{run.ListedFiles(), run.DurationSeconds(), status, run.WalkSkips()}, albums));
+        out.Write(
+            ResultsJsonText(groups, failed,
+                            TJsonSummary{run.ListedFiles(), run.DurationSeconds(), status, run.WalkSkips(),
+                                         run.ComparedPairs(), run.RememberedPairs(), run.FingerprintPairs()},
+                            albums));
       } else if (options.XmlToStandardOutput()) {
         out.Write(ResultsXmlText(groups, failed));
       } else if (options.Albums) {

@@ -45,6 +45,15 @@ TEST(CliOptionsTest, AcousticMatchOptions) {
   EXPECT_FALSE(options.Settings.Options().AcousticMatch);
   EXPECT_EQ(options.Settings.Options().AcousticMinimumSimilarity, 70);
   EXPECT_NE(CliUsageText().find("--acoustic-similarity PERCENT"), std::string::npos);
+  // The fast compare: the stored value unless given.
+  stored.FastCompare = true;
+  ASSERT_TRUE(ParseCliOptions({}, stored, options, error)) << error;
+  EXPECT_TRUE(options.Settings.Options().FastCompare);
+  ASSERT_TRUE(ParseCliOptions({"--no-fast-compare"}, stored, options, error)) << error;
+  EXPECT_FALSE(options.Settings.Options().FastCompare);
+  stored.FastCompare = false;
+  ASSERT_TRUE(ParseCliOptions({"--fast-compare"}, stored, options, error)) << error;
+  EXPECT_TRUE(options.Settings.Options().FastCompare);
 }
 
 TEST(CliOptionsTest, FollowingSymbolicLinksComesFromTheSettingsUnlessGiven) {

@@ -173,6 +173,14 @@ TDatabase TDatabase::OpenUnchanging(const std::filesystem::path& fileName, TData
   return database;
 }
 
+TDatabase TDatabase::OpenForReading(const std::filesystem::path& fileName, int busyMilliseconds,
+                                    TDatabaseError& error) {
+  TDatabase database = Open(fileName, true, busyMilliseconds, error);
+  if (!database.Valid()) return database;
+  if (database.QueryInt("PRAGMA user_version", error) || error == TDatabaseError::Damaged) return database;
+  return OpenUnchanging(fileName, error);
+}
+
 bool TDatabase::ReadOnly() const {
   return !FDatabase || sqlite3_db_readonly(FDatabase, "main") != 0;
 }

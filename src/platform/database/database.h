@@ -85,6 +85,10 @@ class TDatabase {
   // For a database in a folder that cannot be written, which the ordinary
   // read-only opening cannot read when its journal is write-ahead.
   static TDatabase OpenUnchanging(const std::filesystem::path& fileName, TDatabaseError& error);
+  // Opens an existing file to read only: the ordinary way, or as unchanging
+  // when the ordinary way cannot read it (a folder nobody may write).
+  static TDatabase OpenForReading(const std::filesystem::path& fileName, int busyMilliseconds,
+                                  TDatabaseError& error);
 
   bool Valid() const { return FDatabase != nullptr; }
   // The file may not be written through this connection.

@@ -25,6 +25,11 @@ struct TCachedFile {
   uint32_t LoadedSampleRate = 0;
   // Null when the decoder made no peak fingerprint.
   PFFTFrameStatsObject FrameStats;
+  // The peaks and the acoustic items were left in the row (read for the
+  // file's facts alone): FrameStats holds the summary without the frames,
+  // whose number is PeakFrames. Such a file is never stored again as it is.
+  bool FingerprintsInRow = false;
+  int64_t PeakFrames = 0;
   // The acoustic fingerprint was asked for when the file was decoded (it may
   // still be empty for very short audio).
   bool HasAcoustic = false;

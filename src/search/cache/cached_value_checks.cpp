@@ -61,8 +61,11 @@ bool CachedValuesPlausible(const TCachedFile& cached, bool trimmed) {
   const double framesPerSecond = cached.LoadedSampleRate / (2.0 * static_cast<double>(bins));
   if (cached.FrameStats) {
     const TFFTFrameStatsObject& stats = *cached.FrameStats;
-    const auto frames = static_cast<double>(stats.FFTFrameStats.size());
-    if (cached.DataLength != static_cast<int64_t>(stats.FFTFrameStats.size()) || !Finite(stats)) return false;
+    // Left in the row, the peaks are counted there; they are read later.
+    const int64_t peakFrames =
+        cached.FingerprintsInRow ? cached.PeakFrames : static_cast<int64_t>(stats.FFTFrameStats.size());
+    const auto frames = static_cast<double>(peakFrames);
+    if (cached.DataLength != peakFrames || !Finite(stats)) return false;
     const auto nyquist = static_cast<int32_t>(cached.LoadedSampleRate / 2);
     if (stats.MinFreq < 0 || stats.MaxFreq < stats.MinFreq || stats.MaxFreq > nyquist) return false;
     // The frames cover the playtime at most, without its silence when that

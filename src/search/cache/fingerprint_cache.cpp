@@ -201,7 +201,8 @@ TText DamagedNotice(const std::filesystem::path& aside) {
 }  // namespace
 
 std::optional<TCachedFile> TCacheReader::Lookup(const std::filesystem::path& fileName,
-                                                const TFileIdentity& identity, bool wantAcoustic) {
+                                                const TFileIdentity& identity, bool wantAcoustic,
+                                                bool withFingerprints) {
   FSelect.Reset();
   FSelect.BindBlob(1, PathBytes(fileName));
   FSelect.BindText(2, FCache.FSettingsKey);
@@ -244,14 +245,18 @@ std::optional<TCachedFile> TCacheReader::Lookup(const std::filesystem::path& fil
     stats->AmplitudeMean = row.ColumnDouble(19);
     stats->AmplitudeStdDev = row.ColumnDouble(20);
     const int64_t count = row.ColumnInt(14);
-    const auto blob = row.ColumnBlob(21);
-    usable = count >= 0 && count <= kMaxStoredItems &&
-             DecodePeaks({blob.begin(), blob.end()}, count, cached.DataFrameSize, cached.LoadedSampleRate,
-                         stats->FFTFrameStats);
+    usable = count >= 0 && count <= kMaxStoredItems;
+    cached.PeakFrames = count;
+    if (usable && withFingerprints) {
+      const auto blob = row.ColumnBlob(21);
+      usable = DecodePeaks({blob.begin(), blob.end()}, count, cached.DataFrameSize, cached.LoadedSampleRate,
+                           stats->FFTFrameStats);
+    }
     cached.FrameStats = std::move(stats);
   }
   cached.HasAcoustic = hasAcoustic;
-  if (usable && hasAcoustic) {
+  cached.FingerprintsInRow = !withFingerprints;
+  if (usable && hasAcoustic && withFingerprints) {
     const auto blob = row.ColumnBlob(23);
     usable = DecodeAcoustic({blob.begin(), blob.end()}, kMaxStoredItems, cached.Acoustic);
   }
@@ -344,6 +349,8 @@ int64_t TFingerprintCache::ItemsOf(const TCachedFile& file) {
 }
 
 void TFingerprintCache::Store(TCachedFile file) {
+  // Its row already holds the fingerprints it lacks.
+  if (file.FingerprintsInRow) return;
   const int64_t items = ItemsOf(file);
   const std::lock_guard lock(FQueueLock);
   if (!FWriting || FClosing || FQueuedItems + items > kMaxQueuedItems) return;

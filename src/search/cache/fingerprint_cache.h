@@ -27,9 +27,10 @@ class TCacheReader {
  public:
   // The row for this path, settings key and identity; nothing when there is
   // none, when it is for another state of the file, or when it lacks the
-  // acoustic fingerprint a search that wants one needs.
+  // acoustic fingerprint a search that wants one needs. Without
+  // withFingerprints the peaks and acoustic items stay in the row.
   std::optional<TCachedFile> Lookup(const std::filesystem::path& fileName, const TFileIdentity& identity,
-                                    bool wantAcoustic);
+                                    bool wantAcoustic, bool withFingerprints = true);
 
  private:
   friend class TFingerprintCache;

@@ -92,6 +92,13 @@ bool DecodePeaks(const std::vector<uint8_t>& stored, int64_t count, int64_t bins
   return true;
 }
 
+bool DecodePeakBins(std::span<const uint8_t> stored, int64_t count, std::vector<uint8_t>& bins) {
+  bins.clear();
+  if (stored.empty() || stored[0] != 1 || count < 0) return false;
+  const auto expected = static_cast<size_t>(count);
+  return InflateZlib(stored.subspan(1), expected, bins) && bins.size() == expected;
+}
+
 std::vector<uint8_t> EncodeAcoustic(const TAcousticFingerprint& items) {
   std::vector<uint8_t> raw;
   raw.reserve(items.size() * 4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "search/model/audio_object.h"
@@ -19,6 +20,11 @@ std::vector<uint8_t> EncodePeaks(const TFFTFrameStats& peaks, int64_t bins, uint
 // does not hold exactly `count` frames.
 bool DecodePeaks(const std::vector<uint8_t>& stored, int64_t count, int64_t bins, uint32_t rate,
                  TFFTFrameStats& peaks);
+
+// The bins of peaks stored a byte a frame, as stored (no frequencies made);
+// false when they were stored otherwise, are damaged or are not exactly
+// `count` frames. The bins are not checked against the spectrum's size.
+bool DecodePeakBins(std::span<const uint8_t> stored, int64_t count, std::vector<uint8_t>& bins);
 
 // The acoustic fingerprint's items, compressed.
 std::vector<uint8_t> EncodeAcoustic(const TAcousticFingerprint& items);

@@ -8,53 +8,10 @@
 #include <vector>
 
 #include "search/compare/peak_agreement.h"
+#include "search/compare/peak_scan_rules.h"
 
 namespace sonalyne {
 namespace {
-
-// Frames counted between two looks at the tolerance, at least; smaller steps
-// would spend more on looking than on counting.
-constexpr int64_t kMinCountStep = 64;
-
-int32_t TruncateToInt32(double value) {
-  if (std::isnan(value)) return 0;
-  return static_cast<int32_t>(std::clamp(std::trunc(value),
-                                         static_cast<double>(std::numeric_limits<int32_t>::min()),
-                                         static_cast<double>(std::numeric_limits<int32_t>::max())));
-}
-
-// round(frames x tolerance), half to even, limited to [-1, frames]: every
-// value below 0 rejects every offset alike, every value above `frames`
-// accepts alike. A NaN tolerance accepts nothing.
-int64_t MaxDifferences(int64_t frames, double tolerance) {
-  const double rounded = std::nearbyint(static_cast<double>(frames) * tolerance);
-  if (std::isnan(rounded) || rounded < 0) return -1;
-  if (rounded >= static_cast<double>(frames)) return frames;
-  return static_cast<int64_t>(rounded);
-}
-
-TARResultMatch MakeMatch(int64_t offset, int64_t longerLength, int64_t shorterLength, int64_t differences) {
-  TARResultMatch match;
-  match.Position = static_cast<double>(offset) / static_cast<double>(longerLength - 1) * 100;
-  match.Differences = differences;
-  match.MatchPercentage = differences == 0 ? 1.0
-                                           : static_cast<double>(shorterLength - differences) /
-                                                 static_cast<double>(shorterLength);
-  return match;
-}
-
-// Two peaks f and g agree when |f - g| <= halfWidth: the strict window
-// f - FV < g < f + FV for FV > 0, equality for FV = 0. A negative FV lets
-// nothing agree.
-struct TAgreementRule {
-  int64_t HalfWidth = 0;
-  bool Never = false;
-};
-
-TAgreementRule AgreementRule(int32_t frequencyVariation) {
-  if (frequencyVariation < 0) return {0, true};
-  return {frequencyVariation == 0 ? 0 : int64_t{frequencyVariation} - 1, false};
-}
 
 // Both sequences mapped to unsigned T, so that agreement is one subtraction
 // and one compare: A's frame j becomes lower[j] = a - low + 1 and B's frame p
@@ -149,19 +106,6 @@ TMatches ScanOffsets(const TFFTFrameStats& a, const TFFTFrameStats& b, int32_t l
     return {MakeMatch(offset, longerLength, shorterLength, diffs)};
   }
   return {};
-}
-
-// Small comparisons (short fingerprints, few offsets) cost less as the plain
-// frame-by-frame loop than as the mapped, vectorised scan with its set-up.
-constexpr int64_t kSmallScanTests = 4096;
-
-// Whether a comparison takes the plain loop: at most kSmallScanTests peak
-// tests, which take microseconds.
-bool IsSmallComparison(int64_t shorterLength, int64_t longerLength, int32_t frameVariation) {
-  const int64_t lastOffset = std::min(longerLength - shorterLength, longerLength - 2);
-  if (lastOffset < 0) return true;
-  const int64_t window = std::clamp<int64_t>(frameVariation, 0, longerLength);
-  return (lastOffset + 1) * shorterLength * (2 * window + 1) <= kSmallScanTests;
 }
 
 TMatches ScanOffsetsPlain(const TFFTFrameStats& a, const TFFTFrameStats& b, const TAgreementRule& rule,

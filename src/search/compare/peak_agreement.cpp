@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "search/compare/simd_level.h"
+
 namespace sonalyne {
 namespace {
 
@@ -51,38 +53,41 @@ template <typename T>
   return total;
 }
 
-// The clones stay inside this file: callers elsewhere see plain functions, so
-// no compiler needs the attribute on their declarations.
-__attribute__((target_clones("avx2", "default"))) int64_t CountDisagreements16(
-    const uint16_t* lower, const uint16_t* peaks, int64_t vectors, uint16_t width, int32_t frameVariation) {
+// Each width compiled for AVX2 and for what every x86-64 processor has; the
+// processor and SimdLevelLimit choose between them at run time.
+template <typename T>
+int64_t CountPlain(const T* lower, const T* peaks, int64_t vectors, T width, int32_t frameVariation) {
   return CountDisagreementsBody(lower, peaks, vectors, width, frameVariation);
 }
 
-__attribute__((target_clones("avx2", "default"))) int64_t CountDisagreements32(
-    const uint32_t* lower, const uint32_t* peaks, int64_t vectors, uint32_t width, int32_t frameVariation) {
+template <typename T>
+__attribute__((target("avx2"))) int64_t CountAvx2(const T* lower, const T* peaks, int64_t vectors, T width,
+                                                  int32_t frameVariation) {
   return CountDisagreementsBody(lower, peaks, vectors, width, frameVariation);
 }
 
-__attribute__((target_clones("avx2", "default"))) int64_t CountDisagreements64(
-    const uint64_t* lower, const uint64_t* peaks, int64_t vectors, uint64_t width, int32_t frameVariation) {
-  return CountDisagreementsBody(lower, peaks, vectors, width, frameVariation);
+template <typename T>
+int64_t CountDispatched(const T* lower, const T* peaks, int64_t vectors, T width, int32_t frameVariation) {
+  if (SimdLevelLimit() >= TSimdLevel::Avx2 && ProcessorHasAvx2())
+    return CountAvx2(lower, peaks, vectors, width, frameVariation);
+  return CountPlain(lower, peaks, vectors, width, frameVariation);
 }
 
 }  // namespace
 
 int64_t CountDisagreements(const uint16_t* lower, const uint16_t* peaks, int64_t vectors, uint16_t width,
                            int32_t frameVariation) {
-  return CountDisagreements16(lower, peaks, vectors, width, frameVariation);
+  return CountDispatched(lower, peaks, vectors, width, frameVariation);
 }
 
 int64_t CountDisagreements(const uint32_t* lower, const uint32_t* peaks, int64_t vectors, uint32_t width,
                            int32_t frameVariation) {
-  return CountDisagreements32(lower, peaks, vectors, width, frameVariation);
+  return CountDispatched(lower, peaks, vectors, width, frameVariation);
 }
 
 int64_t CountDisagreements(const uint64_t* lower, const uint64_t* peaks, int64_t vectors, uint64_t width,
                            int32_t frameVariation) {
-  return CountDisagreements64(lower, peaks, vectors, width, frameVariation);
+  return CountDispatched(lower, peaks, vectors, width, frameVariation);
 }
 
 }  // namespace sonalyne

@@ -19,8 +19,8 @@ constexpr int64_t kAgreementLanes = kAgreementVectorBytes / static_cast<int64_t>
 // Counts the frames j in [0, vectors x lanes) for which no d in
 // [-frameVariation, frameVariation] gives T(peaks[j + d] - lower[j]) < width.
 // peaks[j + d] must be readable for every such j and d. A negative
-// frameVariation makes every frame disagree. Chosen at run time for the
-// processor (AVX2 where present).
+// frameVariation makes every frame disagree. AVX2 where the processor has it
+// and SimdLevelLimit allows it.
 int64_t CountDisagreements(const uint16_t* lower, const uint16_t* peaks, int64_t vectors, uint16_t width,
                            int32_t frameVariation);
 int64_t CountDisagreements(const uint32_t* lower, const uint32_t* peaks, int64_t vectors, uint32_t width,

@@ -19,7 +19,11 @@ struct TSearchOptions {
   // alignment with at least this similarity (percent of equal bits).
   bool AcousticMatch = true;
   int32_t AcousticMinimumSimilarity = 80;  // 60..99
-  bool DebugMode = false;                  // never stored
+  // Compare the fingerprints of a pair only when an index of the acoustic
+  // fingerprints finds the two likely to match: far fewer comparisons, but a
+  // copy near the similarity limit may be missed.
+  bool FastCompare = false;
+  bool DebugMode = false;  // never stored
 };
 
 // The FFT sizes a search can use, by their position in the settings list.

@@ -33,6 +33,9 @@ struct TSearchRequest {
   // Pairs the user said are no duplicates: left out before the groups are
   // formed. Null: none.
   std::shared_ptr<const TNonDuplicates> NonDuplicates;
+  // The grouped files keep their acoustic fingerprints, for a front end that
+  // shows where two copies agree; one that does not saves reading them back.
+  bool KeepAcousticFingerprints = true;
 };
 
 // More files than this bring up the lot-of-files question first.

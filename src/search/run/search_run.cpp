@@ -10,17 +10,20 @@
 #include <unordered_map>
 
 #include "platform/text/text_encoding.h"
-#include "search/compare/fingerprint_compare.h"
+#include "search/compare/compact_compare.h"
 #include "search/files/files_process.h"
 #include "search/fingerprint/audio_decoder.h"
 #include "search/grouping/group_matches.h"
 #include "search/metadata/read_meta_datas.h"
 #include "search/results/file_details.h"
 #include "search/run/changed_files.h"
+#include "search/run/compare_pairs.h"
 #include "search/run/decode_work.h"
 #include "search/run/walk_report.h"
+#include "search/workers/compare_plan.h"
 #include "search/workers/compare_thread.h"
 #include "search/workers/file_size.h"
+#include "search/workers/fingerprint_window.h"
 #include "search/workers/load_thread.h"
 #include "search/workers/pair_candidates.h"
 #include "search/workers/thread_priority.h"
@@ -100,7 +103,7 @@ TSearchRun::TSearchRun()
     : Decode(CreateAudioObject),
       ReadTags(ReadMetaDatas),
       ReadDetails([](const std::filesystem::path& fileName) { return ReadFileDetails(fileName); }),
-      Compare(CompareAudioObjects) {}
+      Compare(CompareCompactPeaks) {}
 
 TSearchRun::~TSearchRun() {
   Stop();
@@ -123,6 +126,10 @@ bool TSearchRun::Start(const TSearchRequest& request) {
   FFailureText = TText();
   FCacheNotice = TText();
   FCachedFiles = 0;
+  FComparedPairs = 0;
+  FFingerprintPairs = 0;
+  FRememberedPairs = 0;
+  FWindowBytes = 0;
   {
     const std::lock_guard lock(FDisplayLock);
     FWalkSkips = TWalkSkips();
@@ -262,6 +269,7 @@ void TSearchRun::Execute(TSearchRequest request) {
     TerminateLoadThreads();
     TerminateCompareThreads();
     FState.FreeAudioObjects();
+    FStore.reset();
     CloseCache(nullptr);
     //: %1 is the reason, in the words of the part that failed.
     FFailureText = TText::Message(SONALYNE_TEXT("Search", "The search failed: %1"), {error.what()});
@@ -466,15 +474,17 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   FCache.reset();
   if (!request.CacheFile.empty())
     FCache = TFingerprintCache::Open(request.CacheFile, CacheSettingsKey(decodeSettings), FCacheNotice);
-  TLoadStageContext context{FState, decodeSettings, Decode, ReadTags,
-                            [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); },
-                            std::move(hashWanted), sizes, std::vector<TText>(FState.FileList.size()),
-                            FCache.get(),
-                            // Read here only to be kept in the cache; without one, the front
-                            // ends read them for the grouped files alone.
-                            FCache ? ReadDetails : TDetailsStepFunction(), [this] { WakeSearchThread(); },
-                            LargestFirst(sizes), std::move(work)};
+  TLoadStageContext context{
+      FState, decodeSettings, Decode, ReadTags,
+      [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); }, std::move(hashWanted), sizes,
+      std::vector<TText>(FState.FileList.size()), FCache.get(),
+      // Read here only to be kept in the cache; without one, the front
+      // ends read them for the grouped files alone.
+      FCache ? ReadDetails : TDetailsStepFunction(), [this] { WakeSearchThread(); }, LargestFirst(sizes)};
+  context.Work = std::move(work);
   context.Identities.assign(FState.FileList.size(), TFileIdentity());
+  MakeFingerprintStore(request, decodeSettings);
+  context.Store = FStore.get();
   // The workers hold the context; none may outlive this frame, whatever happens.
   const TScopeExit joinWorkers([this] { TerminateLoadThreads(); });
   TLoadThreadParameters parameters;
@@ -518,11 +528,33 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   return true;
 }
 
+void TSearchRun::MakeFingerprintStore(const TSearchRequest& request,
+                                      const TARDecodeSettings& decodeSettings) {
+  // The spool lies beside the cache, where the program keeps its large data;
+  // without a cache, in the system's temporary folder.
+  FStore = std::make_unique<TFingerprintStore>(
+      FState.FileList, FCache ? request.CacheFile.parent_path() : std::filesystem::path(),
+      decodeSettings.AcousticFingerprint);
+  if (FCache) FStore->UseCacheRows(request.CacheFile, CacheSettingsKey(decodeSettings), FCache->ReadOnly());
+  // A cache row replaced or damaged while the search runs: the file is
+  // decoded again when its fingerprints are needed.
+  FStore->SetRemake([this, decodeSettings](int64_t index, TLoadedFingerprint& fingerprint) {
+    if (!Decode) return false;
+    TARObject record;
+    record.FileName = &FState.FileList[static_cast<size_t>(index)];
+    try {
+      Decode(record, decodeSettings, &FAbortProcessing);
+    } catch (...) {
+      return false;
+    }
+    fingerprint = TakeFingerprints(record, decodeSettings.AcousticFingerprint);
+    return true;
+  });
+}
+
 bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
   FPhase = TSearchPhase::Comparing;
-  const auto count = static_cast<int64_t>(FState.AudioObjects.size());
   FState.ProcessedCount = 0;
-  FState.TotalPairs = count * count;
   FProcessingStart = MonotonicNow();
   {
     const std::lock_guard lock(FDisplayLock);
@@ -532,11 +564,36 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
     FDisplay.NowLoading.clear();
     // Stage 1's last estimate says nothing about stage 2.
     FDisplay.EstimatedTime = kCalculating;
-    FDisplay.WorkLeft = std::to_string(FState.TotalPairs);
   }
   const TPairCandidates candidates(FState, request.Options);
   TCompareStageContext context{FState, request.Options, Compare, &candidates};
   context.WorkerEnded = [this] { WakeSearchThread(); };
+  context.Store = FStore.get();
+  TComparePairs pairs(request, FState, *FStore, FCache.get());
+  context.Known = pairs.Known();
+  // The pairs the last search gave and those equal tags give beyond any
+  // window need no fingerprints; they are in the list before the workers start.
+  pairs.AddRemembered();
+  std::vector<TFoundMatch> found;
+  for (int64_t file = 0; file < static_cast<int64_t>(FState.AudioObjects.size()); ++file) {
+    if (candidates.PositionOf(file) >= 0) continue;
+    candidates.CollectUnplacedMatches(file, context, found);
+    for (const TFoundMatch& match : found)
+      FState.MatchesHolder.Add(FState.FileList[static_cast<size_t>(file)],
+                               FState.FileList[static_cast<size_t>(match.Index)], file, match.Index,
+                               match.Reason);
+  }
+  TComparePlan plan = PlanCompare(candidates, context);
+  // The work left counts the pairs the stage will visit.
+  FState.TotalPairs = plan.Pairs;
+  {
+    const std::lock_guard lock(FDisplayLock);
+    FDisplay.WorkLeft = std::to_string(FState.TotalPairs);
+  }
+  TFingerprintWindow window(candidates, *FStore, std::move(plan.Needed));
+  context.Window = &window;
+  std::atomic<int64_t> fingerprintPairs{0};
+  context.FingerprintPairs = &fingerprintPairs;
   const int32_t workers = request.Threads > 0 ? request.Threads : ProcessorCount();
   const TScopeExit joinWorkers([this] { TerminateCompareThreads(); });
   FState.RunningCompareThreads = 0;
@@ -562,6 +619,15 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
     FDisplay.WorkLeft = "0";
   }
   TerminateCompareThreads();
+  FComparedPairs = FState.ProcessedCount.load();
+  FFingerprintPairs = fingerprintPairs.load();
+  FRememberedPairs = pairs.RememberedCount();
+  FWindowBytes = window.PeakBytes();
+  // Kept before the non-duplicates are left out: they are the user's, not
+  // the compare's, and may change by the next search.
+  TMatchesList& matches = FState.MatchesHolder.Matches();
+  matches.resize(FState.MatchesHolder.Count());
+  pairs.Remember(matches);
   // The records stay until the groups have taken the fingerprints they keep.
   return true;
 }
@@ -570,7 +636,6 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   FPhase = TSearchPhase::Grouping;
   SetStatus(SONALYNE_TEXT("Search", "Creating matching groups..."), false);
   TMatchesList& matches = FState.MatchesHolder.Matches();
-  matches.resize(FState.MatchesHolder.Count());
   if (request.NonDuplicates) LeaveOutNonDuplicates(matches, *request.NonDuplicates);
   // A file changed or deleted since it was read is no duplicate of anything:
   // the groups form without it, and it is named with what could not be compared.
@@ -598,13 +663,16 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
         member.UnreadReason = *it->second;
   // Each grouped file keeps its details and its acoustic fingerprint (a file
   // is in one group at most); everything else the search held goes now.
+  const std::unique_ptr<TFingerprintStore::TReader> reader = FStore ? FStore->OpenReader() : nullptr;
   for (TDuplicateGroup& group : FGroups) {
     for (TMatchMember& member : group.Members) {
       if (member.Index < 0) continue;
       const auto index = static_cast<size_t>(member.Index);
       if (index < FDetails.size()) member.Details = std::move(FDetails[index]);
-      if (index >= FState.AudioObjects.size()) continue;
-      TAcousticFingerprint& fingerprint = FState.AudioObjects[index].AcousticFingerprint;
+      if (index >= FState.AudioObjects.size() || !FStore || !request.Options.AcousticMatch ||
+          !request.KeepAcousticFingerprints)
+        continue;
+      TAcousticFingerprint fingerprint = FStore->LoadAcoustic(member.Index, *reader);
       if (!fingerprint.empty())
         member.AcousticFingerprint = std::make_shared<const TAcousticFingerprint>(std::move(fingerprint));
     }
@@ -717,6 +785,7 @@ TText TSearchRun::WithCacheTexts(TText status) const {
 void TSearchRun::FreeAudioObjects() {
   SetStatus(SONALYNE_TEXT("Search", "Cleaning up..."), false);
   FState.FreeAudioObjects();
+  FStore.reset();
 }
 
 }  // namespace sonalyne

@@ -18,6 +18,7 @@
 #include "search/run/search_request.h"
 #include "search/text/search_texts.h"
 #include "search/workers/compare_stage.h"
+#include "search/workers/fingerprint_store.h"
 #include "search/workers/load_stage.h"
 
 namespace sonalyne {
@@ -80,6 +81,14 @@ class TSearchRun {
   // What happened to the cache itself (a damaged one moved aside); empty
   // when nothing did. Valid once the search has ended.
   TText CacheNotice() const;
+  // What the last search's compare stage did: the pairs it visited, the
+  // matched pairs it took from the pair memory, and the most bytes of
+  // fingerprints it held at once.
+  int64_t ComparedPairs() const { return FComparedPairs; }
+  // Of those, the pairs whose fingerprints were compared.
+  int64_t FingerprintPairs() const { return FFingerprintPairs; }
+  int64_t RememberedPairs() const { return FRememberedPairs; }
+  int64_t FingerprintWindowBytes() const { return FWindowBytes; }
 
   // Steps of the search; set before Start. The defaults are the product's
   // decoder, tag step and comparison; tests put simpler ones in.
@@ -99,6 +108,7 @@ class TSearchRun {
   bool RunLoadStage(const TSearchRequest& request);
   bool RunCompareStage(const TSearchRequest& request);
   void ProcessMatchesList(const TSearchRequest& request);
+  void MakeFingerprintStore(const TSearchRequest& request, const TARDecodeSettings& decodeSettings);
   void Finish(TSearchPhase phase);
 
   // Waits up to 33 ms, or until a stop or the last worker's end; true when
@@ -134,6 +144,8 @@ class TSearchRun {
   TFolderFiles FFolderFiles;
   TFailedFiles FFailedFiles;
   std::unique_ptr<TFingerprintCache> FCache;
+  // Every file's fingerprints between the stages.
+  std::unique_ptr<TFingerprintStore> FStore;
   TText FCacheNotice;
   // The details read in stage 1, by file index, until the groups take them.
   std::vector<TFileDetails> FDetails;
@@ -152,6 +164,10 @@ class TSearchRun {
   std::atomic<int64_t> FDurationSeconds{0};
   std::atomic<int64_t> FListedFiles{0};
   std::atomic<int64_t> FCachedFiles{0};
+  std::atomic<int64_t> FComparedPairs{0};
+  std::atomic<int64_t> FFingerprintPairs{0};
+  std::atomic<int64_t> FRememberedPairs{0};
+  std::atomic<int64_t> FWindowBytes{0};
   mutable std::mutex FDisplayLock;
   TSearchDisplay FDisplay;
   bool FFinished = false;  // the last status is written; under FDisplayLock

@@ -85,6 +85,7 @@ TSearchOptions TSearchSettings::Options() const {
   options.TrimSilence = TrimSilence;
   options.AcousticMatch = AcousticMatch;
   options.AcousticMinimumSimilarity = AcousticMinimumSimilarity;
+  options.FastCompare = FastCompare;
   return options;
 }
 
@@ -124,6 +125,7 @@ TSearchSettings ReadSearchSettings(const TIniFile& ini, const TSearchSettings& d
   settings.AcousticMinimumSimilarity =
       ReadInRange(ini, "Minimum similarity", defaults.AcousticMinimumSimilarity, kAcousticSimilarityRange,
                   kAcousticMatch);
+  settings.FastCompare = ini.ReadBool(kAcousticMatch, "Fast compare", defaults.FastCompare);
   settings.AlbumMatchPercent =
       ReadInRange(ini, kAlbumMatch, defaults.AlbumMatchPercent, kAlbumMatchRange, kCleanUp);
   settings.PreferredFormats = ReadPreferredFormats(ini, defaults.PreferredFormats);
@@ -145,6 +147,7 @@ void WriteSearchSettings(TIniFile& ini, const TSearchSettings& settings) {
   ini.WriteBool(kOptions, kFollowSymbolicLinks, settings.FollowSymbolicLinks);
   ini.WriteBool(kAcousticMatch, "Enabled", settings.AcousticMatch);
   ini.WriteInteger(kAcousticMatch, "Minimum similarity", settings.AcousticMinimumSimilarity);
+  ini.WriteBool(kAcousticMatch, "Fast compare", settings.FastCompare);
   ini.WriteBool(kOptions, kKeepFingerprints, settings.KeepFingerprints);
   ini.WriteInteger(kCleanUp, kAlbumMatch, settings.AlbumMatchPercent);
   ini.WriteString(kCleanUp, kPreferredFormats, PreferredFormatsText(settings.PreferredFormats));

@@ -34,6 +34,9 @@ struct TSearchSettings {
   bool TrimSilence = false;
   bool AcousticMatch = true;
   int32_t AcousticMinimumSimilarity = 80;  // percent
+  // Compare only the pairs an index of the acoustic fingerprints finds
+  // likely to match (see TSearchOptions::FastCompare).
+  bool FastCompare = false;
   std::array<bool, kFileTypeCount> FileTypes = MakeAllEnabled();
   // The file walk follows symbolic links to files and folders.
   bool FollowSymbolicLinks = false;

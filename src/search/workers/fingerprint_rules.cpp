@@ -6,12 +6,12 @@
 namespace sonalyne {
 namespace {
 
-TMatchReason PeakRuleReason(const TCompareStageContext& context, const TARObject& first,
-                            const TARObject& second, const TARCompareSettings& settings) {
-  if (!first.FFTFrameStatsObject || !second.FFTFrameStatsObject || !context.Compare) return {};
+TMatchReason PeakRuleReason(const TCompareStageContext& context, const TLoadedFingerprint& first,
+                            const TLoadedFingerprint& second, const TARCompareSettings& settings) {
+  if (!first.HasPeaks || !second.HasPeaks || !context.Compare) return {};
   TARCompareResult result;
   try {
-    if (context.Compare(first, second, settings, result) != 0 || !result.Match) return {};
+    if (context.Compare(first.Peaks, second.Peaks, settings, result) != 0 || !result.Match) return {};
   } catch (...) {
     return {};
   }
@@ -21,19 +21,16 @@ TMatchReason PeakRuleReason(const TCompareStageContext& context, const TARObject
   return {TMatchRule::Fingerprint, static_cast<int32_t>(std::clamp(percent, 0.0, 100.0))};
 }
 
-TMatchReason AcousticRuleReason(const TCompareStageContext& context, const TARObject& first,
-                                const TARObject& second) {
+TMatchReason AcousticRuleReason(const TCompareStageContext& context, const TLoadedFingerprint& first,
+                                const TLoadedFingerprint& second) {
   const TSearchOptions& options = context.Options;
   // Fingerprints that hardly change say nothing about which recording a file
   // holds; such files are left to the other rules.
-  if (!options.AcousticMatch || !context.AcousticCompare ||
-      !AcousticFingerprintVaries(first.AcousticFingerprint) ||
-      !AcousticFingerprintVaries(second.AcousticFingerprint))
+  if (!options.AcousticMatch || !context.AcousticCompare || !first.AcousticVaries || !second.AcousticVaries)
     return {};
   TAcousticMatch match;
   try {
-    match = context.AcousticCompare(first.AcousticFingerprint, second.AcousticFingerprint,
-                                    options.AcousticMinimumSimilarity);
+    match = context.AcousticCompare(first.Acoustic, second.Acoustic, options.AcousticMinimumSimilarity);
   } catch (...) {
     return {};
   }
@@ -43,8 +40,8 @@ TMatchReason AcousticRuleReason(const TCompareStageContext& context, const TAROb
 
 }  // namespace
 
-TMatchReason FingerprintRulesReason(const TCompareStageContext& context, const TARObject& first,
-                                    const TARObject& second, const TARCompareSettings& settings) {
+TMatchReason FingerprintRulesReason(const TCompareStageContext& context, const TLoadedFingerprint& first,
+                                    const TLoadedFingerprint& second, const TARCompareSettings& settings) {
   const TMatchReason peaks = PeakRuleReason(context, first, second, settings);
   if (peaks.Matched()) return peaks;
   return AcousticRuleReason(context, first, second);

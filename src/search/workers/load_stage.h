@@ -12,6 +12,7 @@
 #include "search/model/search_records.h"
 #include "search/model/search_state.h"
 #include "search/text/text.h"
+#include "search/workers/fingerprint_store.h"
 
 namespace sonalyne {
 
@@ -55,6 +56,9 @@ struct TLoadStageContext {
   std::function<void()> WorkerEnded{};
   // File indexes in the order the workers take them; empty: list order.
   std::vector<int64_t> Order{};
+  // Where each file's fingerprints wait for the compare stage; none: they
+  // stay in the records.
+  TFingerprintStore* Store = nullptr;
   // By file index, the estimated audio the file holds (milliseconds), added
   // to the state's WorkDone or CachedWork when the file is done; empty: none.
   std::vector<int64_t> Work{};

@@ -108,7 +108,10 @@ bool TLoadThread::ProcessFile(int64_t index) {
   if (identified && FCacheReader) {
     std::optional<TCachedFile> cached;
     try {
-      cached = FCacheReader->Lookup(fileName, identity, FContext.DecodeSettings.AcousticFingerprint);
+      // With a store to keep them, the fingerprints stay in the row until the
+      // compare stage asks for them.
+      cached = FCacheReader->Lookup(fileName, identity, FContext.DecodeSettings.AcousticFingerprint,
+                                    FContext.Store == nullptr);
     } catch (...) {
       // Out of memory reading the row: the file is decoded instead.
     }
@@ -187,6 +190,7 @@ bool TLoadThread::ProcessFile(int64_t index) {
     }
   }
 
+  if (FContext.Store) FContext.Store->KeepDecoded(index, record, identified ? &identity : nullptr);
   {
     const std::lock_guard lock(state.WorkLock);
     if (i < state.AudioObjects.size()) state.AudioObjects[i] = std::move(record);
@@ -236,21 +240,33 @@ bool TLoadThread::StoreCached(size_t index, TCachedFile cached, bool hashWanted)
   std::string artist = cached.Artist;
   std::string title = cached.Title;
   std::optional<TFileDetails> details = FContext.ReadDetails ? cached.Details : std::nullopt;
-  const int64_t size = cached.Identity.Size;
+  const TFileIdentity identity = cached.Identity;
+  const bool hasPeaks = cached.FrameStats != nullptr;
+  const int64_t peakFrames = cached.PeakFrames;
   if (hashWanted && hash.empty()) {
     // The last search had no other file of this size and left it unhashed;
     // the row gets the hash for the next time.
     hash = FileSha256(fileName, &FTerminated);
     if (FTerminated) return false;
     if (!hash.empty()) {
-      cached.Hash = hash;
       try {
-        FContext.Cache->Store(std::move(cached));
+        // Written again whole: the fingerprints left in the row are read now.
+        std::optional<TCachedFile> row(std::move(cached));
+        if (row->FingerprintsInRow)
+          row = FCacheReader
+                    ? FCacheReader->Lookup(fileName, identity, FContext.DecodeSettings.AcousticFingerprint)
+                    : std::nullopt;
+        if (row) {
+          row->Hash = hash;
+          FContext.Cache->Store(std::move(*row));
+        }
       } catch (...) {
         // The next search hashes it again.
       }
     }
   }
+  if (FContext.Store)
+    FContext.Store->KeepInCacheRow(static_cast<int64_t>(index), record, identity, hasPeaks, peakFrames);
   {
     const std::lock_guard lock(state.WorkLock);
     if (index < state.AudioObjects.size()) state.AudioObjects[index] = std::move(record);
@@ -258,10 +274,10 @@ bool TLoadThread::StoreCached(size_t index, TCachedFile cached, bool hashWanted)
     if (index < state.Artists.size()) state.Artists[index] = std::move(artist);
     if (index < state.Titles.size()) state.Titles[index] = std::move(title);
     if (index < state.Details.size() && details) state.Details[index] = std::move(*details);
-    if (index < FContext.Identities.size()) FContext.Identities[index] = cached.Identity;
+    if (index < FContext.Identities.size()) FContext.Identities[index] = identity;
     ++state.ProcessedCount;
     ++state.CachedCount;
-    state.CachedBytes += size;
+    state.CachedBytes += identity.Size;
     if (index < FContext.Work.size()) state.CachedWork += FContext.Work[index];
   }
   return !FTerminated;

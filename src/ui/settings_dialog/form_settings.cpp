@@ -219,6 +219,11 @@ void TFormSettings::BuildLayout() {
   LabelAcousticSimilarity->setBuddy(SpinEditAcousticSimilarity);
   acoustic->addWidget(LabelAcousticSimilarity, 1, 0);
   acoustic->addWidget(SpinEditAcousticSimilarity, 1, 1, Qt::AlignLeft);
+  CheckBoxFastCompare = new QCheckBox(
+      tr("Fast compare: only pairs that sound alike (for large libraries; may miss a copy near the limit)"),
+      this);
+  CheckBoxFastCompare->setObjectName(QStringLiteral("CheckBoxFastCompare"));
+  acoustic->addWidget(CheckBoxFastCompare, 2, 0, 1, 2);
   acoustic->setColumnStretch(1, 1);
 
   ListViewFileTypes = new QTreeWidget(this);
@@ -520,6 +525,7 @@ TSearchSettings TFormSettings::CurrentSettings() const {
   settings.KeepFingerprints = CheckBoxKeepFingerprints->isChecked();
   settings.AcousticMatch = CheckBoxAcousticMatch->isChecked();
   settings.AcousticMinimumSimilarity = SpinEditAcousticSimilarity->value();
+  settings.FastCompare = CheckBoxFastCompare->isChecked();
   for (int n = 0; n < static_cast<int>(kFileTypeCount) && n < ListViewFileTypes->topLevelItemCount(); ++n)
     settings.FileTypes[static_cast<size_t>(n)] =
         ListViewFileTypes->topLevelItem(n)->checkState(0) == Qt::Checked;
@@ -543,6 +549,7 @@ void TFormSettings::ShowSettings(const TSearchSettings& settings) {
   CheckBoxKeepFingerprints->setChecked(settings.KeepFingerprints);
   CheckBoxAcousticMatch->setChecked(settings.AcousticMatch);
   SpinEditAcousticSimilarity->setValue(settings.AcousticMinimumSimilarity);
+  CheckBoxFastCompare->setChecked(settings.FastCompare);
   AlbumSettings->ShowSettings(settings);
   TrackBarAllowedFrequencyVariationChange();
   TrackBarAllowedFrameVariationChange();
@@ -593,6 +600,8 @@ void TFormSettings::CheckBoxAcousticMatchClick() {
   const bool enabled = CheckBoxAcousticMatch->isChecked();
   SpinEditAcousticSimilarity->setEnabled(enabled);
   LabelAcousticSimilarity->setEnabled(enabled);
+  // The fast compare's index is made of the acoustic fingerprints.
+  CheckBoxFastCompare->setEnabled(enabled);
 }
 
 void TFormSettings::CheckBoxFollowSymbolicLinksClick() {
@@ -623,6 +632,7 @@ void TFormSettings::Button1Click() {
   CheckBoxTrimSilence->setChecked(designed.TrimSilence);
   CheckBoxAcousticMatch->setChecked(designed.AcousticMatch);
   SpinEditAcousticSimilarity->setValue(designed.AcousticMinimumSimilarity);
+  CheckBoxFastCompare->setChecked(designed.FastCompare);
   TrackBarAllowedFrequencyVariationChange();
   TrackBarAllowedFrameVariationChange();
   TrackBarDifferenceToleranceChange();

@@ -94,6 +94,7 @@ class TFormSettings : public QDialog {
   QCheckBox* CheckBoxTrimSilence;
   QCheckBox* CheckBoxAcousticMatch;
   QSpinBox* SpinEditAcousticSimilarity;
+  QCheckBox* CheckBoxFastCompare;
   QLabel* LabelAcousticSimilarity;
   QPushButton* Button1;
   QTreeWidget* ListViewFileTypes;

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "search/compare/bit_errors.h"
+#include "simd_levels.h"
 
 namespace sonalyne {
 namespace {
@@ -90,18 +93,24 @@ void ExpectSameAsReference(const TItems& a, const TItems& b, int32_t minimumSimi
   matches += reference.Match;
 }
 
+// Every form of the kernel (plain, AVX2, AVX-512 with its population count),
+// as far as this processor has them.
 TEST(AcousticCompareTest, KernelCountsEveryDifferingBit) {
-  std::mt19937 random(3);
-  for (const int64_t count : {0, 1, 7, 8, 9, 31 * 8, 31 * 8 + 1, 1000, 5003}) {
-    TItems a(static_cast<size_t>(count)), b(static_cast<size_t>(count));
-    int64_t expected = 0;
-    for (int64_t i = 0; i < count; ++i) {
-      a[static_cast<size_t>(i)] = random();
-      // All bits differ in some items, so byte counters reach their maximum.
-      b[static_cast<size_t>(i)] = i % 3 == 0 ? ~a[static_cast<size_t>(i)] : random();
-      expected += std::popcount(a[static_cast<size_t>(i)] ^ b[static_cast<size_t>(i)]);
+  for (const TSimdLevel level : test::SimdLevelsToTest(ProcessorHasAvx512PopCount())) {
+    const test::TSimdLevelScope scope(level);
+    std::mt19937 random(3);
+    for (const int64_t count : {0, 1, 7, 8, 9, 15, 16, 17, 31 * 8, 31 * 8 + 1, 1000, 5003}) {
+      TItems a(static_cast<size_t>(count)), b(static_cast<size_t>(count));
+      int64_t expected = 0;
+      for (int64_t i = 0; i < count; ++i) {
+        a[static_cast<size_t>(i)] = random();
+        // All bits differ in some items, so byte counters reach their maximum.
+        b[static_cast<size_t>(i)] = i % 3 == 0 ? ~a[static_cast<size_t>(i)] : random();
+        expected += std::popcount(a[static_cast<size_t>(i)] ^ b[static_cast<size_t>(i)]);
+      }
+      EXPECT_EQ(CountBitErrors(a.data(), b.data(), count), expected)
+          << test::SimdLevelName(level) << ", " << count << " items";
     }
-    EXPECT_EQ(CountBitErrors(a.data(), b.data(), count), expected) << count;
   }
 }
 
@@ -125,6 +134,69 @@ TEST(AcousticCompareTest, AgreesWithTheReferenceOnRandomAndMusicLikeCases) {
   // Both outcomes were tried often.
   EXPECT_GT(matches, 60);
   EXPECT_LT(matches, 240);
+}
+
+// An alignment just within the limit beside one counted in full: the bound
+// the full count gives its neighbours must never reject it, whatever the
+// kernel (the fingerprint moved by one to three items, the bits flipped to
+// exactly the limit and one beyond it).
+TEST(AcousticCompareTest, AlignmentsBesideAFullCountKeepTheirExactLimit) {
+  for (const TSimdLevel level : test::SimdLevelsToTest(ProcessorHasAvx512PopCount())) {
+    const test::TSimdLevelScope scope(level);
+    std::mt19937 random(77);
+    for (const int shift : {1, 2, 3}) {
+      for (const int beyond : {0, 1}) {
+        const TItems longer = MusicLikeItems(random, 300 + static_cast<size_t>(shift));
+        TItems shorter(longer.begin() + shift, longer.end());
+        // At 80 %, 20 % of the bits may differ: 1920 of 300 items' bits.
+        // Flipped where the fingerprint agrees with itself moved by the
+        // shift, the bound from alignment 0 is exactly the flips.
+        const int flips = 1920 + beyond;
+        std::vector<int> bits;
+        for (int bit = 0; bit < 300 * 32; ++bit) {
+          const uint32_t self =
+              longer[static_cast<size_t>(bit / 32)] ^ longer[static_cast<size_t>(bit / 32 + shift)];
+          if (((self >> (bit % 32)) & 1) == 0) bits.push_back(bit);
+        }
+        std::shuffle(bits.begin(), bits.end(), random);
+        ASSERT_GE(bits.size(), static_cast<size_t>(flips));
+        for (int k = 0; k < flips; ++k)
+          shorter[static_cast<size_t>(bits[static_cast<size_t>(k)] / 32)] ^=
+              1u << (bits[static_cast<size_t>(k)] % 32);
+        int matches = 0;
+        SCOPED_TRACE(test::SimdLevelName(level) + ", shift " + std::to_string(shift) + ", beyond " +
+                     std::to_string(beyond));
+        ExpectSameAsReference(shorter, longer, 80, matches);
+        const TAcousticMatch match = CompareAcousticFingerprints(shorter, longer, 80);
+        EXPECT_EQ(match.Match, beyond == 0);
+        if (match.Match) {
+          EXPECT_EQ(match.Offset, shift);
+          EXPECT_EQ(match.BitErrors, 1920);
+        }
+      }
+    }
+  }
+}
+
+// Every form of the per-item count the bound is made of.
+TEST(AcousticCompareTest, ItemCountsInEveryKernel) {
+  for (const TSimdLevel level : test::SimdLevelsToTest(ProcessorHasAvx512PopCount())) {
+    const test::TSimdLevelScope scope(level);
+    std::mt19937 random(4);
+    for (const int64_t count : {1, 7, 8, 15, 16, 17, 100}) {
+      TItems a(static_cast<size_t>(count)), b(static_cast<size_t>(count));
+      for (int64_t i = 0; i < count; ++i) {
+        a[static_cast<size_t>(i)] = random();
+        b[static_cast<size_t>(i)] = i % 4 == 0 ? ~a[static_cast<size_t>(i)] : random();
+      }
+      std::vector<uint32_t> bits(static_cast<size_t>(count));
+      CountItemBits(a.data(), b.data(), count, bits.data());
+      for (int64_t i = 0; i < count; ++i)
+        ASSERT_EQ(bits[static_cast<size_t>(i)],
+                  static_cast<uint32_t>(std::popcount(a[static_cast<size_t>(i)] ^ b[static_cast<size_t>(i)])))
+            << test::SimdLevelName(level) << ", item " << i << " of " << count;
+    }
+  }
 }
 
 TEST(AcousticCompareTest, OnlyAlignmentsCoveringNinetyPercentOfTheLongerCount) {

@@ -12,6 +12,7 @@
 #include "music_like_peaks.h"
 #include "reference_compare.h"
 #include "search/compare/fingerprint_compare.h"
+#include "simd_levels.h"
 
 // The fast comparison against the plain reference on many generated cases:
 // the same records (Match, Position, Differences, MatchPercentage) every time.
@@ -193,6 +194,21 @@ TEST(CompareEquivalenceTest, SameRecordsAsTheReference) {
   EXPECT_GT(tally.Matches, 1000);
   EXPECT_GT(tally.Rejections, 1000);
   EXPECT_GT(tally.LastFrameBeyondTolerance, 50);
+}
+
+// The kernels' form for processors without AVX2, on fewer cases.
+TEST(CompareEquivalenceTest, SameRecordsWithThePlainKernels) {
+  const test::TSimdLevelScope scope(TSimdLevel::Plain);
+  std::mt19937_64 random(20240612);
+  TTally tally;
+  for (int k = 0; k < 600 && !HasFatalFailure(); ++k)
+    ExpectSameAsReference(NearThresholdCase(random), tally);
+  for (int k = 0; k < 200 && !HasFatalFailure(); ++k)
+    ExpectSameAsReference(WideRangeCase(random), tally);
+  for (int k = 0; k < 20 && !HasFatalFailure(); ++k)
+    ExpectSameAsReference(MusicCase(random), tally);
+  EXPECT_GT(tally.Matches, 100);
+  EXPECT_GT(tally.Rejections, 100);
 }
 
 }  // namespace

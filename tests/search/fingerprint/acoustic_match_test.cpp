@@ -10,9 +10,11 @@
 
 #include "platform/fingerprint/acoustic_fingerprinter.h"
 #include "search/compare/acoustic_compare.h"
+#include "search/compare/loaded_fingerprint.h"
 #include "search/fingerprint/audio_decoder.h"
 #include "search/run/search_run.h"
 #include "search/workers/compare_thread.h"
+#include "search/workers/fingerprint_rules.h"
 #include "search/workers/pair_candidates.h"
 #include "support/audio_fixtures.h"
 #include "support/temp_dir.h"
@@ -134,7 +136,9 @@ TEST(AcousticMatchTest, AnExcerptNeverMatchesThePieceItWasCutFrom) {
   options.PlaytimeLimit = false;
   options.AcousticMinimumSimilarity = 60;
   const TCompareStageContext context{state, options, nullptr, nullptr};
-  EXPECT_FALSE(PairMatches(context, 0, 1, TARCompareSettings()).Matched());
+  EXPECT_FALSE(FingerprintRulesReason(context, TakeFingerprints(state.AudioObjects[0], true),
+                                      TakeFingerprints(state.AudioObjects[1], true), TARCompareSettings())
+                   .Matched());
 }
 
 TEST(AcousticMatchTest, SteadyTonesAndSilenceAreLeftToTheOtherRules) {
@@ -155,10 +159,15 @@ TEST(AcousticMatchTest, SteadyTonesAndSilenceAreLeftToTheOtherRules) {
   TSearchOptions options;
   options.MinimumPlaytime = 10;
   const TCompareStageContext context{state, options, nullptr, nullptr};
-  for (int64_t i = 0; i < 3; ++i)
-    for (int64_t j = 0; j < 3; ++j)
+  std::vector<TLoadedFingerprint> fingerprints;
+  for (TARObject& record : state.AudioObjects)
+    fingerprints.push_back(TakeFingerprints(record, true));
+  for (size_t i = 0; i < 3; ++i)
+    for (size_t j = 0; j < 3; ++j)
       if (i != j) {
-        EXPECT_FALSE(PairMatches(context, i, j, TARCompareSettings()).Matched()) << i << " " << j;
+        EXPECT_FALSE(
+            FingerprintRulesReason(context, fingerprints[i], fingerprints[j], TARCompareSettings()).Matched())
+            << i << " " << j;
       }
 }
 

@@ -140,7 +140,8 @@ TEST_F(SearchRunTest, StopDuringEitherStageEndsEveryWorker) {
         busy = true, std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return test::DecodeTestFile(record, settings, terminate);
     };
-    Run.Compare = [&](const TARObject&, const TARObject&, const TARCompareSettings&, TARCompareResult&) {
+    Run.Compare = [&](const TCompactPeaks&, const TCompactPeaks&, const TARCompareSettings&,
+                      TARCompareResult&) {
       busy = true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       return 0;
@@ -367,7 +368,7 @@ TEST_F(SearchRunTest, FilesChangedOrGoneSinceTheyWereReadLeaveTheirGroupsAndAreN
     test::WriteFile(dir / "spare.txt", "t=50 p=4,4,4,4");  // not listed: no audio extension
     const std::vector<std::filesystem::path> changed = {dir / "b.mp3", dir / "e.mp3"};
     std::once_flag once;
-    Run.Compare = [&](const TARObject& a, const TARObject& b, const TARCompareSettings& settings,
+    Run.Compare = [&](const TCompactPeaks& a, const TCompactPeaks& b, const TARCompareSettings& settings,
                       TARCompareResult& result) {
       if (!c.WhileDecoding)
         std::call_once(once, [&] {

@@ -30,10 +30,11 @@ int32_t DecodeTestFile(TARObject& record, const TARDecodeSettings& settings, con
   return kDecodeOk;
 }
 
-int32_t CompareEqualPeaks(const TARObject& a, const TARObject& b, const TARCompareSettings&,
+int32_t CompareEqualPeaks(const TCompactPeaks& a, const TCompactPeaks& b, const TARCompareSettings&,
                           TARCompareResult& result) {
-  const auto& x = a.FFTFrameStatsObject->FFTFrameStats;
-  const auto& y = b.FFTFrameStatsObject->FFTFrameStats;
+  TFFTFrameStats x, y;
+  ExpandPeaks(a, x);
+  ExpandPeaks(b, y);
   result.Match = x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(),
                                                     [](auto p, auto q) { return p.PeakFreq == q.PeakFreq; });
   return 0;

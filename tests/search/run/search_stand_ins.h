@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "search/compare/compact_peaks.h"
 #include "search/compare/compare_settings.h"
 #include "search/fingerprint/audio_decoder.h"
 #include "search/fingerprint/decode_result.h"
@@ -16,7 +17,7 @@ int32_t DecodeTestFile(TARObject& record, const TARDecodeSettings& settings,
                        const std::atomic<bool>* terminate);
 
 // A stand-in frame compare: two files match when their peaks are equal.
-int32_t CompareEqualPeaks(const TARObject& a, const TARObject& b, const TARCompareSettings& settings,
+int32_t CompareEqualPeaks(const TCompactPeaks& a, const TCompactPeaks& b, const TARCompareSettings& settings,
                           TARCompareResult& result);
 
 // A stand-in tag reader: "artist=A title=T" in a test file's text.

@@ -63,10 +63,12 @@ TEST(SearchSettingsTest, AcousticMatchKeysRoundTripAndStayInRange) {
   EXPECT_TRUE(read.AcousticMatch);
   EXPECT_EQ(read.AcousticMinimumSimilarity, 80);
   EXPECT_TRUE(read.Options().AcousticMatch);
+  EXPECT_FALSE(read.Options().FastCompare);
 
   TSearchSettings written;
   written.AcousticMatch = false;
   written.AcousticMinimumSimilarity = 93;
+  written.FastCompare = true;
   {
     TIniFile ini(dir / "s.ini");
     WriteSearchSettings(ini, written);
@@ -77,6 +79,7 @@ TEST(SearchSettingsTest, AcousticMatchKeysRoundTripAndStayInRange) {
   EXPECT_EQ(read.AcousticMinimumSimilarity, 93);
   EXPECT_FALSE(read.Options().AcousticMatch);
   EXPECT_EQ(read.Options().AcousticMinimumSimilarity, 93);
+  EXPECT_TRUE(read.Options().FastCompare);
   EXPECT_EQ(TIniFile(dir / "s.ini").ReadInteger("Acoustic match", "Minimum similarity", 0), 93);
 
   struct TCase {

@@ -468,8 +468,8 @@ class TFormMainSearchTest : public QObject {
     const auto compares = std::make_shared<std::atomic<int>>(0);
     if (when == TPhase::Comparing) {
       // Slow enough that the stage lasts, short enough that stopping is quick.
-      window->SearchRun().Compare = [compares](const TARObject&, const TARObject&, const TARCompareSettings&,
-                                               TARCompareResult& result) {
+      window->SearchRun().Compare = [compares](const TCompactPeaks&, const TCompactPeaks&,
+                                               const TARCompareSettings&, TARCompareResult& result) {
         ++*compares;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         result.Match = false;

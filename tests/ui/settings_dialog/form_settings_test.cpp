@@ -31,7 +31,8 @@ QString Shown(const TFormSettings& dialog) {
                      QString::number(dialog.SpinEditMinPlaytime->value()),
                      dialog.CheckBoxTrimSilence->isChecked() ? "trim" : "no trim",
                      dialog.CheckBoxAcousticMatch->isChecked() ? "acoustic" : "no acoustic",
-                     dialog.SpinEditAcousticSimilarity->text()}
+                     dialog.SpinEditAcousticSimilarity->text(),
+                     dialog.CheckBoxFastCompare->isChecked() ? "fast" : "every pair"}
       .join(QStringLiteral(" | "));
 }
 
@@ -46,11 +47,12 @@ void MoveEveryControl(TFormSettings& dialog) {
   dialog.CheckBoxTrimSilence->setChecked(true);
   dialog.CheckBoxAcousticMatch->setChecked(false);
   dialog.SpinEditAcousticSimilarity->setValue(66);
+  dialog.CheckBoxFastCompare->setChecked(true);
   dialog.ListViewFileTypes->topLevelItem(14)->setCheckState(0, Qt::Unchecked);
 }
 
 constexpr const char* kDesigned =
-    "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | acoustic | 80 %";
+    "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | acoustic | 80 % | every pair";
 
 }  // namespace
 
@@ -81,16 +83,17 @@ class TFormSettingsTest : public QObject {
     QTest::newRow("old layout keeps frame variation and tolerance")
         << "[Compare options]\nFFT size=3\nAllowed frequency variation=40\nAllowed frame variation=2\n"
            "Allowed difference tolerance=10\n"
-        << "2048 samples | 40 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | acoustic | 80 %";
+        << "2048 samples | 40 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | acoustic | 80 % | every pair";
     QTest::newRow("layout 2 reads them")
         << "[Compare options]\nAllowed frame variation=2\nAllowed difference tolerance=10\n[Misc]\nIni "
            "version=2\n"
-        << "256 samples | 12 Hz | 2 frames | 10 % | limit | 2 | 15 | no trim | acoustic | 80 %";
+        << "256 samples | 12 Hz | 2 frames | 10 % | limit | 2 | 15 | no trim | acoustic | 80 % | every pair";
     QTest::newRow("out of range values take the nearest end")
         << "[Compare options]\nAllowed frequency variation=900\nAllowed frame variation=-3\n"
            "Allowed difference tolerance=51\nPlaytime limit value=90\nPlaytime minimum value=5\n[Misc]\nIni "
            "version=2\n"
-        << "256 samples | 500 Hz | 0 frames | 50 % | limit | 60 | 10 | no trim | acoustic | 80 %";
+        << "256 samples | 500 Hz | 0 frames | 50 % | limit | 60 | 10 | no trim | acoustic | 80 % | every "
+           "pair";
     QTest::newRow("an FFT size outside the list selects the first") << "[Compare options]\nFFT size=9\n"
                                                                     << kDesigned;
     QTest::newRow("not a number gives the designed value")
@@ -98,13 +101,17 @@ class TFormSettingsTest : public QObject {
         << kDesigned;
     QTest::newRow("booleans")
         << "[Compare options]\nPlaytime limit=0\nTrim beginning and end silence=7\n"
-        << "256 samples | 12 Hz | 0 frames | 33 % | no limit | 2 | 15 | trim | acoustic | 80 %";
-    QTest::newRow("acoustic match")
-        << "[Acoustic match]\nEnabled=0\nMinimum similarity=91\n"
-        << "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | no acoustic | 91 %";
+        << "256 samples | 12 Hz | 0 frames | 33 % | no limit | 2 | 15 | trim | acoustic | 80 % | every pair";
+    QTest::newRow("acoustic match") << "[Acoustic match]\nEnabled=0\nMinimum similarity=91\n"
+                                    << "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | "
+                                       "no acoustic | 91 % | every pair";
+    QTest::newRow("fast compare")
+        << "[Acoustic match]\nFast compare=1\n"
+        << "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | acoustic | "
+           "80 % | fast";
     QTest::newRow("acoustic similarity beyond its range")
         << "[Acoustic match]\nMinimum similarity=100\n"
-        << "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | acoustic | 99 %";
+        << "256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 15 | no trim | acoustic | 99 % | every pair";
   }
 
   void ReadsTheSettingsFile() {
@@ -156,6 +163,7 @@ class TFormSettingsTest : public QObject {
     QCOMPARE(ini.ReadBool("File types", "File type 13", false), true);
     QCOMPARE(ini.ReadBool("Acoustic match", "Enabled", true), false);
     QCOMPARE(ini.ReadInteger("Acoustic match", "Minimum similarity", -1), 66);
+    QCOMPARE(ini.ReadBool("Acoustic match", "Fast compare", false), true);
 
     TFormSettings reopened(nullptr);
     QCOMPARE(Shown(reopened), moved);
@@ -209,9 +217,8 @@ class TFormSettingsTest : public QObject {
     MoveEveryControl(dialog);
     dialog.SpinEditMinPlaytime->setValue(30);
     dialog.Button1->click();
-    QCOMPARE(
-        Shown(dialog),
-        QStringLiteral("256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 30 | no trim | acoustic | 80 %"));
+    QCOMPARE(Shown(dialog), QStringLiteral("256 samples | 12 Hz | 0 frames | 33 % | limit | 2 | 30 | no trim "
+                                           "| acoustic | 80 % | every pair"));
     QVERIFY(dialog.SpinEditAcousticSimilarity->isEnabled());
     QVERIFY(dialog.SpinEditLimitSeconds->isEnabled());
     QCOMPARE(dialog.ListViewFileTypes->topLevelItem(14)->checkState(0), Qt::Unchecked);

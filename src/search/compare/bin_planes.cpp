@@ -1,0 +1,190 @@
+#include "search/compare/bin_planes.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "search/compare/simd_level.h"
+
+namespace sonalyne {
+namespace {
+
+// Loads eight bytes of a stream from any byte.
+uint64_t Word(const uint8_t* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+void PutWord(uint8_t* bytes, uint64_t word) {
+  std::memcpy(bytes, &word, sizeof word);
+}
+
+// Plane p of 16 bins: the bins' bit p, moved to each byte's top bit, as a
+// 16-bit mask.
+uint32_t PlaneBits16(const uint8_t* bins, int plane) {
+  const __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bins));
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_slli_epi16(values, 7 - plane)));
+}
+
+__attribute__((target("avx512f,avx512bw"))) void MakeStreamsAvx512(const uint8_t* bins, int64_t count,
+                                                                   int64_t stride, uint8_t* streams) {
+  const int64_t whole = count / 64 * 64;
+  for (int plane = 0; plane < TBinPlanes::kPlanes; ++plane) {
+    const __m512i bit = _mm512_set1_epi8(static_cast<char>(1 << plane));
+    uint8_t* out = streams + plane * stride;
+    for (int64_t j = 0; j < whole; j += 64)
+      PutWord(out + j / 8, _mm512_test_epi8_mask(_mm512_loadu_si512(bins + j), bit));
+  }
+}
+
+// The first `whole` bins' planes 16 at a time (every level has that), the
+// rest one by one.
+void MakeStreamsPlain(const uint8_t* bins, int64_t count, int64_t stride, uint8_t* streams, int64_t from) {
+  for (int plane = 0; plane < TBinPlanes::kPlanes; ++plane) {
+    uint8_t* out = streams + plane * stride;
+    int64_t j = from;
+    for (; j + 16 <= count; j += 16) {
+      const uint32_t bits = PlaneBits16(bins + j, plane);
+      out[j / 8] = static_cast<uint8_t>(bits);
+      out[j / 8 + 1] = static_cast<uint8_t>(bits >> 8);
+    }
+    for (; j < count; ++j)
+      if ((bins[j] >> plane) & 1) out[j / 8] |= static_cast<uint8_t>(1u << (j % 8));
+  }
+}
+
+// Each level counts the differing frames of whole blocks, adding up per lane
+// and looking at the total once it may have passed the limit.
+
+// The streams' starts: blocks are whole bytes, so block k of either lies k
+// blocks' bytes further on.
+struct TStreams {
+  const uint8_t* A[TBinPlanes::kPlanes];
+  const uint8_t* B[TBinPlanes::kPlanes];
+  TStreams(const TBinPlanes& a, const TBinPlanes& b, int64_t offset) {
+    for (int plane = 0; plane < TBinPlanes::kPlanes; ++plane) {
+      A[plane] = a.At(plane, 0);
+      B[plane] = b.At(plane, offset);
+    }
+  }
+};
+
+int64_t CountPlain(const TBinPlanes& a, const TBinPlanes& b, int64_t offset, int64_t blocks, int64_t limit) {
+  const TStreams streams(a, b, offset);
+  int64_t total = 0;
+  for (int64_t block = 0; block < blocks && total <= limit; ++block) {
+    const int64_t byte = block * 8;
+    uint64_t differ = 0;
+    for (int plane = 0; plane < TBinPlanes::kPlanes; ++plane)
+      differ |= Word(streams.A[plane] + byte) ^ Word(streams.B[plane] + byte);
+    total += __builtin_popcountll(differ);
+  }
+  return total;
+}
+
+// Bits set in each 64-bit lane, through a table of the bits of every nibble.
+__attribute__((target("avx2"))) __m256i BitsPerLane(__m256i x) {
+  const __m256i table = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2,
+                                         3, 1, 2, 2, 3, 2, 3, 3, 4);
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i low = _mm256_shuffle_epi8(table, _mm256_and_si256(x, nibble));
+  const __m256i high = _mm256_shuffle_epi8(table, _mm256_and_si256(_mm256_srli_epi16(x, 4), nibble));
+  return _mm256_sad_epu8(_mm256_add_epi8(low, high), _mm256_setzero_si256());
+}
+
+__attribute__((target("avx2"))) int64_t CountAvx2(const TBinPlanes& a, const TBinPlanes& b, int64_t offset,
+                                                  int64_t blocks, int64_t limit) {
+  constexpr int64_t kFrames = 256;
+  const TStreams streams(a, b, offset);
+  int64_t total = 0;
+  int64_t block = 0;
+  while (block < blocks && total <= limit) {
+    // No fewer blocks than could pass the limit, each adding at most 256.
+    const int64_t wanted = (limit - total) / kFrames + 1;
+    const int64_t end = blocks - block > wanted ? block + wanted : blocks;
+    __m256i sums = _mm256_setzero_si256();
+    for (; block < end; ++block) {
+      const int64_t byte = block * 32;
+      __m256i differ = _mm256_setzero_si256();
+      for (int plane = 0; plane < TBinPlanes::kPlanes; ++plane) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(streams.A[plane] + byte));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(streams.B[plane] + byte));
+        differ = _mm256_or_si256(differ, _mm256_xor_si256(x, y));
+      }
+      sums = _mm256_add_epi64(sums, BitsPerLane(differ));
+    }
+    alignas(32) int64_t lanes[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), sums);
+    total += lanes[0] + lanes[1] + lanes[2] + lanes[3];
+  }
+  return total;
+}
+
+__attribute__((target("avx512f,avx512vpopcntdq"))) int64_t CountAvx512(const TBinPlanes& a,
+                                                                       const TBinPlanes& b, int64_t offset,
+                                                                       int64_t blocks, int64_t limit) {
+  constexpr int64_t kFrames = 512;
+  const TStreams streams(a, b, offset);
+  int64_t total = 0;
+  int64_t block = 0;
+  while (block < blocks && total <= limit) {
+    const int64_t wanted = (limit - total) / kFrames + 1;
+    const int64_t end = blocks - block > wanted ? block + wanted : blocks;
+    __m512i sums = _mm512_setzero_si512();
+    for (; block < end; ++block) {
+      const int64_t byte = block * 64;
+      const __m512i x0 =
+          _mm512_xor_si512(_mm512_loadu_si512(streams.A[0] + byte), _mm512_loadu_si512(streams.B[0] + byte));
+      const __m512i x1 =
+          _mm512_xor_si512(_mm512_loadu_si512(streams.A[1] + byte), _mm512_loadu_si512(streams.B[1] + byte));
+      const __m512i x2 =
+          _mm512_xor_si512(_mm512_loadu_si512(streams.A[2] + byte), _mm512_loadu_si512(streams.B[2] + byte));
+      // 0xFE: x0 | x1 | x2.
+      sums = _mm512_add_epi64(sums, _mm512_popcnt_epi64(_mm512_ternarylogic_epi64(x0, x1, x2, 0xFE)));
+    }
+    alignas(64) int64_t lanes[8];
+    _mm512_store_si512(lanes, sums);
+    for (const int64_t lane : lanes)
+      total += lane;
+  }
+  return total;
+}
+
+}  // namespace
+
+void TBinPlanes::Make(const uint8_t* bins, int64_t count, bool shifted) {
+  FFrames = count;
+  // A whole vector can be read from the last frame's byte on, in every copy.
+  FStride = count / 8 + 80;
+  const int copies = shifted ? 8 : 1;
+  FBytes.assign(static_cast<size_t>(copies * kPlanes * FStride), 0);
+  int64_t from = 0;
+  if (SimdLevelLimit() >= TSimdLevel::Avx512 && ProcessorHasAvx512Bytes()) {
+    MakeStreamsAvx512(bins, count, FStride, FBytes.data());
+    from = count / 64 * 64;
+  }
+  MakeStreamsPlain(bins, count, FStride, FBytes.data(), from);
+  // Copy s holds the streams moved by s frames: byte i of it is made of
+  // frames 8i + s to 8i + s + 7.
+  for (int s = 1; s < copies; ++s) {
+    for (int plane = 0; plane < kPlanes; ++plane) {
+      const uint8_t* source = FBytes.data() + plane * FStride;
+      uint8_t* target = FBytes.data() + (s * kPlanes + plane) * FStride;
+      for (int64_t i = 0; i + 8 < FStride; i += 8)
+        PutWord(target + i, (Word(source + i) >> s) | (static_cast<uint64_t>(source[i + 8]) << (64 - s)));
+    }
+  }
+}
+
+int64_t CountPlaneDifferences(const TBinPlanes& a, const TBinPlanes& b, int64_t offset, int64_t count,
+                              int64_t limit) {
+  const TSimdLevel level = SimdLevelLimit();
+  if (level >= TSimdLevel::Avx512 && ProcessorHasAvx512PopCount())
+    return CountAvx512(a, b, offset, count / 512, limit);
+  if (level >= TSimdLevel::Avx2 && ProcessorHasAvx2()) return CountAvx2(a, b, offset, count / 256, limit);
+  return CountPlain(a, b, offset, count / 64, limit);
+}
+
+}  // namespace sonalyne
