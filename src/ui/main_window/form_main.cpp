@@ -91,10 +91,13 @@ QLabel* MakeValueLabel(const char* name, const QString& initial, QWidget* parent
   return label;
 }
 
-// The caption before a value; screen readers learn which value it names.
+// The caption before a value; screen readers learn which value it names,
+// and read the caption after the value ("12, Work left:") when only the
+// value is read, as it is when it changes.
 QLabel* MakeCaption(const QString& text, QLabel* value, QWidget* parent) {
   auto* caption = new QLabel(text, parent);
   caption->setBuddy(value);
+  value->setAccessibleDescription(text);
   return caption;
 }
 
@@ -371,6 +374,11 @@ void TFormMain::BuildStatusBar() {
   StatusBarMarks = new QLabel(StatusBar1);
   StatusBarMarks->setObjectName(QStringLiteral("StatusBarMarks"));
   StatusBarMarks->setTextFormat(Qt::PlainText);
+  // What each part of the status bar is, for a screen reader reading them
+  // one by one; their texts say the rest.
+  StatusBarPanel0->setAccessibleDescription(tr("Status of the search"));
+  StatusBarMarks->setAccessibleDescription(tr("Files marked"));
+  StatusBarAudioNote->setAccessibleDescription(tr("Playback"));
   StatusBar1->addWidget(StatusBarPanel0, 1);
   StatusBar1->addWidget(StatusBarPanel1);
   StatusBar1->addPermanentWidget(StatusBarMarks);

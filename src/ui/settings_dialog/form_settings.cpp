@@ -79,6 +79,9 @@ QLabel* MakeValueLabel(const char* name, QWidget* parent) {
 QLabel* MakeCaption(const QString& text, QWidget* control, QWidget* parent) {
   auto* caption = new QLabel(text, parent);
   caption->setBuddy(control);
+  // Screen readers name a control by its buddy only when both share a
+  // parent; a slider stacked over its value does not.
+  control->setAccessibleName(QString(text).remove(QLatin1Char('&')));
   return caption;
 }
 
@@ -267,6 +270,7 @@ void TFormSettings::BuildLayout() {
   // can be made larger.
   TabsSettings = new QTabWidget(this);
   TabsSettings->setObjectName(QStringLiteral("TabsSettings"));
+  TabsSettings->setAccessibleName(tr("Settings pages"));
   TabsSettings->tabBar()->setAccessibleName(tr("Settings pages"));
   const auto addPage = [this](const QString& caption, std::initializer_list<QWidget*> groups) {
     auto* page = new QWidget(TabsSettings);
