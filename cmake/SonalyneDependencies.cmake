@@ -21,6 +21,9 @@ if(SONALYNE_UI)
                HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} REQUIRED)
   if(SONALYNE_TESTS)
     find_package(Qt6 REQUIRED COMPONENTS Test)
+    # The translations test runs lupdate to see which texts the code marks.
+    find_program(SONALYNE_LUPDATE NAMES lupdate lupdate-qt6
+                 HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} REQUIRED)
   endif()
 endif()
 
