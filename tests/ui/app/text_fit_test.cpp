@@ -19,8 +19,8 @@ namespace {
 void LanguageTable() {
   QTest::addColumn<QString>("language");
   QTest::newRow("en") << QString();
-  for (const char* language : {"de", "fr", "es"})
-    QTest::newRow(language) << QString::fromLatin1(language);
+  for (const QString& language : test::BuiltLanguages())
+    QTest::newRow(qPrintable(language)) << language;
 }
 
 QString Report(const QString& language, const QStringList& found) {

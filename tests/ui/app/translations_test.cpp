@@ -15,6 +15,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "ui/support/window_survey.h"
+
 namespace sonalyne {
 namespace {
 
@@ -173,8 +175,8 @@ QList<TTsMessage> MarkedInCode(const QTemporaryDir& folder, QString& error) {
 
 void LanguageTable() {
   QTest::addColumn<QString>("language");
-  for (const char* language : {"de", "fr", "es"})
-    QTest::newRow(language) << QString::fromLatin1(language);
+  for (const QString& language : test::BuiltLanguages())
+    QTest::newRow(qPrintable(language)) << language;
 }
 
 }  // namespace
@@ -234,20 +236,19 @@ class TTranslationsTest : public QObject {
       markedKeys << Key(message);
     QVERIFY(!markedKeys.isEmpty());
     QStringList faults;
-    for (const char* language : {"de", "fr", "es"}) {
-      const QList<TTsMessage> committed = ReadTs(TsFile(QString::fromLatin1(language)), error);
+    for (const QString& language : test::BuiltLanguages()) {
+      const QList<TTsMessage> committed = ReadTs(TsFile(language), error);
       QVERIFY2(error.isEmpty(), qPrintable(error));
       QSet<TMessageKey> committedKeys;
       for (const TTsMessage& message : committed) {
         committedKeys << Key(message);
         if (!markedKeys.contains(Key(message)))
           faults << QStringLiteral("sonalyne_%1.ts holds %2, which the code no longer marks")
-                        .arg(QString::fromLatin1(language), Describe(message));
+                        .arg(language, Describe(message));
       }
       for (const TTsMessage& message : marked)
         if (!committedKeys.contains(Key(message)))
-          faults << QStringLiteral("sonalyne_%1.ts lacks %2")
-                        .arg(QString::fromLatin1(language), Describe(message));
+          faults << QStringLiteral("sonalyne_%1.ts lacks %2").arg(language, Describe(message));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n')) +
                                           QStringLiteral("\nscripts/translations refreshes the files.")));
@@ -278,7 +279,10 @@ class TTranslationsTest : public QObject {
   void TheFolderIsFoundBesideTheProgram() {
     const QString folder = TranslationsFolder(SONALYNE_PROGRAM_DIR);
     QVERIFY(!folder.isEmpty());
-    QVERIFY(QFile::exists(folder + QStringLiteral("/sonalyne_de.qm")));
+    // The languages every build has, found where the tests look for them.
+    const QStringList languages = test::BuiltLanguages();
+    for (const char* language : {"de", "fr", "es"})
+      QVERIFY2(languages.contains(QString::fromLatin1(language)), language);
     const QTemporaryDir nowhere;
     QVERIFY(TranslationsFolder(nowhere.path()).isEmpty());
   }

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -143,6 +144,14 @@ TWindowLanguage::TWindowLanguage(const QString& code) : FTranslations(std::make_
 TWindowLanguage::~TWindowLanguage() {
   FTranslations.reset();
   QLocale::setDefault(QLocale::c());
+}
+
+QStringList BuiltLanguages() {
+  QStringList languages;
+  for (const QString& file : QDir(TranslationsFolder(SONALYNE_PROGRAM_DIR))
+                                 .entryList({QStringLiteral("sonalyne_*.qm")}, QDir::Files))
+    languages << file.mid(9).chopped(3);
+  return languages;
 }
 
 QStringList TextsWiderThanTheirRoom(QWidget& top) {

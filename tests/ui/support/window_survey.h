@@ -30,6 +30,10 @@ class TWindowLanguage {
   bool FInstalled = true;
 };
 
+// The languages the build made translations for ("de", "pt_BR"), from the
+// .qm files beside the program.
+QStringList BuiltLanguages();
+
 // The texts of `top`'s visible labels, buttons, check boxes, radio buttons,
 // group-box titles, tab captions and column headers that do not fit the room
 // their widget has, each as "ObjectName (Class): "text" needs N, has M".
