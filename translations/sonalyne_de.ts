@@ -5,48 +5,48 @@
     <name>Audio</name>
     <message>
         <source>An incorrect version of the audio decoding libraries was loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine falsche Version der Bibliotheken zum Dekodieren von Audio wurde geladen</translation>
     </message>
     <message>
         <source>the audio device could not be started (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Audiogerät konnte nicht gestartet werden (Fehler %1)</translation>
     </message>
 </context>
 <context>
     <name>Cache</name>
     <message>
         <source>The fingerprint cache could not be written: the disk is full. This search&apos;s results were not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fingerabdruck-Cache konnte nicht geschrieben werden: Der Datenträger ist voll. Die Ergebnisse dieser Suche wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The fingerprint cache could not be written: it is read-only. This search&apos;s results were not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fingerabdruck-Cache konnte nicht geschrieben werden: Er ist schreibgeschützt. Die Ergebnisse dieser Suche wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The fingerprint cache could not be written. This search&apos;s results were not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fingerabdruck-Cache konnte nicht geschrieben werden. Die Ergebnisse dieser Suche wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The fingerprint cache was damaged; it was moved to %1 and a new one was started.</source>
         <extracomment>%1 is the path the damaged cache was moved to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Fingerabdruck-Cache war beschädigt; er wurde nach %1 verschoben und ein neuer wurde angelegt.</translation>
     </message>
     <message>
         <source>The fingerprint cache cannot be written: it was read, but this search&apos;s results were not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fingerabdruck-Cache kann nicht geschrieben werden: Er wurde gelesen, aber die Ergebnisse dieser Suche wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>FailedFiles</name>
     <message>
         <source>1 file could not be compared</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei konnte nicht verglichen werden</translation>
     </message>
     <message numerus="yes">
         <source>%n files could not be compared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei konnte nicht verglichen werden</numerusform>
+            <numerusform>%n Dateien konnten nicht verglichen werden</numerusform>
         </translation>
     </message>
 </context>
@@ -55,96 +55,96 @@
     <message>
         <source>cannot open</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>cannot open (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geöffnet werden (%1)</translation>
     </message>
     <message>
         <source>changed during the search</source>
-        <translation type="unfinished"></translation>
+        <translation>während der Suche geändert</translation>
     </message>
     <message>
         <source>not an audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Audiostrom</translation>
     </message>
     <message>
         <source>no decoder for its audio</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Decoder für das Audioformat</translation>
     </message>
     <message>
         <source>no decoder for its audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Decoder für das Audioformat (%1)</translation>
     </message>
     <message>
         <source>not enough memory to decode it</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genug Speicher zum Dekodieren</translation>
     </message>
     <message>
         <source>no audio data</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Audiodaten</translation>
     </message>
     <message>
         <source>decoded only to %1</source>
         <extracomment>%1 is a position in the file, such as 00:05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nur bis %1 dekodiert</translation>
     </message>
     <message>
         <source>deleted during the search</source>
-        <translation type="unfinished"></translation>
+        <translation>während der Suche gelöscht</translation>
     </message>
     <message>
         <source>cannot be resampled</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht neu abgetastet werden</translation>
     </message>
     <message>
         <source>decoder error at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderfehler bei %1</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>changed during the search: %1</source>
         <extracomment>%1 is why decoding failed, such as &quot;decoder error at 01:23&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>während der Suche geändert: %1</translation>
     </message>
 </context>
 <context>
     <name>FileActions</name>
     <message>
         <source>The folder could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht geöffnet werden:</translation>
     </message>
 </context>
 <context>
     <name>MatchReason</name>
     <message>
         <source>Same content</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicher Inhalt</translation>
     </message>
     <message>
         <source>Fingerprint %1 %</source>
         <extracomment>%1 is the similarity in whole percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdruck %1 %</translation>
     </message>
     <message>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdruck</translation>
     </message>
     <message>
         <source>Acoustic %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustisch %1 %</translation>
     </message>
     <message>
         <source>Acoustic</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustisch</translation>
     </message>
     <message>
         <source>Same tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Tags</translation>
     </message>
 </context>
 <context>
@@ -152,97 +152,97 @@
     <message>
         <source>The remembered non-duplicates could not be read (%1) from %2; no pair is left out of this search.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die gemerkten Nicht-Duplikate konnten nicht aus %2 gelesen werden (%1); diese Suche lässt kein Paar aus.</translation>
     </message>
     <message>
         <source>The file of remembered non-duplicates is too large to be one and is ignored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der gemerkten Nicht-Duplikate ist für eine solche Datei zu groß und wird ignoriert: %1</translation>
     </message>
     <message>
         <source>The remembered non-duplicates could not be read from %1; no pair is left out of this search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gemerkten Nicht-Duplikate konnten nicht aus %1 gelesen werden; diese Suche lässt kein Paar aus.</translation>
     </message>
     <message>
         <source>The file of remembered non-duplicates is damaged and is ignored: %1 (it is replaced when you next mark a file as not a duplicate).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der gemerkten Nicht-Duplikate ist beschädigt und wird ignoriert: %1 (sie wird ersetzt, wenn Sie das nächste Mal eine Datei als kein Duplikat kennzeichnen).</translation>
     </message>
 </context>
 <context>
     <name>ReleaseType</name>
     <message>
         <source>Single/Maxi</source>
-        <translation type="unfinished"></translation>
+        <translation>Single/Maxi</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Anthology</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthologie</translation>
     </message>
     <message>
         <source>Bootleg</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootleg</translation>
     </message>
     <message>
         <source>Sampler</source>
-        <translation type="unfinished"></translation>
+        <translation>Sampler</translation>
     </message>
     <message>
         <source>Soundtrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundtrack</translation>
     </message>
     <message>
         <source>Live performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Auftritt</translation>
     </message>
     <message>
         <source>Compilation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilation</translation>
     </message>
     <message>
         <source>Audio book</source>
-        <translation type="unfinished"></translation>
+        <translation>Hörbuch</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundeffekte</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>EP</source>
-        <translation type="unfinished"></translation>
+        <translation>EP</translation>
     </message>
 </context>
 <context>
     <name>Rename</name>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Namen ein.</translation>
     </message>
     <message>
         <source>A file name cannot contain &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dateiname darf kein „/“ enthalten.</translation>
     </message>
     <message>
         <source>A file name cannot contain a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dateiname darf kein NUL-Zeichen enthalten.</translation>
     </message>
     <message>
         <source>&quot;.&quot; and &quot;..&quot; cannot be file names.</source>
-        <translation type="unfinished"></translation>
+        <translation>„.“ und „..“ sind als Dateinamen nicht erlaubt.</translation>
     </message>
 </context>
 <context>
@@ -250,180 +250,180 @@
     <message>
         <source>Stage 1 of 2 - Loading: %1</source>
         <extracomment>%1 is the path of the file being read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1 von 2 - Laden: %1</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird berechnet...</translation>
     </message>
     <message>
         <source>Counting audio files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien werden gezählt...</translation>
     </message>
     <message>
         <source>Loading matching pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende Bilder werden geladen...</translation>
     </message>
     <message>
         <source>Search aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche abgebrochen.</translation>
     </message>
     <message>
         <source>Stopping processing threads, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitungs-Threads werden beendet, bitte warten...</translation>
     </message>
     <message>
         <source>less than a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als eine Minute</translation>
     </message>
     <message>
         <source>about 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>etwa 1 Minute</translation>
     </message>
     <message numerus="yes">
         <source>about %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>etwa %n Minute</numerusform>
+            <numerusform>etwa %n Minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>about 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>etwa 1 Stunde</translation>
     </message>
     <message numerus="yes">
         <source>about %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>etwa %n Stunde</numerusform>
+            <numerusform>etwa %n Stunden</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 audio files found. A first search decodes each of them once, which takes %2 with 1 processor; comparing them afterwards takes a small part of that. A repeat search decodes only the files that are new or changed, and takes the others from the fingerprint cache in moments.</source>
         <extracomment>%1 is the number of files, %2 a time such as &quot;about 12 minutes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Audiodateien gefunden. Eine erste Suche dekodiert jede davon einmal, was mit 1 Prozessor %2 dauert; der anschließende Vergleich braucht nur einen kleinen Teil davon. Eine wiederholte Suche dekodiert nur neue oder geänderte Dateien und holt die übrigen in wenigen Augenblicken aus dem Fingerabdruck-Cache.</translation>
     </message>
     <message numerus="yes">
         <source>%1 audio files found. A first search decodes each of them once, which takes %2 with %n processors; comparing them afterwards takes a small part of that. A repeat search decodes only the files that are new or changed, and takes the others from the fingerprint cache in moments.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Audiodateien gefunden. Eine erste Suche dekodiert jede davon einmal, was mit %n Prozessor %2 dauert; der anschließende Vergleich braucht nur einen kleinen Teil davon. Eine wiederholte Suche dekodiert nur neue oder geänderte Dateien und holt die übrigen in wenigen Augenblicken aus dem Fingerabdruck-Cache.</numerusform>
+            <numerusform>%1 Audiodateien gefunden. Eine erste Suche dekodiert jede davon einmal, was mit %n Prozessoren %2 dauert; der anschließende Vergleich braucht nur einen kleinen Teil davon. Eine wiederholte Suche dekodiert nur neue oder geänderte Dateien und holt die übrigen in wenigen Augenblicken aus dem Fingerabdruck-Cache.</numerusform>
         </translation>
     </message>
     <message>
         <source>More than 5000 audio files detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als 5000 Audiodateien gefunden.</translation>
     </message>
     <message>
         <source>Go on with the search?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Suche fortfahren?</translation>
     </message>
     <message>
         <source>No folder to search was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein zu durchsuchender Ordner angegeben.</translation>
     </message>
     <message>
         <source>Processing audio files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien werden verarbeitet...</translation>
     </message>
     <message>
         <source>The search failed: %1</source>
         <extracomment>%1 is the reason, in the words of the part that failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>No audio files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Audiodateien gefunden.</translation>
     </message>
     <message>
         <source>Creating audio file list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Audiodateien wird erstellt...</translation>
     </message>
     <message>
         <source>Search completed in %1.</source>
         <extracomment>%1 is how long the search took, such as 00:01:05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suche in %1 abgeschlossen.</translation>
     </message>
     <message>
         <source>Stage 1 of 2 - Loading audio files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1 von 2 - Audiodateien werden geladen...</translation>
     </message>
     <message>
         <source>Stage 2 of 2 - Comparing audio files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2 von 2 - Audiodateien werden verglichen...</translation>
     </message>
     <message>
         <source>Creating matching groups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffergruppen werden gebildet...</translation>
     </message>
     <message>
         <source>1 file came from the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei kam aus dem Cache.</translation>
     </message>
     <message numerus="yes">
         <source>%n files came from the cache.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei kam aus dem Cache.</numerusform>
+            <numerusform>%n Dateien kamen aus dem Cache.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cleaning up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen...</translation>
     </message>
     <message>
         <source>1 folder could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ordner konnte nicht gelesen werden.</translation>
     </message>
     <message numerus="yes">
         <source>%n folders could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner konnte nicht gelesen werden.</numerusform>
+            <numerusform>%n Ordner konnten nicht gelesen werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 folder could be listed but not entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ordner konnte aufgelistet, aber nicht geöffnet werden.</translation>
     </message>
     <message numerus="yes">
         <source>%n folders could be listed but not entered.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner konnte aufgelistet, aber nicht geöffnet werden.</numerusform>
+            <numerusform>%n Ordner konnten aufgelistet, aber nicht geöffnet werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 audio file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Audiodatei konnte nicht gelesen werden.</translation>
     </message>
     <message numerus="yes">
         <source>%n audio files could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Audiodatei konnte nicht gelesen werden.</numerusform>
+            <numerusform>%n Audiodateien konnten nicht gelesen werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 path was skipped as a hard link or repeated mount.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Pfad wurde als harter Link oder wiederholter Einhängepunkt übersprungen.</translation>
     </message>
     <message numerus="yes">
         <source>%n paths were skipped as hard links or repeated mounts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Pfad wurde als harter Link oder wiederholter Einhängepunkt übersprungen.</numerusform>
+            <numerusform>%n Pfade wurden als harte Links oder wiederholte Einhängepunkte übersprungen.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 symbolic link was not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 symbolischer Link wurde nicht verfolgt.</translation>
     </message>
     <message numerus="yes">
         <source>%n symbolic links were not followed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n symbolischer Link wurde nicht verfolgt.</numerusform>
+            <numerusform>%n symbolische Links wurden nicht verfolgt.</numerusform>
         </translation>
     </message>
 </context>
@@ -433,439 +433,440 @@
         <source>%1 failed:<byte value="xd"/>
 %2</source>
         <extracomment>%1 names the part of the program that failed, %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist fehlgeschlagen:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>TagPages</name>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>%1 of 5 stars</source>
         <extracomment>%1 is a number of stars such as 3.5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 5 Sternen</translation>
     </message>
 </context>
 <context>
     <name>Tags</name>
     <message>
         <source>No description</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Beschreibung</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <source>Album artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Album-Interpret</translation>
     </message>
     <message>
         <source>Composer</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponist</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <source>Remix</source>
-        <translation type="unfinished"></translation>
+        <translation>Remix</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Copyright © %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1</translation>
     </message>
     <message>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierung</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelnummer</translation>
     </message>
     <message>
         <source>CD</source>
-        <translation type="unfinished"></translation>
+        <translation>CD</translation>
     </message>
     <message>
         <source>BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM</translation>
     </message>
     <message>
         <source>Conductor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirigent</translation>
     </message>
     <message>
         <source>Lyricist</source>
-        <translation type="unfinished"></translation>
+        <translation>Texter</translation>
     </message>
     <message>
         <source>Produced</source>
-        <translation type="unfinished"></translation>
+        <translation>Produziert</translation>
     </message>
     <message>
         <source>Produced ℗ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produziert ℗ %1</translation>
     </message>
     <message>
         <source>Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlag</translation>
     </message>
     <message>
         <source>Encoded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodiert von</translation>
     </message>
     <message>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodiereinstellungen</translation>
     </message>
     <message>
         <source>Album sort order</source>
-        <translation type="unfinished"></translation>
+        <translation>Album-Sortierung</translation>
     </message>
     <message>
         <source>Original artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Interpret</translation>
     </message>
     <message>
         <source>Original title</source>
-        <translation type="unfinished"></translation>
+        <translation>Originaltitel</translation>
     </message>
     <message>
         <source>Original lyricist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Texter</translation>
     </message>
     <message>
         <source>Original file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Dateiname</translation>
     </message>
     <message>
         <source>Original release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprüngliches Erscheinungsdatum</translation>
     </message>
     <message>
         <source>Artist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret-URL</translation>
     </message>
     <message>
         <source>Audio file URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodatei-URL</translation>
     </message>
     <message>
         <source>Buy CD URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-Kauf-URL</translation>
     </message>
     <message>
         <source>Publisher URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlags-URL</translation>
     </message>
     <message>
         <source>Radio URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio-URL</translation>
     </message>
     <message>
         <source>Copyright URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright-URL</translation>
     </message>
     <message>
         <source>Official audio source URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Offizielle Audioquellen-URL</translation>
     </message>
     <message>
         <source>Payment URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungs-URL</translation>
     </message>
     <message>
         <source>File owner URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateibesitzer-URL</translation>
     </message>
     <message>
         <source>Radio station name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Radiosenders</translation>
     </message>
     <message>
         <source>Radio station owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Besitzer des Radiosenders</translation>
     </message>
     <message>
         <source>Release type</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichungsart</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsdatum</translation>
     </message>
     <message>
         <source>Recording date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedatum</translation>
     </message>
     <message>
         <source>Catalog number</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalognummer</translation>
     </message>
     <message>
         <source>ISRC</source>
-        <translation type="unfinished"></translation>
+        <translation>ISRC</translation>
     </message>
     <message>
         <source>Album subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Album-Untertitel</translation>
     </message>
     <message>
         <source>Part of series</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil einer Reihe</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Popularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebtheit</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Mood</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmung</translation>
     </message>
     <message>
         <source>Situation</source>
-        <translation type="unfinished"></translation>
+        <translation>Situation</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorliebe</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Liedtext</translation>
     </message>
     <message>
         <source>Artist sort order</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret-Sortierung</translation>
     </message>
     <message>
         <source>Title sort order</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel-Sortierung</translation>
     </message>
     <message>
         <source>Album artist sort order</source>
-        <translation type="unfinished"></translation>
+        <translation>Album-Interpret-Sortierung</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>... 1 more item</source>
-        <translation type="unfinished"></translation>
+        <translation>... 1 weiterer Eintrag</translation>
     </message>
     <message numerus="yes">
         <source>... %n more items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... %n weiterer Eintrag</numerusform>
+            <numerusform>... %n weitere Einträge</numerusform>
         </translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>BINARY %1</source>
         <extracomment>%1 is the size of the binary item, such as 1.50 KB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BINÄR %1</translation>
     </message>
     <message>
         <source>No Flac tag vorbis comments found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorbis-Kommentare im Flac-Tag gefunden.</translation>
     </message>
     <message>
         <source>No MP4 tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine MP4-Tags gefunden.</translation>
     </message>
     <message>
         <source>No Ogg tag vorbis comments found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorbis-Kommentare im Ogg-Tag gefunden.</translation>
     </message>
     <message>
         <source>No WMA tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine WMA-Tags gefunden.</translation>
     </message>
     <message>
         <source>ID3v1 Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3v1-Tag</translation>
     </message>
     <message>
         <source>No ID3v1 tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ID3v1-Tags gefunden.</translation>
     </message>
     <message>
         <source>ID3v2 Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3v2-Tag</translation>
     </message>
     <message>
         <source>No ID3v2 tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ID3v2-Tags gefunden.</translation>
     </message>
     <message>
         <source>APE Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>APE-Tag</translation>
     </message>
     <message>
         <source>No APE tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine APE-Tags gefunden.</translation>
     </message>
     <message>
         <source>Flac Tag Vorbis Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Flac-Tag Vorbis-Kommentare</translation>
     </message>
     <message>
         <source>MP4 Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-Tag</translation>
     </message>
     <message>
         <source>Ogg Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg-Tag</translation>
     </message>
     <message>
         <source>No Ogg tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ogg-Tags gefunden.</translation>
     </message>
     <message>
         <source>WMA Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>WMA-Tag</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>no folder for the trash is known (HOME is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ordner für den Papierkorb bekannt (HOME ist nicht gesetzt)</translation>
     </message>
     <message>
         <source>the trash cannot be made in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Papierkorb kann in %1 nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8 and cannot be passed to the trash unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist kein gültiges UTF-8 und kann nicht unverändert an den Papierkorb übergeben werden</translation>
     </message>
     <message>
         <source>the trash refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Papierkorb abgelehnt</translation>
     </message>
     <message>
         <source>it was moved to %1 instead of the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>statt in den Papierkorb nach %1 verschoben</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>1 Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Byte</translation>
     </message>
     <message numerus="yes">
         <source>%n Byte</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PB</translation>
     </message>
     <message>
         <source>%1 EB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 EB</translation>
     </message>
     <message>
         <source>%1 ZB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ZB</translation>
     </message>
     <message>
         <source>%1 YB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 YB</translation>
     </message>
     <message>
         <source>1 day %1</source>
         <extracomment>%1 is the rest of the time as hh:mm:ss.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag %1</translation>
     </message>
     <message numerus="yes">
         <source>%n days %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag %1</numerusform>
+            <numerusform>%n Tage %1</numerusform>
         </translation>
     </message>
 </context>
@@ -873,38 +874,38 @@
     <name>sonalyne::TAgreementStrip</name>
     <message>
         <source>Agreement with the kept copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmung mit der behaltenen Kopie</translation>
     </message>
     <message>
         <source>Solid green: the copies sound the same. Hatched red: they differ. Dotted grey: the other copy has nothing there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün ausgefüllt: Die Kopien klingen gleich. Rot schraffiert: Sie unterscheiden sich. Grau gepunktet: Die andere Kopie hat dort nichts.</translation>
     </message>
     <message>
         <source>Select a file to see where it agrees with the kept copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Datei, um zu sehen, wo sie mit der behaltenen Kopie übereinstimmt.</translation>
     </message>
     <message>
         <source>No acoustic fingerprint to compare with &quot;%1&quot;.</source>
         <extracomment>%1 is the name of the other file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein akustischer Fingerabdruck zum Vergleich mit „%1“.</translation>
     </message>
     <message>
         <source>Comparing with &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich mit „%1“...</translation>
     </message>
     <message>
         <source>No alignment with &quot;%1&quot; found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passende Ausrichtung zu „%1“ gefunden.</translation>
     </message>
     <message>
         <source>Agrees with &quot;%1&quot; over %2 % of its playtime and covers %3 % of &quot;%1&quot;; offset %4 s.</source>
         <extracomment>%1 is the other file&apos;s name, %2 and %3 whole percent, %4 seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stimmt über %2 % ihrer Spieldauer mit „%1“ überein und deckt %3 % von „%1“ ab; Versatz %4 s.</translation>
     </message>
     <message>
         <source>Sounds the same over %1 % of the playtime, differs over %2 %, and has nothing to compare with over %3 %.</source>
         <extracomment>What a screen reader says of the strip; %1, %2 and %3 are whole percent of the file&apos;s playtime.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klingt über %1 % der Spieldauer gleich, unterscheidet sich über %2 % und hat über %3 % nichts zum Vergleichen.</translation>
     </message>
 </context>
 <context>
@@ -912,110 +913,112 @@
     <message>
         <source>%1 kbps</source>
         <extracomment>A bit rate in kilobits per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>%1 / %2</source>
         <extracomment>The values of folder A and of folder B side by side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 of %2 in both</source>
         <extracomment>%1 tracks of the album pair&apos;s %2 are in both folders.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 in beiden</translation>
     </message>
     <message>
         <source>; only in A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; nur in A: %1</translation>
     </message>
     <message>
         <source>; only in B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; nur in B: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <extracomment>%1 names some tracks; %n more are not named.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 und %n weiterer</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>%1
 Kept by the quality rules</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Von den Qualitätsregeln behalten</translation>
     </message>
     <message>
         <source>%1
 Mark the other folder marks its files that are also in folder A</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+„Anderen Ordner markieren“ markiert die Dateien dieses Ordners, die auch in Ordner A liegen</translation>
     </message>
     <message>
         <source>Folder A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner A</translation>
     </message>
     <message>
         <source>Folder B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner B</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formate</translation>
     </message>
     <message>
         <source>Typical bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Typische Bitrate</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Space to free</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzgewinn</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TAlbumSettings</name>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>for example flac, opus, mp3</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Beispiel flac, opus, mp3</translation>
     </message>
     <message>
         <source>Album match:</source>
-        <translation type="unfinished"></translation>
+        <translation>Album-Übereinstimmung:</translation>
     </message>
     <message>
         <source>Two folders hold the same album when this share of the smaller one&apos;s audio files have a duplicate in the other. Default is 80 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Ordner enthalten dasselbe Album, wenn dieser Anteil der Audiodateien des kleineren ein Duplikat im anderen hat. Standard ist 80 %.</translation>
     </message>
     <message>
         <source>Preferred formats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Formate:</translation>
     </message>
     <message>
         <source>The formats to keep first, best first, when copies or folders are marked; they decide before lossless over lossy. Empty: the quality rules alone decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formate, die beim Markieren von Kopien oder Ordnern zuerst behalten werden, das beste zuerst; sie entscheiden noch vor „verlustfrei vor verlustbehaftet“. Leer: Allein die Qualitätsregeln entscheiden.</translation>
     </message>
     <message>
         <source>Duplicate albums:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Alben:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no format Sonalyne knows. Preferred formats are named like the file types, for example flac, opus or mp3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Format, das Sonalyne kennt. Bevorzugte Formate werden wie die Dateitypen benannt, zum Beispiel flac, opus oder mp3.</translation>
     </message>
 </context>
 <context>
@@ -1023,222 +1026,224 @@ Mark the other folder marks its files that are also in folder A</source>
     <message>
         <source>%1
 Only in folder A: never marked by Mark the other folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Nur in Ordner A: wird von „Anderen Ordner markieren“ nie markiert</translation>
     </message>
     <message>
         <source>%1
 Only in folder B: never marked by Mark the other folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Nur in Ordner B: wird von „Anderen Ordner markieren“ nie markiert</translation>
     </message>
     <message>
         <source>In folder A</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordner A</translation>
     </message>
     <message>
         <source>In folder B</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordner B</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TAlbumsView</name>
     <message>
         <source>Mark the other folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderen Ordner markieren</translation>
     </message>
     <message>
         <source>Checkmark the files of folder B that are also in folder A; tracks only folder B holds stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien von Ordner B markieren, die auch in Ordner A liegen; Titel, die nur Ordner B enthält, bleiben</translation>
     </message>
     <message>
         <source>Mark the other folder in every album pair</source>
-        <translation type="unfinished"></translation>
+        <translation>In jedem Albumpaar den anderen Ordner markieren</translation>
     </message>
     <message>
         <source>No album pairs: no two folders hold the same music.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Albumpaare: Keine zwei Ordner enthalten dieselbe Musik.</translation>
     </message>
     <message>
         <source>Folders that hold the same music, the largest space to free first. Folder A is the one the quality rules keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner mit derselben Musik, der größte Platzgewinn zuerst. Ordner A ist der, den die Qualitätsregeln behalten.</translation>
     </message>
     <message>
         <source>Album pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumpaare</translation>
     </message>
     <message>
         <source>Tracks of the selected album pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des ausgewählten Albumpaars</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormAbout</name>
     <message>
         <source>Sonalyne duplicate audio file finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonalyne – Suche nach doppelten Audiodateien</translation>
     </message>
     <message>
         <source>(not there yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(noch nicht vorhanden)</translation>
     </message>
     <message>
         <source>Libraries in use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendete Bibliotheken:</translation>
     </message>
     <message>
         <source>Qt %1 (built with %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1 (erstellt mit %2)</translation>
     </message>
     <message>
         <source>License: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz: %1</translation>
     </message>
     <message>
         <source>Settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen: %1</translation>
     </message>
     <message>
         <source>Cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache: %1</translation>
     </message>
     <message>
         <source>Logs: none are kept. In debug mode the file being decoded is named in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle: Es werden keine geführt. Im Debug-Modus wird die gerade dekodierte Datei in %1 genannt</translation>
     </message>
     <message>
         <source>About Sonalyne</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Sonalyne</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormDialogDebugLoad</name>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Last time debug mode was used and the application crashed when processing the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim letzten Mal war der Debug-Modus aktiv, und das Programm ist bei der Verarbeitung dieser Datei abgestürzt:</translation>
     </message>
     <message>
         <source>Please remove this file from the folder structure where searching for duplicate audio files and run the scan again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte entfernen Sie diese Datei aus den Ordnern, die nach doppelten Audiodateien durchsucht werden, und starten Sie die Suche erneut!</translation>
     </message>
     <message>
         <source>Open this audio file with the system default application</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Audiodatei mit der Standardanwendung des Systems öffnen</translation>
     </message>
     <message>
         <source>Show the folder where this audio file is located</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner dieser Audiodatei anzeigen</translation>
     </message>
     <message>
         <source>Delete this audio file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Audiodatei löschen...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Information:</translation>
     </message>
     <message>
         <source>Are you sure you want to move the following file to the trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die folgende Datei wirklich in den Papierkorb verschieben?</translation>
     </message>
     <message>
         <source>The file could not be moved to the trash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht in den Papierkorb verschoben werden:</translation>
     </message>
     <message>
         <source>The debug file could not be deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Debug-Datei konnte nicht gelöscht werden:</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormDialogLotOfFiles</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Information:</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormFailedFiles</name>
     <message>
         <source>its sound could not be read in full. What was read of it was compared, and so were its content and its tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ton konnte nicht vollständig gelesen werden. Der gelesene Teil wurde verglichen, ebenso ihr Inhalt und ihre Tags.</translation>
     </message>
     <message>
         <source>their sound could not be read in full. What was read of them was compared, and so were their contents and their tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ton konnte nicht vollständig gelesen werden. Der gelesene Teil wurde verglichen, ebenso ihre Inhalte und ihre Tags.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 says how many files could not be compared, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy the selected files with their reasons (all when none is selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Dateien mit ihren Gründen kopieren (alle, wenn keine ausgewählt ist)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Copied 1 file with its reason to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei mit ihrem Grund in die Zwischenablage kopiert.</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n files with their reasons to the clipboard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei mit ihrem Grund in die Zwischenablage kopiert.</numerusform>
+            <numerusform>%n Dateien mit ihren Gründen in die Zwischenablage kopiert.</numerusform>
         </translation>
     </message>
 </context>
@@ -1246,442 +1251,445 @@ Only in folder B: never marked by Mark the other folder</source>
     <name>sonalyne::TFormMain</name>
     <message>
         <source>Only folders can be searched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Ordner können durchsucht werden:</translation>
     </message>
     <message>
         <source>The folder to search does not exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zu durchsuchende Ordner existiert nicht:</translation>
     </message>
     <message>
         <source>Status information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusinformationen:</translation>
     </message>
     <message>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit.</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Scan computer for duplicate audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer nach doppelten Audiodateien durchsuchen.</translation>
     </message>
     <message>
         <source>Stop</source>
         <extracomment>The tool-bar button that stops a search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stop scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche anhalten</translation>
     </message>
     <message>
         <source>Mark copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien markieren</translation>
     </message>
     <message>
         <source>Checkmark all but the best copy in each group</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle außer der besten Kopie jeder Gruppe markieren</translation>
     </message>
     <message>
         <source>Delete checkmarked audio files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte Audiodateien löschen...</translation>
     </message>
     <message>
         <source>Delete selected checkmarked audio files from the computer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte markierte Audiodateien vom Computer löschen...</translation>
     </message>
     <message>
         <source>Open selected audio file&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der ausgewählten Audiodatei öffnen</translation>
     </message>
     <message>
         <source>Open selected audio file&apos;s folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der ausgewählten Audiodatei öffnen...</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Settings options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen ändern...</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Work left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibend:</translation>
     </message>
     <message>
         <source>Estimated remaining time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Restzeit:</translation>
     </message>
     <message>
         <source>Audio files found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Audiodateien:</translation>
     </message>
     <message>
         <source>Similar audio files found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene ähnliche Audiodateien:</translation>
     </message>
     <message>
         <source>Search progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchfortschritt</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikate</translation>
     </message>
     <message>
         <source>Groups of duplicate audio files. Space checkmarks the selected files, Delete moves them to the trash, the menu key opens a file&apos;s menu, Ctrl+Down and Ctrl+Up move between groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen doppelter Audiodateien. Die Leertaste markiert die ausgewählten Dateien, Entf verschiebt sie in den Papierkorb, die Menütaste öffnet das Menü einer Datei, Strg+Runter und Strg+Hoch wechseln zwischen Gruppen.</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Tag pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Seiten</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Playtime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieldauer:</translation>
     </message>
     <message>
         <source>Audio File Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zur Audiodatei:</translation>
     </message>
     <message>
         <source>Cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverbild</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Save Results As XML File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse als XML-Datei &amp;speichern...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Privacy Policy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenschutzerklärung...</translation>
     </message>
     <message>
         <source>&amp;About Sonalyne...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Sonalyne...</translation>
     </message>
     <message>
         <source>&amp;Forget remembered non-duplicates (%1)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemerkte Nicht-Duplikate &amp;vergessen (%1)...</translation>
     </message>
     <message>
         <source>No audio device: playback is silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Audiogerät: Die Wiedergabe bleibt stumm</translation>
     </message>
     <message>
         <source>The audio device failed: playback is silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audiogerät ist ausgefallen: Die Wiedergabe bleibt stumm</translation>
     </message>
     <message>
         <source>Error initializing audio!<byte value="xd"/>
 (%1)</source>
         <extracomment>%1 is the audio system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Initialisieren der Audioausgabe!<byte value="xd"/>
+(%1)</translation>
     </message>
     <message>
         <source>(Error code: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fehlercode: %1)</translation>
     </message>
     <message>
         <source>The settings could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:</translation>
     </message>
     <message>
         <source>The privacy statement could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenschutzerklärung wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The privacy statement could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenschutzerklärung konnte nicht geöffnet werden:</translation>
     </message>
     <message>
         <source>There is nothing to save: the list of duplicates is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu speichern: Die Liste der Duplikate ist leer.</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.xml)</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Show the files and why they could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien anzeigen und warum sie nicht gelesen werden konnten</translation>
     </message>
     <message>
         <source>Move 1 checkmarked file (%1) to the trash?</source>
         <extracomment>%1 is the size of the files together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 markierte Datei (%1) in den Papierkorb verschieben?</translation>
     </message>
     <message numerus="yes">
         <source>Move %n checkmarked files (%1) to the trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n markierte Datei (%1) in den Papierkorb verschieben?</numerusform>
+            <numerusform>%n markierte Dateien (%1) in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <source>Move 1 selected file (%1) to the trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ausgewählte Datei (%1) in den Papierkorb verschieben?</translation>
     </message>
     <message numerus="yes">
         <source>Move %n selected files (%1) to the trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ausgewählte Datei (%1) in den Papierkorb verschieben?</numerusform>
+            <numerusform>%n ausgewählte Dateien (%1) in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <source>1 group would keep no copy</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Gruppe würde keine Kopie behalten</translation>
     </message>
     <message numerus="yes">
         <source>%n groups would keep no copy</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gruppe würde keine Kopie behalten</numerusform>
+            <numerusform>%n Gruppen würden keine Kopie behalten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
         <extracomment>The end of a list of groups too long to name them all.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weiterer</numerusform>
+            <numerusform>%n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list: &quot;Match 4 and Match 9&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 says how many groups, %2 names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>1 of these files has other names (hard links): its data stays on the disk while another name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dieser Dateien hat weitere Namen (harte Links): Ihre Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</translation>
     </message>
     <message numerus="yes">
         <source>%n of these files have other names (hard links): their data stays on the disk while another name exists.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dieser Dateien hat weitere Namen (harte Links): Ihre Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</numerusform>
+            <numerusform>%n dieser Dateien haben weitere Namen (harte Links): Ihre Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Moved 1 file (%1) to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei (%1) in den Papierkorb verschoben.</translation>
     </message>
     <message numerus="yes">
         <source>Moved %n files (%1) to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei (%1) in den Papierkorb verschoben.</numerusform>
+            <numerusform>%n Dateien (%1) in den Papierkorb verschoben.</numerusform>
         </translation>
     </message>
     <message>
         <source>The space is freed when the trash is emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz wird frei, wenn der Papierkorb geleert wird.</translation>
     </message>
     <message>
         <source>The space is freed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz ist freigegeben.</translation>
     </message>
     <message>
         <source>The space of the files copied to a trash on another drive is freed; the rest when the trash is emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Dateien, die in einen Papierkorb auf einem anderen Laufwerk kopiert wurden, ist freigegeben; der Rest, sobald der Papierkorb geleert wird.</translation>
     </message>
     <message>
         <source>1 of them has other names, so its data stays on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 davon hat weitere Namen, daher bleiben ihre Daten auf dem Datenträger.</translation>
     </message>
     <message numerus="yes">
         <source>%n of them have other names, so their data stays on the disk.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n davon hat weitere Namen, daher bleiben ihre Daten auf dem Datenträger.</numerusform>
+            <numerusform>%n davon haben weitere Namen, daher bleiben ihre Daten auf dem Datenträger.</numerusform>
         </translation>
     </message>
     <message>
         <source>These files could not be moved to the trash and stay where they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien konnten nicht in den Papierkorb verschoben werden und bleiben, wo sie sind:</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
         <extracomment>The end of a list of files too long to name them all; %1 is how many more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere.</translation>
     </message>
     <message>
         <source>Please checkmark the files you want to delete first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte markieren Sie zuerst die Dateien, die Sie löschen möchten!</translation>
     </message>
     <message>
         <source>1 checkmarked file is in a protected folder and stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 markierte Datei liegt in einem geschützten Ordner und bleibt, wo sie ist.</translation>
     </message>
     <message numerus="yes">
         <source>%n checkmarked files are in protected folders and stay where they are.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n markierte Datei liegt in einem geschützten Ordner und bleibt, wo sie ist.</numerusform>
+            <numerusform>%n markierte Dateien liegen in geschützten Ordnern und bleiben, wo sie sind.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 selected file is in a protected folder and stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ausgewählte Datei liegt in einem geschützten Ordner und bleibt, wo sie ist.</translation>
     </message>
     <message numerus="yes">
         <source>%n selected files are in protected folders and stay where they are.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ausgewählte Datei liegt in einem geschützten Ordner und bleibt, wo sie ist.</numerusform>
+            <numerusform>%n ausgewählte Dateien liegen in geschützten Ordnern und bleiben, wo sie sind.</numerusform>
         </translation>
     </message>
     <message>
         <source>Please select the audio file whose folder you want to open first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie zuerst die Audiodatei, deren Ordner Sie öffnen möchten!</translation>
     </message>
     <message>
         <source>Play</source>
         <extracomment>A command of a file&apos;s menu.
 ----------
 Plays the selected file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Open with default application</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Standardanwendung öffnen</translation>
     </message>
     <message>
         <source>Open containing folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthaltenden Ordner öffnen</translation>
     </message>
     <message>
         <source>Copy path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen...</translation>
     </message>
     <message>
         <source>Move to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Not a duplicate of the other files</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Duplikat der anderen Dateien</translation>
     </message>
     <message>
         <source>The file could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in a protected folder and is not moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ liegt in einem geschützten Ordner und wird nicht in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>Move &quot;%1&quot; (%2) to the trash?</source>
         <extracomment>%1 is the file&apos;s name, %2 its size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (%2) in den Papierkorb verschieben?</translation>
     </message>
     <message>
         <source>It has other names (hard links): its data stays on the disk while another name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie hat weitere Namen (harte Links): Ihre Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</translation>
     </message>
     <message>
         <source>A file named &quot;%1&quot; already exists in this folder. Nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Ordner gibt es bereits eine Datei namens „%1“. Es wurde nichts umbenannt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be renamed:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht umbenannt werden:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than %2 MB, so it was ignored: the default settings are used and nothing is saved to it. Move it away or make it smaller to keep settings again.</source>
         <extracomment>%1 is the settings file, %2 the largest size a settings file may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 ist größer als %2 MB und wurde deshalb ignoriert: Es gelten die Standardeinstellungen, und nichts wird darin gespeichert. Verschieben oder verkleinern Sie sie, damit Einstellungen wieder gespeichert werden.</translation>
     </message>
     <message>
         <source>Press Start to search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie auf Start, um %1 zu durchsuchen</translation>
     </message>
     <message>
         <source>There is no documents folder to search (XDG_DOCUMENTS_DIR or ~/Documents).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Dokumente-Ordner zum Durchsuchen (XDG_DOCUMENTS_DIR oder ~/Documents).</translation>
     </message>
     <message>
         <source>Please select the folder to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den zu durchsuchenden Ordner.</translation>
     </message>
     <message>
         <source>There is no music folder to search (XDG_MUSIC_DIR or ~/Music).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Musik-Ordner zum Durchsuchen (XDG_MUSIC_DIR oder ~/Music).</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
