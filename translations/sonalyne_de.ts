@@ -793,7 +793,7 @@
     <message>
         <source>the trash cannot be made in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation>der Papierkorb kann in %1 nicht angelegt werden: %2</translation>
+        <translation>Der Papierkorb kann in %1 nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>its name is not valid UTF-8 and cannot be passed to the trash unchanged</source>
-        <translation>der Name ist kein gültiges UTF-8 und kann nicht unverändert an den Papierkorb übergeben werden</translation>
+        <translation>Der Name ist kein gültiges UTF-8 und kann nicht unverändert an den Papierkorb übergeben werden</translation>
     </message>
     <message>
         <source>the trash refused it</source>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Solid green: the copies sound the same. Hatched red: they differ. Dotted grey: the other copy has nothing there.</source>
-        <translation>Grün ausgefüllt: Die Kopien klingen gleich. Rot schraffiert: Sie unterscheiden sich. Grau gepunktet: Die andere Kopie hat dort nichts.</translation>
+        <translation>Grün ausgefüllt: Die Kopien klingen gleich. Rot schraffiert: Die Kopien unterscheiden sich. Grau gepunktet: Die andere Kopie hat dort nichts.</translation>
     </message>
     <message>
         <source>Select a file to see where it agrees with the kept copy.</source>
@@ -1204,11 +1204,11 @@ Nur in Ordner B: wird von „Anderen Ordner markieren“ nie markiert</translati
     <name>sonalyne::TFormFailedFiles</name>
     <message>
         <source>its sound could not be read in full. What was read of it was compared, and so were its content and its tags.</source>
-        <translation>ihr Ton konnte nicht vollständig gelesen werden. Der gelesene Teil wurde verglichen, ebenso ihr Inhalt und ihre Tags.</translation>
+        <translation>Der Ton konnte nicht vollständig gelesen werden. Der gelesene Teil wurde verglichen, ebenso Inhalt und Tags.</translation>
     </message>
     <message>
         <source>their sound could not be read in full. What was read of them was compared, and so were their contents and their tags.</source>
-        <translation>ihr Ton konnte nicht vollständig gelesen werden. Der gelesene Teil wurde verglichen, ebenso ihre Inhalte und ihre Tags.</translation>
+        <translation>Der Ton konnte jeweils nicht vollständig gelesen werden. Der gelesene Teil wurde verglichen, ebenso Inhalte und Tags.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1529,13 +1529,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>1 of these files has other names (hard links): its data stays on the disk while another name exists.</source>
-        <translation>1 dieser Dateien hat weitere Namen (harte Links): Ihre Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</translation>
+        <translation>1 dieser Dateien hat weitere Namen (harte Links): Die Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</translation>
     </message>
     <message numerus="yes">
         <source>%n of these files have other names (hard links): their data stays on the disk while another name exists.</source>
         <translation>
-            <numerusform>%n dieser Dateien hat weitere Namen (harte Links): Ihre Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</numerusform>
-            <numerusform>%n dieser Dateien haben weitere Namen (harte Links): Ihre Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</numerusform>
+            <numerusform>%n dieser Dateien hat weitere Namen (harte Links): Die Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</numerusform>
+            <numerusform>%n dieser Dateien haben weitere Namen (harte Links): Die Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</numerusform>
         </translation>
     </message>
     <message>
@@ -1657,7 +1657,7 @@ Plays the selected file.</extracomment>
     </message>
     <message>
         <source>It has other names (hard links): its data stays on the disk while another name exists.</source>
-        <translation>Sie hat weitere Namen (harte Links): Ihre Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</translation>
+        <translation>Die Datei hat weitere Namen (harte Links): Die Daten bleiben auf dem Datenträger, solange ein anderer Name existiert.</translation>
     </message>
     <message>
         <source>A file named &quot;%1&quot; already exists in this folder. Nothing was renamed.</source>
@@ -1677,7 +1677,7 @@ Plays the selected file.</extracomment>
     </message>
     <message>
         <source>Press Start to search %1</source>
-        <translation>Drücken Sie auf Start, um %1 zu durchsuchen</translation>
+        <translation>Start drücken, um %1 zu durchsuchen</translation>
     </message>
     <message>
         <source>There is no documents folder to search (XDG_DOCUMENTS_DIR or ~/Documents).</source>
@@ -1693,677 +1693,677 @@ Plays the selected file.</extracomment>
     </message>
     <message>
         <source>&amp;Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markieren</translation>
     </message>
     <message>
         <source>Mark all but the &amp;best copy in each group</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle außer der &amp;besten Kopie jeder Gruppe markieren</translation>
     </message>
     <message>
         <source>&amp;Unmark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Markierungen &amp;aufheben</translation>
     </message>
     <message>
         <source>&amp;Invert marks in selected group</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierungen der gewählten Gruppe &amp;umkehren</translation>
     </message>
     <message>
         <source>Mark files in &amp;folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien in &amp;Ordner markieren...</translation>
     </message>
     <message>
         <source>Please select a file of the group first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie zuerst eine Datei der Gruppe!</translation>
     </message>
     <message>
         <source>No files marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien markiert</translation>
     </message>
     <message>
         <source>1 file marked (%1)</source>
         <extracomment>%1 is the size of the marked file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei markiert (%1)</translation>
     </message>
     <message numerus="yes">
         <source>%n files marked (%1)</source>
         <extracomment>%1 is the size of the marked files together.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei markiert (%1)</numerusform>
+            <numerusform>%n Dateien markiert (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>The non-duplicates could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nicht-Duplikate konnten nicht gespeichert werden:</translation>
     </message>
     <message>
         <source>No non-duplicates are remembered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Nicht-Duplikate gemerkt.</translation>
     </message>
     <message>
         <source>Forget the %1 remembered pairs of files that are not duplicates? Later searches group them again when they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 gemerkten Dateipaare vergessen, die keine Duplikate sind? Spätere Suchen gruppieren sie wieder, wenn sie übereinstimmen.</translation>
     </message>
     <message>
         <source>Matched by its tags only: its sound was not compared with the other files of the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur über die Tags gefunden: Der Ton wurde nicht mit den anderen Dateien der Gruppe verglichen.</translation>
     </message>
     <message>
         <source>No other copy in the group to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine andere Kopie in der Gruppe zum Vergleichen.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>playback</comment>
         <extracomment>Stops playing the file (not the search).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Playback time</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabezeit</translation>
     </message>
     <message>
         <source>Click it, or press Space, to switch between the time played and the time left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie darauf oder drücken Sie die Leertaste, um zwischen gespielter und verbleibender Zeit zu wechseln.</translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeposition</translation>
     </message>
     <message>
         <source>Where in the file playback is; move it to jump.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Wiedergabe in der Datei steht; verschieben, um zu springen.</translation>
     </message>
     <message>
         <source>Please select the audio file you want to play first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie zuerst die Audiodatei, die Sie abspielen möchten!</translation>
     </message>
     <message>
         <source>This file has 1 other name (a hard link).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei hat 1 weiteren Namen (einen harten Link).</translation>
     </message>
     <message numerus="yes">
         <source>This file has %n other names (hard links).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diese Datei hat %n weiteren Namen (einen harten Link).</numerusform>
+            <numerusform>Diese Datei hat %n weitere Namen (harte Links).</numerusform>
         </translation>
     </message>
     <message>
         <source>Its data stays on the disk while another name exists, so moving this one to the trash frees no space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten bleiben auf dem Datenträger, solange ein anderer Name existiert; diesen Namen in den Papierkorb zu verschieben, gibt daher keinen Platz frei.</translation>
     </message>
     <message>
         <source>Also named:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Namen:</translation>
     </message>
     <message>
         <source>The file is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Expand all groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gruppen &amp;ausklappen</translation>
     </message>
     <message>
         <source>&amp;Collapse all groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gruppen &amp;einklappen</translation>
     </message>
     <message>
         <source>&amp;Next group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Gruppe</translation>
     </message>
     <message>
         <source>&amp;Previous group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige Gruppe</translation>
     </message>
     <message>
         <source>Only groups that need &amp;review</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zu &amp;prüfende Gruppen</translation>
     </message>
     <message>
         <source>Groups with a file matched by tags alone or not read in full, a low similarity, or every file checkmarked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen mit einer nur über Tags gefundenen oder nicht vollständig gelesenen Datei, geringer Ähnlichkeit oder lauter markierten Dateien</translation>
     </message>
     <message>
         <source>Clear the current results and search again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Ergebnisse verwerfen und erneut suchen?</translation>
     </message>
     <message>
         <source>Are you sure you want to abort processing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Verarbeitung wirklich abbrechen?</translation>
     </message>
     <message>
         <source>No cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Coverbild</translation>
     </message>
     <message>
         <source>A cover picture that cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Coverbild, das nicht angezeigt werden kann</translation>
     </message>
     <message>
         <source>A cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Coverbild</translation>
     </message>
     <message>
         <source>Its sound was not read in full (%1), so it is never marked for you.</source>
         <extracomment>%1 is why, such as &quot;decoded only to 00:05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton wurde nicht vollständig gelesen (%1), daher wird die Datei nie automatisch markiert.</translation>
     </message>
     <message>
         <source>Matched by its tags only: its sound was not compared with the other files, so it is never marked for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur über die Tags gefunden: Der Ton wurde nicht mit den anderen Dateien verglichen, daher wird die Datei nie automatisch markiert.</translation>
     </message>
     <message>
         <source>nothing can be freed</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts freizugeben</translation>
     </message>
     <message>
         <source>1 file, %1 can be freed</source>
         <extracomment>%1 is a size, such as 8.12 MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei, %1 freigebbar</translation>
     </message>
     <message numerus="yes">
         <source>%n files, %1 can be freed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei, %1 freigebbar</numerusform>
+            <numerusform>%n Dateien, %1 freigebbar</numerusform>
         </translation>
     </message>
     <message>
         <source>This group needs a look before a clean-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gruppe sollte vor dem Aufräumen geprüft werden.</translation>
     </message>
     <message>
         <source>In a protected folder: never marked or moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem geschützten Ordner: wird nie markiert oder in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>Match %1</source>
         <extracomment>A group of duplicates in the list; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Treffer %1</translation>
     </message>
     <message>
         <source>%1, needs a look</source>
         <extracomment>What a screen reader says of a group that needs a look; %1 is the group&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, sollte geprüft werden</translation>
     </message>
     <message>
         <source>protected</source>
-        <translation type="unfinished"></translation>
+        <translation>geschützt</translation>
     </message>
     <message>
         <source>marked</source>
-        <translation type="unfinished"></translation>
+        <translation>markiert</translation>
     </message>
     <message>
         <source>not marked</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht markiert</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>What a screen reader says of a file&apos;s row: %1 the file name, %2 why it is in its group, %3 whether it is marked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>needs a look</source>
-        <translation type="unfinished"></translation>
+        <translation>sollte geprüft werden</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>The file&apos;s folder below the folder searched; the checkbox marks the file for the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der Datei unterhalb des durchsuchten Ordners; das Ankreuzfeld markiert die Datei für den Papierkorb</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>The file&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Datei</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>The file&apos;s size on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Datei auf dem Datenträger</translation>
     </message>
     <message>
         <source>Playtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieldauer</translation>
     </message>
     <message>
         <source>How long the audio plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange die Aufnahme spielt</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <source>The artist from the file&apos;s tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Interpret aus den Tags der Datei</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>The title from the file&apos;s tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel aus den Tags der Datei</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>The album from the file&apos;s tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Album aus den Tags der Datei</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>The audio format</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audioformat</translation>
     </message>
     <message>
         <source>Bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>The bit rate in kilobits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitrate in Kilobit pro Sekunde</translation>
     </message>
     <message>
         <source>Match reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmung</translation>
     </message>
     <message>
         <source>Why the file is in its group</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum die Datei in ihrer Gruppe ist</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormRename</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>&amp;New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Name:</translation>
     </message>
     <message>
         <source>The current name is not valid UTF-8: %1 stands for bytes that cannot be shown. Leaving the name as it is renames nothing.</source>
         <extracomment>%1 is the sign that stands for bytes that cannot be shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Name ist kein gültiges UTF-8: %1 steht für Bytes, die nicht angezeigt werden können. Wenn Sie den Namen unverändert lassen, wird nichts umbenannt.</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormSelectLocation</name>
     <message>
         <source>Location to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu durchsuchender Ort</translation>
     </message>
     <message>
         <source>Please select a location to search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ort zum Durchsuchen:</translation>
     </message>
     <message>
         <source>My Music</source>
         <extracomment>The user&apos;s music folder (XDG_MUSIC_DIR).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meine Musik</translation>
     </message>
     <message>
         <source>My Documents</source>
         <extracomment>The user&apos;s documents folder (XDG_DOCUMENTS_DIR).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meine Dokumente</translation>
     </message>
     <message>
         <source>Whole computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter Computer</translation>
     </message>
     <message>
         <source>Specified folder and its subfolders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angegebener Ordner und seine Unterordner:</translation>
     </message>
     <message>
         <source>Folder to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu durchsuchender Ordner</translation>
     </message>
     <message>
         <source>Choose the folder to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Den zu durchsuchenden Ordner wählen</translation>
     </message>
     <message>
         <source>Debug mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Modus</translation>
     </message>
     <message>
         <source>If the audio load process stage crashes activate debug mode and run the scan again. After the crash, the next time the application is started, it will report the audio file that caused the crash. In debug mode only a single loading thread is used so it&apos;s much slower, only use this option when needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn das Laden der Audiodateien abstürzt, aktivieren Sie den Debug-Modus und starten Sie die Suche erneut. Nach dem Absturz meldet das Programm beim nächsten Start die Audiodatei, die den Absturz verursacht hat. Im Debug-Modus wird nur ein einziger Lade-Thread verwendet, daher ist er viel langsamer; verwenden Sie diese Option nur bei Bedarf.</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>%1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Samples</translation>
     </message>
     <message>
         <source>Larger values increase processing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Größere Werte verlängern die Verarbeitungszeit.</translation>
     </message>
     <message>
         <source>FFT size:</source>
-        <translation type="unfinished"></translation>
+        <translation>FFT-Größe:</translation>
     </message>
     <message>
         <source>Allowed frequency variation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Frequenzabweichung:</translation>
     </message>
     <message>
         <source>Larger value increases processing time but results more relaxed compare results. Default is 12 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein größerer Wert verlängert die Verarbeitungszeit, liefert aber großzügigere Vergleichsergebnisse. Standard ist 12 Hz.</translation>
     </message>
     <message>
         <source>Allowed frame variation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Frame-Abweichung:</translation>
     </message>
     <message>
         <source>Larger value increases processing time but results more relaxed compare results. Default is 0 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein größerer Wert verlängert die Verarbeitungszeit, liefert aber großzügigere Vergleichsergebnisse. Standard ist 0 Frames.</translation>
     </message>
     <message>
         <source>Difference tolerance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenztoleranz:</translation>
     </message>
     <message>
         <source>Larger value increases processing time but results more relaxed compare results. Default is 33 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein größerer Wert verlängert die Verarbeitungszeit, liefert aber großzügigere Vergleichsergebnisse. Standard ist 33 %.</translation>
     </message>
     <message>
         <source>Only compare when playtime difference is smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur vergleichen, wenn die Spieldauern weniger abweichen als:</translation>
     </message>
     <message>
         <source>Largest playtime difference in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter Unterschied der Spieldauer in Sekunden</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>If you want to find songs in album files uncheck this option. Processing time will increase dramatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Lieder in Album-Dateien zu finden, schalten Sie diese Option aus. Die Verarbeitungszeit steigt dann stark an.</translation>
     </message>
     <message>
         <source>Minimum playtime to compare:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestspieldauer zum Vergleichen:</translation>
     </message>
     <message>
         <source>Trim beginning and end silence (helps only when searching lossless, eg. WAV or Flac, audio files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille am Anfang und Ende entfernen (hilft nur bei verlustfreien Audiodateien, z. B. WAV oder Flac)</translation>
     </message>
     <message>
         <source>Reset all to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles zurücksetzen</translation>
     </message>
     <message>
         <source>Click to reset all compare parameters to their default values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um alle Vergleichsparameter auf ihre Standardwerte zurückzusetzen.</translation>
     </message>
     <message>
         <source>Also match recordings that sound the same when aligned (robust to encoders and trimmed silence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Aufnahmen finden, die zeitlich ausgerichtet gleich klingen (unempfindlich gegen Encoder und gekürzte Stille)</translation>
     </message>
     <message>
         <source>Minimum similarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestähnlichkeit:</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Endung</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>File types to include in search</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Suche einbezogene Dateitypen</translation>
     </message>
     <message>
         <source>Space checks or unchecks the selected file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leertaste setzt oder entfernt das Häkchen beim ausgewählten Dateityp.</translation>
     </message>
     <message>
         <source>Follow symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolischen Links folgen</translation>
     </message>
     <message>
         <source>Keep fingerprints between searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdrücke zwischen Suchen aufbewahren</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache leeren</translation>
     </message>
     <message>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsseiten</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleich</translation>
     </message>
     <message>
         <source>Compare options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsoptionen:</translation>
     </message>
     <message>
         <source>Acoustic match:</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustischer Abgleich:</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien</translation>
     </message>
     <message>
         <source>File types to include in search:</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Suche einbezogene Dateitypen:</translation>
     </message>
     <message>
         <source>C&amp;lean-up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufräumen</translation>
     </message>
     <message>
         <source>Cac&amp;he and updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cac&amp;he und Updates</translation>
     </message>
     <message>
         <source>Fingerprint cache:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdruck-Cache:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Version file address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse der Versionsdatei:</translation>
     </message>
     <message>
         <source>Download page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse der Download-Seite:</translation>
     </message>
     <message>
         <source>At each start the version file (plain text such as 0.2.0.0) is fetched; when it names a newer version, you are asked whether to open the download page. Leave either address empty to switch the check off. Only http and https addresses are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei jedem Start wird die Versionsdatei (reiner Text wie 0.2.0.0) abgerufen; nennt sie eine neuere Version, werden Sie gefragt, ob die Download-Seite geöffnet werden soll. Lassen Sie eine der beiden Adressen leer, um die Prüfung abzuschalten. Nur http- und https-Adressen werden verwendet.</translation>
     </message>
     <message>
         <source>Check for updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen:</translation>
     </message>
     <message>
         <source>Protected folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützte Ordner</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Protected folders: files here are never marked or moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützte Ordner: Dateien darin werden nie markiert oder in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>Protected folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützte Ordner:</translation>
     </message>
     <message>
         <source>Clearing frees %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren gibt %1 frei.</translation>
     </message>
     <message>
         <source>The cache is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache ist leer.</translation>
     </message>
     <message>
         <source>Clear the fingerprint cache now? It frees %1, and the next search decodes every file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Fingerabdruck-Cache jetzt leeren? Das gibt %1 frei, und die nächste Suche dekodiert jede Datei erneut.</translation>
     </message>
     <message>
         <source>The cache could not be cleared:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache konnte nicht geleert werden:</translation>
     </message>
     <message>
         <source>The fingerprint cache was cleared; %1 freed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fingerabdruck-Cache wurde geleert; %1 freigegeben.</translation>
     </message>
     <message>
         <source>The settings could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frame</numerusform>
+            <numerusform>%n Frames</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Links to files and folders are followed; a file reached by several paths is listed once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Links auf Dateien und Ordner wird gefolgt; eine über mehrere Pfade erreichbare Datei wird nur einmal aufgeführt.</translation>
     </message>
     <message>
         <source>Links to files and folders are not followed; the search says how many it passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Links auf Dateien und Ordner wird nicht gefolgt; die Suche meldet, wie viele sie übergangen hat.</translation>
     </message>
     <message>
         <source>A file unchanged since the last search is not decoded again. The fingerprints, tags and details of each file are kept in your cache folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine seit der letzten Suche unveränderte Datei wird nicht erneut dekodiert. Fingerabdrücke, Tags und Details jeder Datei werden in Ihrem Cache-Ordner aufbewahrt.</translation>
     </message>
     <message>
         <source>Every file is decoded at every search; nothing is kept for the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Datei wird bei jeder Suche dekodiert; nichts wird für die nächste aufbewahrt.</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormTrashProgress</name>
     <message>
         <source>Moving files to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden in den Papierkorb verschoben</translation>
     </message>
     <message numerus="yes">
         <source>Moving %n files to the trash...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wird in den Papierkorb verschoben...</numerusform>
+            <numerusform>%n Dateien werden in den Papierkorb verschoben...</numerusform>
         </translation>
     </message>
     <message>
         <source>Files moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschobene Dateien</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TResultsSwitch</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Albums</source>
-        <translation type="unfinished"></translation>
+        <translation>Alben</translation>
     </message>
     <message>
         <source>The groups of duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppen doppelter Dateien</translation>
     </message>
     <message>
         <source>Folders that hold the same music</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner mit derselben Musik</translation>
     </message>
     <message>
         <source>Results view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisansicht</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TVersionUpdate</name>
     <message>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Update verfügbar.</translation>
     </message>
     <message>
         <source>New version available for %1&apos;s %2<byte value="xd"/>
@@ -2371,7 +2371,10 @@ Current version: %3<byte value="xd"/>
 Newer version: %4<byte value="xd"/>
 Do you want to download the update now?</source>
         <extracomment>%1 is the maker&apos;s name, %2 the program&apos;s description, %3 and %4 versions such as 0.2.0.0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version verfügbar für %2 von %1<byte value="xd"/>
+Aktuelle Version: %3<byte value="xd"/>
+Neuere Version: %4<byte value="xd"/>
+Möchten Sie das Update jetzt herunterladen?</translation>
     </message>
 </context>
 </TS>
