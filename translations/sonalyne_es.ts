@@ -5,48 +5,48 @@
     <name>Audio</name>
     <message>
         <source>An incorrect version of the audio decoding libraries was loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cargado una versión incorrecta de las bibliotecas de decodificación de audio</translation>
     </message>
     <message>
         <source>the audio device could not be started (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar el dispositivo de audio (error %1)</translation>
     </message>
 </context>
 <context>
     <name>Cache</name>
     <message>
         <source>The fingerprint cache could not be written: the disk is full. This search&apos;s results were not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la caché de huellas: el disco está lleno. Los resultados de esta búsqueda no se han guardado.</translation>
     </message>
     <message>
         <source>The fingerprint cache could not be written: it is read-only. This search&apos;s results were not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la caché de huellas: es de solo lectura. Los resultados de esta búsqueda no se han guardado.</translation>
     </message>
     <message>
         <source>The fingerprint cache could not be written. This search&apos;s results were not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la caché de huellas. Los resultados de esta búsqueda no se han guardado.</translation>
     </message>
     <message>
         <source>The fingerprint cache was damaged; it was moved to %1 and a new one was started.</source>
         <extracomment>%1 is the path the damaged cache was moved to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La caché de huellas estaba dañada; se ha movido a %1 y se ha empezado una nueva.</translation>
     </message>
     <message>
         <source>The fingerprint cache cannot be written: it was read, but this search&apos;s results were not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la caché de huellas: se ha leído, pero los resultados de esta búsqueda no se han guardado.</translation>
     </message>
 </context>
 <context>
     <name>FailedFiles</name>
     <message>
         <source>1 file could not be compared</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comparar 1 archivo</translation>
     </message>
     <message numerus="yes">
         <source>%n files could not be compared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo comparar %n archivo</numerusform>
+            <numerusform>No se pudieron comparar %n archivos</numerusform>
         </translation>
     </message>
 </context>
@@ -55,96 +55,96 @@
     <message>
         <source>cannot open</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir</translation>
     </message>
     <message>
         <source>cannot open (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir (%1)</translation>
     </message>
     <message>
         <source>changed during the search</source>
-        <translation type="unfinished"></translation>
+        <translation>cambió durante la búsqueda</translation>
     </message>
     <message>
         <source>not an audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un flujo de audio</translation>
     </message>
     <message>
         <source>no decoder for its audio</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay decodificador para su audio</translation>
     </message>
     <message>
         <source>no decoder for its audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay decodificador para su audio (%1)</translation>
     </message>
     <message>
         <source>not enough memory to decode it</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente para decodificarlo</translation>
     </message>
     <message>
         <source>no audio data</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene datos de audio</translation>
     </message>
     <message>
         <source>decoded only to %1</source>
         <extracomment>%1 is a position in the file, such as 00:05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>solo se decodificó hasta %1</translation>
     </message>
     <message>
         <source>deleted during the search</source>
-        <translation type="unfinished"></translation>
+        <translation>se eliminó durante la búsqueda</translation>
     </message>
     <message>
         <source>cannot be resampled</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede remuestrear</translation>
     </message>
     <message>
         <source>decoder error at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>error del decodificador en %1</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado</translation>
     </message>
     <message>
         <source>changed during the search: %1</source>
         <extracomment>%1 is why decoding failed, such as &quot;decoder error at 01:23&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cambió durante la búsqueda: %1</translation>
     </message>
 </context>
 <context>
     <name>FileActions</name>
     <message>
         <source>The folder could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la carpeta:</translation>
     </message>
 </context>
 <context>
     <name>MatchReason</name>
     <message>
         <source>Same content</source>
-        <translation type="unfinished"></translation>
+        <translation>Mismo contenido</translation>
     </message>
     <message>
         <source>Fingerprint %1 %</source>
         <extracomment>%1 is the similarity in whole percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Huella %1 %</translation>
     </message>
     <message>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella</translation>
     </message>
     <message>
         <source>Acoustic %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Acústica %1 %</translation>
     </message>
     <message>
         <source>Acoustic</source>
-        <translation type="unfinished"></translation>
+        <translation>Acústica</translation>
     </message>
     <message>
         <source>Same tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Mismas etiquetas</translation>
     </message>
 </context>
 <context>
@@ -152,97 +152,97 @@
     <message>
         <source>The remembered non-duplicates could not be read (%1) from %2; no pair is left out of this search.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los no duplicados recordados (%1) de %2; no se excluye ningún par de esta búsqueda.</translation>
     </message>
     <message>
         <source>The file of remembered non-duplicates is too large to be one and is ignored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de no duplicados recordados es demasiado grande para serlo y se ignora: %1</translation>
     </message>
     <message>
         <source>The remembered non-duplicates could not be read from %1; no pair is left out of this search.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los no duplicados recordados de %1; no se excluye ningún par de esta búsqueda.</translation>
     </message>
     <message>
         <source>The file of remembered non-duplicates is damaged and is ignored: %1 (it is replaced when you next mark a file as not a duplicate).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de no duplicados recordados está dañado y se ignora: %1 (se sustituye la próxima vez que marque un archivo como no duplicado).</translation>
     </message>
 </context>
 <context>
     <name>ReleaseType</name>
     <message>
         <source>Single/Maxi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sencillo/Maxi</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbum</translation>
     </message>
     <message>
         <source>Anthology</source>
-        <translation type="unfinished"></translation>
+        <translation>Antología</translation>
     </message>
     <message>
         <source>Bootleg</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootleg</translation>
     </message>
     <message>
         <source>Sampler</source>
-        <translation type="unfinished"></translation>
+        <translation>Sampler</translation>
     </message>
     <message>
         <source>Soundtrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda sonora</translation>
     </message>
     <message>
         <source>Live performance</source>
-        <translation type="unfinished"></translation>
+        <translation>En directo</translation>
     </message>
     <message>
         <source>Compilation</source>
-        <translation type="unfinished"></translation>
+        <translation>Recopilatorio</translation>
     </message>
     <message>
         <source>Audio book</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiolibro</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos de sonido</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>EP</source>
-        <translation type="unfinished"></translation>
+        <translation>EP</translation>
     </message>
 </context>
 <context>
     <name>Rename</name>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre.</translation>
     </message>
     <message>
         <source>A file name cannot contain &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de archivo no puede contener &quot;/&quot;.</translation>
     </message>
     <message>
         <source>A file name cannot contain a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de archivo no puede contener un carácter NUL.</translation>
     </message>
     <message>
         <source>&quot;.&quot; and &quot;..&quot; cannot be file names.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;.&quot; y &quot;..&quot; no pueden ser nombres de archivo.</translation>
     </message>
 </context>
 <context>
@@ -250,180 +250,180 @@
     <message>
         <source>Stage 1 of 2 - Loading: %1</source>
         <extracomment>%1 is the path of the file being read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 1 de 2 - Cargando: %1</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando...</translation>
     </message>
     <message>
         <source>Counting audio files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando archivos de audio...</translation>
     </message>
     <message>
         <source>Loading matching pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando imágenes coincidentes...</translation>
     </message>
     <message>
         <source>Search aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda interrumpida.</translation>
     </message>
     <message>
         <source>Stopping processing threads, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo los hilos de proceso, espere...</translation>
     </message>
     <message>
         <source>less than a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de un minuto</translation>
     </message>
     <message>
         <source>about 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>aproximadamente 1 minuto</translation>
     </message>
     <message numerus="yes">
         <source>about %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>aproximadamente %n minuto</numerusform>
+            <numerusform>aproximadamente %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>about 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>aproximadamente 1 hora</translation>
     </message>
     <message numerus="yes">
         <source>about %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>aproximadamente %n hora</numerusform>
+            <numerusform>aproximadamente %n horas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 audio files found. A first search decodes each of them once, which takes %2 with 1 processor; comparing them afterwards takes a small part of that. A repeat search decodes only the files that are new or changed, and takes the others from the fingerprint cache in moments.</source>
         <extracomment>%1 is the number of files, %2 a time such as &quot;about 12 minutes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron %1 archivos de audio. Una primera búsqueda decodifica cada uno una vez, lo que lleva %2 con 1 procesador; compararlos después lleva una pequeña parte de ese tiempo. Una búsqueda repetida decodifica solo los archivos nuevos o modificados, y toma los demás de la caché de huellas en un momento.</translation>
     </message>
     <message numerus="yes">
         <source>%1 audio files found. A first search decodes each of them once, which takes %2 with %n processors; comparing them afterwards takes a small part of that. A repeat search decodes only the files that are new or changed, and takes the others from the fingerprint cache in moments.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se encontraron %1 archivos de audio. Una primera búsqueda decodifica cada uno una vez, lo que lleva %2 con %n procesador; compararlos después lleva una pequeña parte de ese tiempo. Una búsqueda repetida decodifica solo los archivos nuevos o modificados, y toma los demás de la caché de huellas en un momento.</numerusform>
+            <numerusform>Se encontraron %1 archivos de audio. Una primera búsqueda decodifica cada uno una vez, lo que lleva %2 con %n procesadores; compararlos después lleva una pequeña parte de ese tiempo. Una búsqueda repetida decodifica solo los archivos nuevos o modificados, y toma los demás de la caché de huellas en un momento.</numerusform>
         </translation>
     </message>
     <message>
         <source>More than 5000 audio files detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han detectado más de 5000 archivos de audio.</translation>
     </message>
     <message>
         <source>Go on with the search?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Continuar con la búsqueda?</translation>
     </message>
     <message>
         <source>No folder to search was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ninguna carpeta en la que buscar.</translation>
     </message>
     <message>
         <source>Processing audio files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando archivos de audio...</translation>
     </message>
     <message>
         <source>The search failed: %1</source>
         <extracomment>%1 is the reason, in the words of the part that failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda ha fallado: %1</translation>
     </message>
     <message>
         <source>No audio files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron archivos de audio.</translation>
     </message>
     <message>
         <source>Creating audio file list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando la lista de archivos de audio...</translation>
     </message>
     <message>
         <source>Search completed in %1.</source>
         <extracomment>%1 is how long the search took, such as 00:01:05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda completada en %1.</translation>
     </message>
     <message>
         <source>Stage 1 of 2 - Loading audio files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 1 de 2 - Cargando archivos de audio...</translation>
     </message>
     <message>
         <source>Stage 2 of 2 - Comparing audio files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 2 de 2 - Comparando archivos de audio...</translation>
     </message>
     <message>
         <source>Creating matching groups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando grupos de coincidencias...</translation>
     </message>
     <message>
         <source>1 file came from the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se tomó 1 archivo de la caché.</translation>
     </message>
     <message numerus="yes">
         <source>%n files came from the cache.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se tomó %n archivo de la caché.</numerusform>
+            <numerusform>Se tomaron %n archivos de la caché.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cleaning up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiando...</translation>
     </message>
     <message>
         <source>1 folder could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer 1 carpeta.</translation>
     </message>
     <message numerus="yes">
         <source>%n folders could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo leer %n carpeta.</numerusform>
+            <numerusform>No se pudieron leer %n carpetas.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 folder could be listed but not entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pudo listar 1 carpeta, pero no entrar en ella.</translation>
     </message>
     <message numerus="yes">
         <source>%n folders could be listed but not entered.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se pudo listar %n carpeta, pero no entrar en ella.</numerusform>
+            <numerusform>Se pudieron listar %n carpetas, pero no entrar en ellas.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 audio file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer 1 archivo de audio.</translation>
     </message>
     <message numerus="yes">
         <source>%n audio files could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo leer %n archivo de audio.</numerusform>
+            <numerusform>No se pudieron leer %n archivos de audio.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 path was skipped as a hard link or repeated mount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió 1 ruta por ser un enlace duro o un montaje repetido.</translation>
     </message>
     <message numerus="yes">
         <source>%n paths were skipped as hard links or repeated mounts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %n ruta por ser un enlace duro o un montaje repetido.</numerusform>
+            <numerusform>Se omitieron %n rutas por ser enlaces duros o montajes repetidos.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 symbolic link was not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se siguió 1 enlace simbólico.</translation>
     </message>
     <message numerus="yes">
         <source>%n symbolic links were not followed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se siguió %n enlace simbólico.</numerusform>
+            <numerusform>No se siguieron %n enlaces simbólicos.</numerusform>
         </translation>
     </message>
 </context>
@@ -433,439 +433,440 @@
         <source>%1 failed:<byte value="xd"/>
 %2</source>
         <extracomment>%1 names the part of the program that failed, %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha fallado:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>TagPages</name>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>%1 of 5 stars</source>
         <extracomment>%1 is a number of stars such as 3.5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 5 estrellas</translation>
     </message>
 </context>
 <context>
     <name>Tags</name>
     <message>
         <source>No description</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin descripción</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Album artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista del álbum</translation>
     </message>
     <message>
         <source>Composer</source>
-        <translation type="unfinished"></translation>
+        <translation>Compositor</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo</translation>
     </message>
     <message>
         <source>Remix</source>
-        <translation type="unfinished"></translation>
+        <translation>Remezcla</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbum</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Copyright © %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1</translation>
     </message>
     <message>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupación</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Género</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>CD</source>
-        <translation type="unfinished"></translation>
+        <translation>CD</translation>
     </message>
     <message>
         <source>BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM</translation>
     </message>
     <message>
         <source>Conductor</source>
-        <translation type="unfinished"></translation>
+        <translation>Director</translation>
     </message>
     <message>
         <source>Lyricist</source>
-        <translation type="unfinished"></translation>
+        <translation>Letrista</translation>
     </message>
     <message>
         <source>Produced</source>
-        <translation type="unfinished"></translation>
+        <translation>Producido</translation>
     </message>
     <message>
         <source>Produced ℗ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Producido ℗ %1</translation>
     </message>
     <message>
         <source>Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudio</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Encoded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificado por</translation>
     </message>
     <message>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del software</translation>
     </message>
     <message>
         <source>Album sort order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden del álbum</translation>
     </message>
     <message>
         <source>Original artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista original</translation>
     </message>
     <message>
         <source>Original title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título original</translation>
     </message>
     <message>
         <source>Original lyricist</source>
-        <translation type="unfinished"></translation>
+        <translation>Letrista original</translation>
     </message>
     <message>
         <source>Original file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo original</translation>
     </message>
     <message>
         <source>Original release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de publicación original</translation>
     </message>
     <message>
         <source>Artist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del artista</translation>
     </message>
     <message>
         <source>Audio file URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del archivo de audio</translation>
     </message>
     <message>
         <source>Buy CD URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de compra del CD</translation>
     </message>
     <message>
         <source>Publisher URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del editor</translation>
     </message>
     <message>
         <source>Radio URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de la radio</translation>
     </message>
     <message>
         <source>Copyright URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del copyright</translation>
     </message>
     <message>
         <source>Official audio source URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL oficial de la fuente de audio</translation>
     </message>
     <message>
         <source>Payment URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de pago</translation>
     </message>
     <message>
         <source>File owner URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del propietario del archivo</translation>
     </message>
     <message>
         <source>Radio station name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la emisora</translation>
     </message>
     <message>
         <source>Radio station owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Propietario de la emisora</translation>
     </message>
     <message>
         <source>Release type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de publicación</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de publicación</translation>
     </message>
     <message>
         <source>Recording date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de grabación</translation>
     </message>
     <message>
         <source>Catalog number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de catálogo</translation>
     </message>
     <message>
         <source>ISRC</source>
-        <translation type="unfinished"></translation>
+        <translation>ISRC</translation>
     </message>
     <message>
         <source>Album subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo del álbum</translation>
     </message>
     <message>
         <source>Part of series</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de la serie</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración</translation>
     </message>
     <message>
         <source>Popularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Popularidad</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Mood</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de ánimo</translation>
     </message>
     <message>
         <source>Situation</source>
-        <translation type="unfinished"></translation>
+        <translation>Situación</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencia</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra</translation>
     </message>
     <message>
         <source>Artist sort order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden del artista</translation>
     </message>
     <message>
         <source>Title sort order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden del título</translation>
     </message>
     <message>
         <source>Album artist sort order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden del artista del álbum</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>... 1 more item</source>
-        <translation type="unfinished"></translation>
+        <translation>... 1 elemento más</translation>
     </message>
     <message numerus="yes">
         <source>... %n more items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... %n elemento más</numerusform>
+            <numerusform>... %n elementos más</numerusform>
         </translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>BINARY %1</source>
         <extracomment>%1 is the size of the binary item, such as 1.50 KB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BINARIO %1</translation>
     </message>
     <message>
         <source>No Flac tag vorbis comments found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron comentarios Vorbis de etiqueta Flac.</translation>
     </message>
     <message>
         <source>No MP4 tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron etiquetas MP4.</translation>
     </message>
     <message>
         <source>No Ogg tag vorbis comments found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron comentarios Vorbis de etiqueta Ogg.</translation>
     </message>
     <message>
         <source>No WMA tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron etiquetas WMA.</translation>
     </message>
     <message>
         <source>ID3v1 Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta ID3v1</translation>
     </message>
     <message>
         <source>No ID3v1 tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron etiquetas ID3v1.</translation>
     </message>
     <message>
         <source>ID3v2 Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta ID3v2</translation>
     </message>
     <message>
         <source>No ID3v2 tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron etiquetas ID3v2.</translation>
     </message>
     <message>
         <source>APE Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta APE</translation>
     </message>
     <message>
         <source>No APE tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron etiquetas APE.</translation>
     </message>
     <message>
         <source>Flac Tag Vorbis Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Flac: comentarios Vorbis</translation>
     </message>
     <message>
         <source>MP4 Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta MP4</translation>
     </message>
     <message>
         <source>Ogg Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta Ogg</translation>
     </message>
     <message>
         <source>No Ogg tags found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron etiquetas Ogg.</translation>
     </message>
     <message>
         <source>WMA Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta WMA</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>no folder for the trash is known (HOME is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se conoce ninguna carpeta para la papelera (HOME no está definida)</translation>
     </message>
     <message>
         <source>the trash cannot be made in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la papelera en %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8 and cannot be passed to the trash unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>su nombre no es UTF-8 válido y no se puede pasar a la papelera sin cambios</translation>
     </message>
     <message>
         <source>the trash refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>la papelera lo rechazó</translation>
     </message>
     <message>
         <source>it was moved to %1 instead of the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>se movió a %1 en lugar de a la papelera</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>1 Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte</translation>
     </message>
     <message numerus="yes">
         <source>%n Byte</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PB</translation>
     </message>
     <message>
         <source>%1 EB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 EB</translation>
     </message>
     <message>
         <source>%1 ZB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ZB</translation>
     </message>
     <message>
         <source>%1 YB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 YB</translation>
     </message>
     <message>
         <source>1 day %1</source>
         <extracomment>%1 is the rest of the time as hh:mm:ss.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 día %1</translation>
     </message>
     <message numerus="yes">
         <source>%n days %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día %1</numerusform>
+            <numerusform>%n días %1</numerusform>
         </translation>
     </message>
 </context>
