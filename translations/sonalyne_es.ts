@@ -874,38 +874,38 @@
     <name>sonalyne::TAgreementStrip</name>
     <message>
         <source>Agreement with the kept copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Concordancia con la copia conservada</translation>
     </message>
     <message>
         <source>Solid green: the copies sound the same. Hatched red: they differ. Dotted grey: the other copy has nothing there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde continuo: las copias suenan igual. Rojo rayado: son distintas. Gris punteado: la otra copia no tiene nada ahí.</translation>
     </message>
     <message>
         <source>Select a file to see where it agrees with the kept copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo para ver dónde concuerda con la copia conservada.</translation>
     </message>
     <message>
         <source>No acoustic fingerprint to compare with &quot;%1&quot;.</source>
         <extracomment>%1 is the name of the other file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay huella acústica con la que comparar &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Comparing with &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparando con &quot;%1&quot;...</translation>
     </message>
     <message>
         <source>No alignment with &quot;%1&quot; found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna alineación con &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Agrees with &quot;%1&quot; over %2 % of its playtime and covers %3 % of &quot;%1&quot;; offset %4 s.</source>
         <extracomment>%1 is the other file&apos;s name, %2 and %3 whole percent, %4 seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Concuerda con &quot;%1&quot; en el %2 % de su duración y cubre el %3 % de &quot;%1&quot;; desfase de %4 s.</translation>
     </message>
     <message>
         <source>Sounds the same over %1 % of the playtime, differs over %2 %, and has nothing to compare with over %3 %.</source>
         <extracomment>What a screen reader says of the strip; %1, %2 and %3 are whole percent of the file&apos;s playtime.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suena igual en el %1 % de la duración, es distinto en el %2 % y no tiene con qué compararse en el %3 %.</translation>
     </message>
 </context>
 <context>
@@ -913,110 +913,112 @@
     <message>
         <source>%1 kbps</source>
         <extracomment>A bit rate in kilobits per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>%1 / %2</source>
         <extracomment>The values of folder A and of folder B side by side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 of %2 in both</source>
         <extracomment>%1 tracks of the album pair&apos;s %2 are in both folders.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 en ambas</translation>
     </message>
     <message>
         <source>; only in A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; solo en A: %1</translation>
     </message>
     <message>
         <source>; only in B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; solo en B: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <extracomment>%1 names some tracks; %n more are not named.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>%1
 Kept by the quality rules</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Lo conservan las reglas de calidad</translation>
     </message>
     <message>
         <source>%1
 Mark the other folder marks its files that are also in folder A</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Marcar la otra carpeta marca sus archivos que también están en la carpeta A</translation>
     </message>
     <message>
         <source>Folder A</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta A</translation>
     </message>
     <message>
         <source>Folder B</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta B</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos</translation>
     </message>
     <message>
         <source>Typical bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits típica</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Space to free</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio a liberar</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TAlbumSettings</name>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>for example flac, opus, mp3</source>
-        <translation type="unfinished"></translation>
+        <translation>por ejemplo flac, opus, mp3</translation>
     </message>
     <message>
         <source>Album match:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia de álbum:</translation>
     </message>
     <message>
         <source>Two folders hold the same album when this share of the smaller one&apos;s audio files have a duplicate in the other. Default is 80 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos carpetas contienen el mismo álbum cuando esta proporción de los archivos de audio de la más pequeña tiene un duplicado en la otra. El valor predeterminado es 80 %.</translation>
     </message>
     <message>
         <source>Preferred formats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos preferidos:</translation>
     </message>
     <message>
         <source>The formats to keep first, best first, when copies or folders are marked; they decide before lossless over lossy. Empty: the quality rules alone decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los formatos que se conservan primero, del mejor al peor, al marcar copias o carpetas; deciden antes que la preferencia de sin pérdida sobre con pérdida. Vacío: deciden solo las reglas de calidad.</translation>
     </message>
     <message>
         <source>Duplicate albums:</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbumes duplicados:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no format Sonalyne knows. Preferred formats are named like the file types, for example flac, opus or mp3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un formato que Sonalyne conozca. Los formatos preferidos se nombran como los tipos de archivo, por ejemplo flac, opus o mp3.</translation>
     </message>
 </context>
 <context>
@@ -1024,222 +1026,224 @@ Mark the other folder marks its files that are also in folder A</source>
     <message>
         <source>%1
 Only in folder A: never marked by Mark the other folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Solo en la carpeta A: Marcar la otra carpeta nunca lo marca</translation>
     </message>
     <message>
         <source>%1
 Only in folder B: never marked by Mark the other folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Solo en la carpeta B: Marcar la otra carpeta nunca lo marca</translation>
     </message>
     <message>
         <source>In folder A</source>
-        <translation type="unfinished"></translation>
+        <translation>En carpeta A</translation>
     </message>
     <message>
         <source>In folder B</source>
-        <translation type="unfinished"></translation>
+        <translation>En carpeta B</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TAlbumsView</name>
     <message>
         <source>Mark the other folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar la otra carpeta</translation>
     </message>
     <message>
         <source>Checkmark the files of folder B that are also in folder A; tracks only folder B holds stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar los archivos de la carpeta B que también están en la carpeta A; las pistas que solo tiene la carpeta B se quedan</translation>
     </message>
     <message>
         <source>Mark the other folder in every album pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar la otra carpeta en cada par de álbumes</translation>
     </message>
     <message>
         <source>No album pairs: no two folders hold the same music.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pares de álbumes: ningún par de carpetas contiene la misma música.</translation>
     </message>
     <message>
         <source>Folders that hold the same music, the largest space to free first. Folder A is the one the quality rules keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas que contienen la misma música, primero las que más espacio liberan. La carpeta A es la que conservan las reglas de calidad.</translation>
     </message>
     <message>
         <source>Album pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares de álbumes</translation>
     </message>
     <message>
         <source>Tracks of the selected album pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas del par de álbumes seleccionado</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormAbout</name>
     <message>
         <source>Sonalyne duplicate audio file finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonalyne: buscador de archivos de audio duplicados</translation>
     </message>
     <message>
         <source>(not there yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(todavía no existe)</translation>
     </message>
     <message>
         <source>Libraries in use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotecas en uso:</translation>
     </message>
     <message>
         <source>Qt %1 (built with %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1 (compilado con %2)</translation>
     </message>
     <message>
         <source>License: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia: %1</translation>
     </message>
     <message>
         <source>Settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración: %1</translation>
     </message>
     <message>
         <source>Cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché: %1</translation>
     </message>
     <message>
         <source>Logs: none are kept. In debug mode the file being decoded is named in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros: no se guarda ninguno. En el modo de depuración, el archivo que se está decodificando se indica en %1</translation>
     </message>
     <message>
         <source>About Sonalyne</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Sonalyne</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormDialogDebugLoad</name>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Last time debug mode was used and the application crashed when processing the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>La última vez se usó el modo de depuración y la aplicación se cerró inesperadamente al procesar el siguiente archivo:</translation>
     </message>
     <message>
         <source>Please remove this file from the folder structure where searching for duplicate audio files and run the scan again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quite este archivo de la estructura de carpetas en la que busca archivos de audio duplicados y vuelva a ejecutar la búsqueda.</translation>
     </message>
     <message>
         <source>Open this audio file with the system default application</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este archivo de audio con la aplicación predeterminada del sistema</translation>
     </message>
     <message>
         <source>Show the folder where this audio file is located</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la carpeta en la que está este archivo de audio</translation>
     </message>
     <message>
         <source>Delete this audio file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar este archivo de audio...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Información:</translation>
     </message>
     <message>
         <source>Are you sure you want to move the following file to the trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere mover el siguiente archivo a la papelera?</translation>
     </message>
     <message>
         <source>The file could not be moved to the trash:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover el archivo a la papelera:</translation>
     </message>
     <message>
         <source>The debug file could not be deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el archivo de depuración:</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormDialogLotOfFiles</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Información:</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormFailedFiles</name>
     <message>
         <source>its sound could not be read in full. What was read of it was compared, and so were its content and its tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>su sonido no se pudo leer por completo. Se comparó lo que se leyó de él, y también su contenido y sus etiquetas.</translation>
     </message>
     <message>
         <source>their sound could not be read in full. What was read of them was compared, and so were their contents and their tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>su sonido no se pudo leer por completo. Se comparó lo que se leyó de ellos, y también su contenido y sus etiquetas.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 says how many files could not be compared, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy the selected files with their reasons (all when none is selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los archivos seleccionados con sus motivos (todos si no hay ninguno seleccionado)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Copied 1 file with its reason to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se copió 1 archivo con su motivo al portapapeles.</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n files with their reasons to the clipboard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se copió %n archivo con su motivo al portapapeles.</numerusform>
+            <numerusform>Se copiaron %n archivos con sus motivos al portapapeles.</numerusform>
         </translation>
     </message>
 </context>
@@ -1247,363 +1251,365 @@ Only in folder B: never marked by Mark the other folder</source>
     <name>sonalyne::TFormMain</name>
     <message>
         <source>Only folders can be searched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden buscar carpetas:</translation>
     </message>
     <message>
         <source>The folder to search does not exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta en la que buscar no existe:</translation>
     </message>
     <message>
         <source>Status information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de estado:</translation>
     </message>
     <message>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo.</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Scan computer for duplicate audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos de audio duplicados en el equipo.</translation>
     </message>
     <message>
         <source>Stop</source>
         <extracomment>The tool-bar button that stops a search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Stop scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la búsqueda</translation>
     </message>
     <message>
         <source>Mark copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar copias</translation>
     </message>
     <message>
         <source>Checkmark all but the best copy in each group</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todos menos la mejor copia de cada grupo</translation>
     </message>
     <message>
         <source>Delete checkmarked audio files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivos de audio marcados...</translation>
     </message>
     <message>
         <source>Delete selected checkmarked audio files from the computer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar del equipo los archivos de audio marcados seleccionados...</translation>
     </message>
     <message>
         <source>Open selected audio file&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta del archivo seleccionado</translation>
     </message>
     <message>
         <source>Open selected audio file&apos;s folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta del archivo seleccionado...</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración...</translation>
     </message>
     <message>
         <source>Settings options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de configuración...</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Work left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente:</translation>
     </message>
     <message>
         <source>Estimated remaining time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante estimado:</translation>
     </message>
     <message>
         <source>Audio files found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos encontrados:</translation>
     </message>
     <message>
         <source>Similar audio files found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos similares:</translation>
     </message>
     <message>
         <source>Search progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la búsqueda</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicados</translation>
     </message>
     <message>
         <source>Groups of duplicate audio files. Space checkmarks the selected files, Delete moves them to the trash, the menu key opens a file&apos;s menu, Ctrl+Down and Ctrl+Up move between groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de archivos de audio duplicados. Espacio marca los archivos seleccionados, Supr los mueve a la papelera, la tecla de menú abre el menú de un archivo, Ctrl+Abajo y Ctrl+Arriba pasan de un grupo a otro.</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Tag pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de etiquetas</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Playtime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source>Audio File Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del archivo de audio:</translation>
     </message>
     <message>
         <source>Cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de portada</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Save Results As XML File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar resultados como archivo XML...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Privacy Policy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Política de privacidad...</translation>
     </message>
     <message>
         <source>&amp;About Sonalyne...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Sonalyne...</translation>
     </message>
     <message>
         <source>&amp;Forget remembered non-duplicates (%1)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Olvidar los no duplicados recordados (%1)...</translation>
     </message>
     <message>
         <source>No audio device: playback is silent</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dispositivo de audio: la reproducción es muda</translation>
     </message>
     <message>
         <source>The audio device failed: playback is silent</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo de audio ha fallado: la reproducción es muda</translation>
     </message>
     <message>
         <source>Error initializing audio!<byte value="xd"/>
 (%1)</source>
         <extracomment>%1 is the audio system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al iniciar el audio!<byte value="xd"/>
+(%1)</translation>
     </message>
     <message>
         <source>(Error code: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Código de error: %1)</translation>
     </message>
     <message>
         <source>The settings could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración:</translation>
     </message>
     <message>
         <source>The privacy statement could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la declaración de privacidad.</translation>
     </message>
     <message>
         <source>The privacy statement could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la declaración de privacidad:</translation>
     </message>
     <message>
         <source>There is nothing to save: the list of duplicates is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que guardar: la lista de duplicados está vacía.</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML (*.xml)</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.<byte value="xd"/>
+¿Quiere reemplazarlo?</translation>
     </message>
     <message>
         <source>Show the files and why they could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los archivos y por qué no se pudieron leer</translation>
     </message>
     <message>
         <source>Move 1 checkmarked file (%1) to the trash?</source>
         <extracomment>%1 is the size of the files together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover 1 archivo marcado (%1) a la papelera?</translation>
     </message>
     <message numerus="yes">
         <source>Move %n checkmarked files (%1) to the trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Mover %n archivo marcado (%1) a la papelera?</numerusform>
+            <numerusform>¿Mover %n archivos marcados (%1) a la papelera?</numerusform>
         </translation>
     </message>
     <message>
         <source>Move 1 selected file (%1) to the trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover 1 archivo seleccionado (%1) a la papelera?</translation>
     </message>
     <message numerus="yes">
         <source>Move %n selected files (%1) to the trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Mover %n archivo seleccionado (%1) a la papelera?</numerusform>
+            <numerusform>¿Mover %n archivos seleccionados (%1) a la papelera?</numerusform>
         </translation>
     </message>
     <message>
         <source>1 group would keep no copy</source>
-        <translation type="unfinished"></translation>
+        <translation>1 grupo se quedaría sin ninguna copia</translation>
     </message>
     <message numerus="yes">
         <source>%n groups would keep no copy</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grupo se quedaría sin ninguna copia</numerusform>
+            <numerusform>%n grupos se quedarían sin ninguna copia</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
         <extracomment>The end of a list of groups too long to name them all.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list: &quot;Match 4 and Match 9&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 says how many groups, %2 names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>1 of these files has other names (hard links): its data stays on the disk while another name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 de estos archivos tiene otros nombres (enlaces duros): sus datos siguen en el disco mientras exista otro nombre.</translation>
     </message>
     <message numerus="yes">
         <source>%n of these files have other names (hard links): their data stays on the disk while another name exists.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de estos archivos tiene otros nombres (enlaces duros): sus datos siguen en el disco mientras exista otro nombre.</numerusform>
+            <numerusform>%n de estos archivos tienen otros nombres (enlaces duros): sus datos siguen en el disco mientras exista otro nombre.</numerusform>
         </translation>
     </message>
     <message>
         <source>Moved 1 file (%1) to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se movió 1 archivo (%1) a la papelera.</translation>
     </message>
     <message numerus="yes">
         <source>Moved %n files (%1) to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se movió %n archivo (%1) a la papelera.</numerusform>
+            <numerusform>Se movieron %n archivos (%1) a la papelera.</numerusform>
         </translation>
     </message>
     <message>
         <source>The space is freed when the trash is emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio se libera al vaciar la papelera.</translation>
     </message>
     <message>
         <source>The space is freed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio se ha liberado.</translation>
     </message>
     <message>
         <source>The space of the files copied to a trash on another drive is freed; the rest when the trash is emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de los archivos copiados a una papelera de otra unidad se ha liberado; el resto, al vaciar la papelera.</translation>
     </message>
     <message>
         <source>1 of them has other names, so its data stays on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 de ellos tiene otros nombres, así que sus datos siguen en el disco.</translation>
     </message>
     <message numerus="yes">
         <source>%n of them have other names, so their data stays on the disk.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de ellos tiene otros nombres, así que sus datos siguen en el disco.</numerusform>
+            <numerusform>%n de ellos tienen otros nombres, así que sus datos siguen en el disco.</numerusform>
         </translation>
     </message>
     <message>
         <source>These files could not be moved to the trash and stay where they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos no se pudieron mover a la papelera y siguen donde están:</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
         <extracomment>The end of a list of files too long to name them all; %1 is how many more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 más.</translation>
     </message>
     <message>
         <source>Please checkmark the files you want to delete first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque primero los archivos que quiere eliminar.</translation>
     </message>
     <message>
         <source>1 checkmarked file is in a protected folder and stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo marcado está en una carpeta protegida y se queda donde está.</translation>
     </message>
     <message numerus="yes">
         <source>%n checkmarked files are in protected folders and stay where they are.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo marcado está en una carpeta protegida y se queda donde está.</numerusform>
+            <numerusform>%n archivos marcados están en carpetas protegidas y se quedan donde están.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 selected file is in a protected folder and stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo seleccionado está en una carpeta protegida y se queda donde está.</translation>
     </message>
     <message numerus="yes">
         <source>%n selected files are in protected folders and stay where they are.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo seleccionado está en una carpeta protegida y se queda donde está.</numerusform>
+            <numerusform>%n archivos seleccionados están en carpetas protegidas y se quedan donde están.</numerusform>
         </translation>
     </message>
     <message>
         <source>Please select the audio file whose folder you want to open first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero el archivo de audio cuya carpeta quiere abrir.</translation>
     </message>
     <message>
         <source>Play</source>
