@@ -1616,753 +1616,754 @@ Do you want to replace it?</source>
         <extracomment>A command of a file&apos;s menu.
 ----------
 Plays the selected file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Open with default application</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir con la aplicación predeterminada</translation>
     </message>
     <message>
         <source>Open containing folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta contenedora</translation>
     </message>
     <message>
         <source>Copy path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la ruta</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar...</translation>
     </message>
     <message>
         <source>Move to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera</translation>
     </message>
     <message>
         <source>Not a duplicate of the other files</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un duplicado de los otros archivos</translation>
     </message>
     <message>
         <source>The file could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in a protected folder and is not moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; está en una carpeta protegida y no se mueve a la papelera.</translation>
     </message>
     <message>
         <source>Move &quot;%1&quot; (%2) to the trash?</source>
         <extracomment>%1 is the file&apos;s name, %2 its size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover &quot;%1&quot; (%2) a la papelera?</translation>
     </message>
     <message>
         <source>It has other names (hard links): its data stays on the disk while another name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene otros nombres (enlaces duros): sus datos siguen en el disco mientras exista otro nombre.</translation>
     </message>
     <message>
         <source>A file named &quot;%1&quot; already exists in this folder. Nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un archivo llamado &quot;%1&quot; en esta carpeta. No se ha renombrado nada.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be renamed:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renombrar &quot;%1&quot;:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than %2 MB, so it was ignored: the default settings are used and nothing is saved to it. Move it away or make it smaller to keep settings again.</source>
         <extracomment>%1 is the settings file, %2 the largest size a settings file may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1 ocupa más de %2 MB, así que se ha ignorado: se usa la configuración predeterminada y no se guarda nada en él. Muévalo a otro sitio o redúzcalo para volver a guardar la configuración.</translation>
     </message>
     <message>
         <source>Press Start to search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Iniciar para buscar en %1</translation>
     </message>
     <message>
         <source>There is no documents folder to search (XDG_DOCUMENTS_DIR or ~/Documents).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta de documentos en la que buscar (XDG_DOCUMENTS_DIR o ~/Documents).</translation>
     </message>
     <message>
         <source>Please select the folder to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta en la que buscar.</translation>
     </message>
     <message>
         <source>There is no music folder to search (XDG_MUSIC_DIR or ~/Music).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta de música en la que buscar (XDG_MUSIC_DIR o ~/Music).</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcar</translation>
     </message>
     <message>
         <source>Mark all but the &amp;best copy in each group</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todos menos la &amp;mejor copia de cada grupo</translation>
     </message>
     <message>
         <source>&amp;Unmark all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desmarcar todo</translation>
     </message>
     <message>
         <source>&amp;Invert marks in selected group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invertir las marcas del grupo seleccionado</translation>
     </message>
     <message>
         <source>Mark files in &amp;folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar archivos de la &amp;carpeta...</translation>
     </message>
     <message>
         <source>Please select a file of the group first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un archivo del grupo.</translation>
     </message>
     <message>
         <source>No files marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún archivo marcado</translation>
     </message>
     <message>
         <source>1 file marked (%1)</source>
         <extracomment>%1 is the size of the marked file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo marcado (%1)</translation>
     </message>
     <message numerus="yes">
         <source>%n files marked (%1)</source>
         <extracomment>%1 is the size of the marked files together.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo marcado (%1)</numerusform>
+            <numerusform>%n archivos marcados (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>The non-duplicates could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los no duplicados:</translation>
     </message>
     <message>
         <source>No non-duplicates are remembered.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún no duplicado recordado.</translation>
     </message>
     <message>
         <source>Forget the %1 remembered pairs of files that are not duplicates? Later searches group them again when they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidar los %1 pares recordados de archivos que no son duplicados? Las búsquedas posteriores volverán a agruparlos si coinciden.</translation>
     </message>
     <message>
         <source>Matched by its tags only: its sound was not compared with the other files of the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincide solo por sus etiquetas: su sonido no se comparó con los otros archivos del grupo.</translation>
     </message>
     <message>
         <source>No other copy in the group to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay otra copia en el grupo con la que comparar.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>playback</comment>
         <extracomment>Stops playing the file (not the search).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Playback time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de reproducción</translation>
     </message>
     <message>
         <source>Click it, or press Space, to switch between the time played and the time left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en él o pulse Espacio para alternar entre el tiempo reproducido y el tiempo restante.</translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de reproducción</translation>
     </message>
     <message>
         <source>Where in the file playback is; move it to jump.</source>
-        <translation type="unfinished"></translation>
+        <translation>En qué punto del archivo está la reproducción; muévalo para saltar.</translation>
     </message>
     <message>
         <source>Please select the audio file you want to play first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero el archivo de audio que quiere reproducir.</translation>
     </message>
     <message>
         <source>This file has 1 other name (a hard link).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo tiene 1 nombre más (un enlace duro).</translation>
     </message>
     <message numerus="yes">
         <source>This file has %n other names (hard links).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Este archivo tiene %n nombre más (un enlace duro).</numerusform>
+            <numerusform>Este archivo tiene %n nombres más (enlaces duros).</numerusform>
         </translation>
     </message>
     <message>
         <source>Its data stays on the disk while another name exists, so moving this one to the trash frees no space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus datos siguen en el disco mientras exista otro nombre, así que moverlo a la papelera no libera espacio.</translation>
     </message>
     <message>
         <source>Also named:</source>
-        <translation type="unfinished"></translation>
+        <translation>También se llama:</translation>
     </message>
     <message>
         <source>The file is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya no está.</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Expand all groups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Expandir todos los grupos</translation>
     </message>
     <message>
         <source>&amp;Collapse all groups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contraer todos los grupos</translation>
     </message>
     <message>
         <source>&amp;Next group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;Previous group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo &amp;anterior</translation>
     </message>
     <message>
         <source>Only groups that need &amp;review</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los grupos por &amp;revisar</translation>
     </message>
     <message>
         <source>Groups with a file matched by tags alone or not read in full, a low similarity, or every file checkmarked</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos con un archivo que coincide solo por etiquetas o que no se leyó por completo, con una similitud baja o con todos los archivos marcados</translation>
     </message>
     <message>
         <source>Clear the current results and search again?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar los resultados actuales y buscar de nuevo?</translation>
     </message>
     <message>
         <source>Are you sure you want to abort processing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere interrumpir el proceso?</translation>
     </message>
     <message>
         <source>No cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen de portada</translation>
     </message>
     <message>
         <source>A cover picture that cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen de portada que no se puede mostrar</translation>
     </message>
     <message>
         <source>A cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen de portada</translation>
     </message>
     <message>
         <source>Its sound was not read in full (%1), so it is never marked for you.</source>
         <extracomment>%1 is why, such as &quot;decoded only to 00:05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su sonido no se leyó por completo (%1), así que nunca se marca automáticamente.</translation>
     </message>
     <message>
         <source>Matched by its tags only: its sound was not compared with the other files, so it is never marked for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincide solo por sus etiquetas: su sonido no se comparó con los otros archivos, así que nunca se marca automáticamente.</translation>
     </message>
     <message>
         <source>nothing can be freed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede liberar nada</translation>
     </message>
     <message>
         <source>1 file, %1 can be freed</source>
         <extracomment>%1 is a size, such as 8.12 MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo, se pueden liberar %1</translation>
     </message>
     <message numerus="yes">
         <source>%n files, %1 can be freed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo, se pueden liberar %1</numerusform>
+            <numerusform>%n archivos, se pueden liberar %1</numerusform>
         </translation>
     </message>
     <message>
         <source>This group needs a look before a clean-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este grupo necesita una revisión antes de limpiarlo.</translation>
     </message>
     <message>
         <source>In a protected folder: never marked or moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una carpeta protegida: nunca se marca ni se mueve a la papelera.</translation>
     </message>
     <message>
         <source>Match %1</source>
         <extracomment>A group of duplicates in the list; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grupo %1</translation>
     </message>
     <message>
         <source>%1, needs a look</source>
         <extracomment>What a screen reader says of a group that needs a look; %1 is the group&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, necesita revisión</translation>
     </message>
     <message>
         <source>protected</source>
-        <translation type="unfinished"></translation>
+        <translation>protegido</translation>
     </message>
     <message>
         <source>marked</source>
-        <translation type="unfinished"></translation>
+        <translation>marcado</translation>
     </message>
     <message>
         <source>not marked</source>
-        <translation type="unfinished"></translation>
+        <translation>sin marcar</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>What a screen reader says of a file&apos;s row: %1 the file name, %2 why it is in its group, %3 whether it is marked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>needs a look</source>
-        <translation type="unfinished"></translation>
+        <translation>necesita revisión</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>The file&apos;s folder below the folder searched; the checkbox marks the file for the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta del archivo dentro de la carpeta buscada; la casilla marca el archivo para la papelera</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>The file&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>The file&apos;s size on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del archivo en el disco</translation>
     </message>
     <message>
         <source>Playtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>How long the audio plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto dura el audio</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>The artist from the file&apos;s tags</source>
-        <translation type="unfinished"></translation>
+        <translation>El artista según las etiquetas del archivo</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>The title from the file&apos;s tags</source>
-        <translation type="unfinished"></translation>
+        <translation>El título según las etiquetas del archivo</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbum</translation>
     </message>
     <message>
         <source>The album from the file&apos;s tags</source>
-        <translation type="unfinished"></translation>
+        <translation>El álbum según las etiquetas del archivo</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>The audio format</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato de audio</translation>
     </message>
     <message>
         <source>Bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits</translation>
     </message>
     <message>
         <source>The bit rate in kilobits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de bits en kilobits por segundo</translation>
     </message>
     <message>
         <source>Match reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Why the file is in its group</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué está el archivo en su grupo</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormRename</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>&amp;New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre nuevo:</translation>
     </message>
     <message>
         <source>The current name is not valid UTF-8: %1 stands for bytes that cannot be shown. Leaving the name as it is renames nothing.</source>
         <extracomment>%1 is the sign that stands for bytes that cannot be shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre actual no es UTF-8 válido: %1 representa bytes que no se pueden mostrar. Si deja el nombre como está, no se renombra nada.</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormSelectLocation</name>
     <message>
         <source>Location to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de la búsqueda</translation>
     </message>
     <message>
         <source>Please select a location to search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una ubicación en la que buscar:</translation>
     </message>
     <message>
         <source>My Music</source>
         <extracomment>The user&apos;s music folder (XDG_MUSIC_DIR).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mi música</translation>
     </message>
     <message>
         <source>My Documents</source>
         <extracomment>The user&apos;s documents folder (XDG_DOCUMENTS_DIR).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mis documentos</translation>
     </message>
     <message>
         <source>Whole computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el equipo</translation>
     </message>
     <message>
         <source>Specified folder and its subfolders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta indicada y sus subcarpetas:</translation>
     </message>
     <message>
         <source>Folder to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta en la que buscar</translation>
     </message>
     <message>
         <source>Choose the folder to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta en la que buscar</translation>
     </message>
     <message>
         <source>Debug mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de depuración</translation>
     </message>
     <message>
         <source>If the audio load process stage crashes activate debug mode and run the scan again. After the crash, the next time the application is started, it will report the audio file that caused the crash. In debug mode only a single loading thread is used so it&apos;s much slower, only use this option when needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la etapa de carga de audio se cierra inesperadamente, active el modo de depuración y vuelva a ejecutar la búsqueda. Tras el cierre, la próxima vez que se inicie la aplicación indicará el archivo de audio que lo causó. En el modo de depuración solo se usa un hilo de carga, así que es mucho más lento: use esta opción solo cuando la necesite.</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>%1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestras</translation>
     </message>
     <message>
         <source>Larger values increase processing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores más altos aumentan el tiempo de proceso.</translation>
     </message>
     <message>
         <source>FFT size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la FFT:</translation>
     </message>
     <message>
         <source>Allowed frequency variation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variación de frecuencia permitida:</translation>
     </message>
     <message>
         <source>Larger value increases processing time but results more relaxed compare results. Default is 12 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor más alto aumenta el tiempo de proceso, pero hace la comparación más flexible. El valor predeterminado es 12 Hz.</translation>
     </message>
     <message>
         <source>Allowed frame variation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variación de tramas permitida:</translation>
     </message>
     <message>
         <source>Larger value increases processing time but results more relaxed compare results. Default is 0 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor más alto aumenta el tiempo de proceso, pero hace la comparación más flexible. El valor predeterminado es 0 tramas.</translation>
     </message>
     <message>
         <source>Difference tolerance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia de diferencia:</translation>
     </message>
     <message>
         <source>Larger value increases processing time but results more relaxed compare results. Default is 33 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor más alto aumenta el tiempo de proceso, pero hace la comparación más flexible. El valor predeterminado es 33 %.</translation>
     </message>
     <message>
         <source>Only compare when playtime difference is smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar solo si la diferencia de duración es menor que:</translation>
     </message>
     <message>
         <source>Largest playtime difference in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor diferencia de duración, en segundos</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>If you want to find songs in album files uncheck this option. Processing time will increase dramatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si quiere encontrar canciones dentro de archivos de álbumes completos, desmarque esta opción. El tiempo de proceso aumentará muchísimo.</translation>
     </message>
     <message>
         <source>Minimum playtime to compare:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración mínima para comparar:</translation>
     </message>
     <message>
         <source>Trim beginning and end silence (helps only when searching lossless, eg. WAV or Flac, audio files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar el silencio del principio y del final (solo ayuda al buscar archivos de audio sin pérdida, p. ej. WAV o Flac)</translation>
     </message>
     <message>
         <source>Reset all to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todo</translation>
     </message>
     <message>
         <source>Click to reset all compare parameters to their default values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para restablecer todos los parámetros de comparación a sus valores predeterminados.</translation>
     </message>
     <message>
         <source>Also match recordings that sound the same when aligned (robust to encoders and trimmed silence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emparejar también grabaciones que suenan igual al alinearlas (resiste codificadores y silencios recortados)</translation>
     </message>
     <message>
         <source>Minimum similarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Similitud mínima:</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>File types to include in search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de archivo que incluir en la búsqueda</translation>
     </message>
     <message>
         <source>Space checks or unchecks the selected file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio marca o desmarca el tipo de archivo seleccionado.</translation>
     </message>
     <message>
         <source>Follow symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir enlaces simbólicos</translation>
     </message>
     <message>
         <source>Keep fingerprints between searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar las huellas entre búsquedas</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar la caché</translation>
     </message>
     <message>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de configuración</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparar</translation>
     </message>
     <message>
         <source>Compare options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de comparación:</translation>
     </message>
     <message>
         <source>Acoustic match:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia acústica:</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivos</translation>
     </message>
     <message>
         <source>File types to include in search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de archivo que incluir en la búsqueda:</translation>
     </message>
     <message>
         <source>C&amp;lean-up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpieza</translation>
     </message>
     <message>
         <source>Cac&amp;he and updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cac&amp;hé y actualizaciones</translation>
     </message>
     <message>
         <source>Fingerprint cache:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de huellas:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Version file address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del archivo de versión:</translation>
     </message>
     <message>
         <source>Download page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la página de descarga:</translation>
     </message>
     <message>
         <source>At each start the version file (plain text such as 0.2.0.0) is fetched; when it names a newer version, you are asked whether to open the download page. Leave either address empty to switch the check off. Only http and https addresses are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>En cada inicio se descarga el archivo de versión (texto plano como 0.2.0.0); si indica una versión más nueva, se le pregunta si quiere abrir la página de descarga. Deje vacía cualquiera de las dos direcciones para desactivar la comprobación. Solo se usan direcciones http y https.</translation>
     </message>
     <message>
         <source>Check for updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones:</translation>
     </message>
     <message>
         <source>Protected folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas protegidas</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Protected folders: files here are never marked or moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas protegidas: los archivos que contienen nunca se marcan ni se mueven a la papelera.</translation>
     </message>
     <message>
         <source>Protected folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas protegidas:</translation>
     </message>
     <message>
         <source>Clearing frees %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciarla libera %1.</translation>
     </message>
     <message>
         <source>The cache is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caché está vacía.</translation>
     </message>
     <message>
         <source>Clear the fingerprint cache now? It frees %1, and the next search decodes every file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Vaciar la caché de huellas ahora? Libera %1, y la próxima búsqueda volverá a decodificar todos los archivos.</translation>
     </message>
     <message>
         <source>The cache could not be cleared:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo vaciar la caché:</translation>
     </message>
     <message>
         <source>The fingerprint cache was cleared; %1 freed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha vaciado la caché de huellas; se han liberado %1.</translation>
     </message>
     <message>
         <source>The settings could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración:</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n trama</numerusform>
+            <numerusform>%n tramas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Links to files and folders are followed; a file reached by several paths is listed once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se siguen los enlaces a archivos y carpetas; un archivo al que se llega por varias rutas aparece una sola vez.</translation>
     </message>
     <message>
         <source>Links to files and folders are not followed; the search says how many it passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se siguen los enlaces a archivos y carpetas; la búsqueda indica cuántos ha pasado por alto.</translation>
     </message>
     <message>
         <source>A file unchanged since the last search is not decoded again. The fingerprints, tags and details of each file are kept in your cache folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo que no ha cambiado desde la última búsqueda no se vuelve a decodificar. Las huellas, las etiquetas y los detalles de cada archivo se guardan en su carpeta de caché.</translation>
     </message>
     <message>
         <source>Every file is decoded at every search; nothing is kept for the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos se decodifican en cada búsqueda; no se guarda nada para la siguiente.</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TFormTrashProgress</name>
     <message>
         <source>Moving files to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo archivos a la papelera</translation>
     </message>
     <message numerus="yes">
         <source>Moving %n files to the trash...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Moviendo %n archivo a la papelera...</numerusform>
+            <numerusform>Moviendo %n archivos a la papelera...</numerusform>
         </translation>
     </message>
     <message>
         <source>Files moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos movidos</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TResultsSwitch</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Albums</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbumes</translation>
     </message>
     <message>
         <source>The groups of duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Los grupos de archivos duplicados</translation>
     </message>
     <message>
         <source>Folders that hold the same music</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas que contienen la misma música</translation>
     </message>
     <message>
         <source>Results view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de resultados</translation>
     </message>
 </context>
 <context>
     <name>sonalyne::TVersionUpdate</name>
     <message>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna actualización disponible.</translation>
     </message>
     <message>
         <source>New version available for %1&apos;s %2<byte value="xd"/>
@@ -2370,7 +2371,10 @@ Current version: %3<byte value="xd"/>
 Newer version: %4<byte value="xd"/>
 Do you want to download the update now?</source>
         <extracomment>%1 is the maker&apos;s name, %2 the program&apos;s description, %3 and %4 versions such as 0.2.0.0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hay una versión nueva de %2 de %1<byte value="xd"/>
+Versión actual: %3<byte value="xd"/>
+Versión nueva: %4<byte value="xd"/>
+¿Quiere descargar la actualización ahora?</translation>
     </message>
 </context>
 </TS>
