@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>no audio data</source>
-        <translation>no tiene datos de audio</translation>
+        <translation>sin datos de audio</translation>
     </message>
     <message>
         <source>decoded only to %1</source>
@@ -278,24 +278,24 @@
     </message>
     <message>
         <source>about 1 minute</source>
-        <translation>aproximadamente 1 minuto</translation>
+        <translation>alrededor de 1 minuto</translation>
     </message>
     <message numerus="yes">
         <source>about %n minutes</source>
         <translation>
-            <numerusform>aproximadamente %n minuto</numerusform>
-            <numerusform>aproximadamente %n minutos</numerusform>
+            <numerusform>%n minuto aproximadamente</numerusform>
+            <numerusform>unos %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>about 1 hour</source>
-        <translation>aproximadamente 1 hora</translation>
+        <translation>alrededor de 1 hora</translation>
     </message>
     <message numerus="yes">
         <source>about %n hours</source>
         <translation>
-            <numerusform>aproximadamente %n hora</numerusform>
-            <numerusform>aproximadamente %n horas</numerusform>
+            <numerusform>%n hora aproximadamente</numerusform>
+            <numerusform>unas %n horas</numerusform>
         </translation>
     </message>
     <message>
@@ -1628,7 +1628,7 @@ Plays the selected file.</extracomment>
     </message>
     <message>
         <source>Copy path</source>
-        <translation>Copiar la ruta</translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <source>Rename...</source>
@@ -1705,7 +1705,7 @@ Plays the selected file.</extracomment>
     </message>
     <message>
         <source>&amp;Invert marks in selected group</source>
-        <translation>&amp;Invertir las marcas del grupo seleccionado</translation>
+        <translation>&amp;Invertir marcas del grupo seleccionado</translation>
     </message>
     <message>
         <source>Mark files in &amp;folder...</source>
@@ -2088,7 +2088,7 @@ Plays the selected file.</extracomment>
     </message>
     <message>
         <source>FFT size:</source>
-        <translation>Tamaño de la FFT:</translation>
+        <translation>Tamaño de FFT:</translation>
     </message>
     <message>
         <source>Allowed frequency variation:</source>
@@ -2180,7 +2180,7 @@ Plays the selected file.</extracomment>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation>Vaciar la caché</translation>
+        <translation>Vaciar caché</translation>
     </message>
     <message>
         <source>Settings pages</source>
@@ -2363,7 +2363,7 @@ Plays the selected file.</extracomment>
     <name>sonalyne::TVersionUpdate</name>
     <message>
         <source>No update available.</source>
-        <translation>No hay ninguna actualización disponible.</translation>
+        <translation>No hay actualizaciones disponibles.</translation>
     </message>
     <message>
         <source>New version available for %1&apos;s %2<byte value="xd"/>
