@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The file of remembered non-duplicates is too large to be one and is ignored: %1</source>
-        <translation>El archivo de no duplicados recordados es demasiado grande para serlo y se ignora: %1</translation>
+        <translation>El archivo de no duplicados recordados es demasiado grande para ser válido y se ignora: %1</translation>
     </message>
     <message>
         <source>The remembered non-duplicates could not be read from %1; no pair is left out of this search.</source>
@@ -945,7 +945,7 @@
         <source>%1
 Kept by the quality rules</source>
         <translation>%1
-Lo conservan las reglas de calidad</translation>
+Conservada por las reglas de calidad</translation>
     </message>
     <message>
         <source>%1
