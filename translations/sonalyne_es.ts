@@ -1428,11 +1428,11 @@ Solo en la carpeta B: Marcar la otra carpeta nunca lo marca</translation>
     </message>
     <message>
         <source>No audio device: playback is silent</source>
-        <translation>No hay dispositivo de audio: la reproducción es muda</translation>
+        <translation>No hay dispositivo de audio: reproducción sin sonido</translation>
     </message>
     <message>
         <source>The audio device failed: playback is silent</source>
-        <translation>El dispositivo de audio ha fallado: la reproducción es muda</translation>
+        <translation>El dispositivo de audio ha fallado: reproducción sin sonido</translation>
     </message>
     <message>
         <source>Error initializing audio!<byte value="xd"/>
