@@ -1051,6 +1051,26 @@ Nur in Ordner B: wird von „Anderen Ordner markieren“ nie markiert</translati
         <source>Size</source>
         <translation>Größe</translation>
     </message>
+    <message>
+        <source>only in folder A</source>
+        <translation>nur in Ordner A</translation>
+    </message>
+    <message>
+        <source>only in folder B</source>
+        <translation>nur in Ordner B</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>geschützt</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>markiert</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>nicht markiert</translation>
+    </message>
 </context>
 <context>
     <name>sonalyne::TAlbumsView</name>
@@ -1997,6 +2017,14 @@ Plays the selected file.</extracomment>
         <source>Why the file is in its group</source>
         <translation>Warum die Datei in ihrer Gruppe ist</translation>
     </message>
+    <message>
+        <source>Status of the search</source>
+        <translation>Stand der Suche</translation>
+    </message>
+    <message>
+        <source>Files marked</source>
+        <translation>Markierte Dateien</translation>
+    </message>
 </context>
 <context>
     <name>sonalyne::TFormRename</name>
@@ -2316,6 +2344,10 @@ Plays the selected file.</extracomment>
     <message>
         <source>Every file is decoded at every search; nothing is kept for the next one.</source>
         <translation>Jede Datei wird bei jeder Suche dekodiert; nichts wird für die nächste aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Fast compare: only pairs that sound alike (for large libraries; may miss a copy near the limit)</source>
+        <translation>Schneller Vergleich: nur Paare, die ähnlich klingen (für große Sammlungen; eine Kopie nahe der Grenze kann fehlen)</translation>
     </message>
 </context>
 <context>

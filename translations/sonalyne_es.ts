@@ -1051,6 +1051,26 @@ Solo en la carpeta B: Marcar la otra carpeta nunca lo marca</translation>
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
+    <message>
+        <source>only in folder A</source>
+        <translation>solo en la carpeta A</translation>
+    </message>
+    <message>
+        <source>only in folder B</source>
+        <translation>solo en la carpeta B</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>protegido</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marcado</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>sin marcar</translation>
+    </message>
 </context>
 <context>
     <name>sonalyne::TAlbumsView</name>
@@ -1997,6 +2017,14 @@ Plays the selected file.</extracomment>
         <source>Why the file is in its group</source>
         <translation>Por qué está el archivo en su grupo</translation>
     </message>
+    <message>
+        <source>Status of the search</source>
+        <translation>Estado de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Files marked</source>
+        <translation>Archivos marcados</translation>
+    </message>
 </context>
 <context>
     <name>sonalyne::TFormRename</name>
@@ -2316,6 +2344,10 @@ Plays the selected file.</extracomment>
     <message>
         <source>Every file is decoded at every search; nothing is kept for the next one.</source>
         <translation>Todos los archivos se decodifican en cada búsqueda; no se guarda nada para la siguiente.</translation>
+    </message>
+    <message>
+        <source>Fast compare: only pairs that sound alike (for large libraries; may miss a copy near the limit)</source>
+        <translation>Comparación rápida: solo los pares que suenan parecido (para colecciones grandes; puede pasar por alto una copia cerca del límite)</translation>
     </message>
 </context>
 <context>

@@ -1051,6 +1051,26 @@ Seulement dans le dossier B&#xa0;: jamais marqué par «&#xa0;Marquer l&apos;aut
         <source>Size</source>
         <translation>Taille</translation>
     </message>
+    <message>
+        <source>only in folder A</source>
+        <translation>seulement dans le dossier A</translation>
+    </message>
+    <message>
+        <source>only in folder B</source>
+        <translation>seulement dans le dossier B</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>protégé</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marqué</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>non marqué</translation>
+    </message>
 </context>
 <context>
     <name>sonalyne::TAlbumsView</name>
@@ -1997,6 +2017,14 @@ Plays the selected file.</extracomment>
         <source>Why the file is in its group</source>
         <translation>Pourquoi le fichier est dans son groupe</translation>
     </message>
+    <message>
+        <source>Status of the search</source>
+        <translation>État de la recherche</translation>
+    </message>
+    <message>
+        <source>Files marked</source>
+        <translation>Fichiers marqués</translation>
+    </message>
 </context>
 <context>
     <name>sonalyne::TFormRename</name>
@@ -2316,6 +2344,10 @@ Plays the selected file.</extracomment>
     <message>
         <source>Every file is decoded at every search; nothing is kept for the next one.</source>
         <translation>Chaque fichier est décodé à chaque recherche&#xa0;; rien n&apos;est conservé pour la suivante.</translation>
+    </message>
+    <message>
+        <source>Fast compare: only pairs that sound alike (for large libraries; may miss a copy near the limit)</source>
+        <translation>Comparaison rapide&#xa0;: seulement les paires qui se ressemblent (grandes collections&#xa0;; peut manquer une copie proche de la limite)</translation>
     </message>
 </context>
 <context>
