@@ -14,8 +14,16 @@ find_package(pugixml REQUIRED)
 
 if(SONALYNE_UI)
   find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia DBus)
+  # lrelease makes the window's translations at build time. Debian's
+  # qt6-l10n-tools has the tool but no CMake package for it, so it is looked
+  # for beside Qt's other tools.
+  find_program(SONALYNE_LRELEASE NAMES lrelease lrelease-qt6
+               HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} REQUIRED)
   if(SONALYNE_TESTS)
     find_package(Qt6 REQUIRED COMPONENTS Test)
+    # The translations test runs lupdate to see which texts the code marks.
+    find_program(SONALYNE_LUPDATE NAMES lupdate lupdate-qt6
+                 HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} REQUIRED)
   endif()
 endif()
 

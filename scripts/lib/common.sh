@@ -43,12 +43,14 @@ trap 'report_failure "$?" "$BASH_COMMAND" "${BASH_SOURCE[0]:-$0}" "$LINENO"' ERR
 
 # Debian 12 packages, one list per use, so each command installs only what it
 # needs.
-# Building the program (both front ends and the man pages) and running it.
+# Building the program (both front ends, the man pages and the window's
+# translations) and running it (Qt's own translations for the window's
+# standard buttons and dialogs).
 SONALYNE_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config scdoc
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   libfftw3-dev libchromaprint-dev libssl-dev zlib1g-dev libpugixml-dev libsqlite3-dev
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev qt6-multimedia-dev qt6-l10n-tools qt6-translations-l10n
 )
 # The tests: fixtures encoded by ffmpeg, a private session bus, and the checks
 # of the installed tree (desktop entry, AppStream data, man pages, completions).
@@ -63,6 +65,8 @@ SONALYNE_SCREENSHOT_PACKAGES=(ffmpeg xvfb xauth)
 SONALYNE_PACKAGE_PACKAGES=(build-essential debhelper lintian)
 # Making the fresh Debian 12 roots of scripts/check-fresh.
 SONALYNE_FRESH_PACKAGES=(mmdebstrap)
+# Refreshing the translations' .ts files from the sources (scripts/translations).
+SONALYNE_TRANSLATION_PACKAGES=(qt6-l10n-tools)
 # Rendering the icon's PNG sizes from its SVG (scripts/icons).
 SONALYNE_ICON_PACKAGES=(librsvg2-bin)
 

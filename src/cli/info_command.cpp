@@ -58,13 +58,13 @@ std::string Printable(std::string_view text, const char* continuation) {
 
 void PrintTagDisplay(const TTagDisplay& display) {
   for (const TTagPage& page : display.Pages) {
-    std::printf("[%s]\n", page.Caption.c_str());
+    std::printf("[%s]\n", page.Caption.Text);
     for (const TTagRow& row : page.Rows) {
       if (row.IsNotice)
-        std::printf("  %s\n", Printable(row.Caption, "  ").c_str());
+        std::printf("  %s\n", Printable(row.Caption.English(), "  ").c_str());
       else
-        std::printf("  %s: %s\n", Printable(row.Caption, "    ").c_str(),
-                    Printable(row.Value, "    ").c_str());
+        std::printf("  %s: %s\n", Printable(row.Caption.English(), "    ").c_str(),
+                    Printable(row.Value.English(), "    ").c_str());
     }
   }
   const TCoverPicture& cover = display.Cover;
@@ -76,9 +76,9 @@ void PrintTagDisplay(const TTagDisplay& display) {
   const std::string format = cover.Format == TCoverPictureFormat::Unknown
                                  ? "no decoder for '" + Printable(cover.MimeType, "") + "'"
                                  : CoverPictureFormatName(cover.Format);
-  std::printf("  From: %s\n  Format: %s\n  Size: %s\n  Description: %s\n", TagPageCaption(cover.Source),
+  std::printf("  From: %s\n  Format: %s\n  Size: %s\n  Description: %s\n", TagPageCaption(cover.Source).Text,
               format.c_str(), FileSizeToText(static_cast<int64_t>(cover.Bytes.size())).c_str(),
-              Printable(cover.Description, "    ").c_str());
+              Printable(cover.Description.English(), "    ").c_str());
 }
 
 // Whether the decoder, as a search opens it, finds no audio in the file;

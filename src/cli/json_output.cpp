@@ -168,7 +168,7 @@ std::string ResultsJsonText(const std::vector<TResultGroup>& groups, const TFail
   out += albums.Pairs.empty() ? "],\n  \"failed\": [" : "\n  ],\n  \"failed\": [";
   for (size_t f = 0; f < failed.size(); ++f)
     out += (f == 0 ? "\n    {" : ",\n    {") + PathMembers(failed[f].FileName) +
-           ", \"reason\": " + JsonString(failed[f].Reason) + "}";
+           ", \"reason\": " + JsonString(failed[f].Reason.English()) + "}";
   out += failed.empty() ? "],\n" : "\n  ],\n";
   const TWalkSkips& skips = summary.Skips;
   out += "  \"summary\": {\"groups\": " + std::to_string(groups.size()) +

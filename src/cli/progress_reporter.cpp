@@ -38,14 +38,14 @@ std::string TProgressReporter::LiveLine(const TSearchDisplay& display, int colum
   std::string head;
   if (display.Stage != 0) {
     head = std::to_string(display.ProgressBar) + "% | left " + display.WorkLeft + " | ETA " +
-           display.EstimatedTime + " | ";
+           display.EstimatedTime.English() + " | ";
   } else if (!display.FilesFound.empty()) {
     head = display.FilesFound + " audio files | ";
   }
   const size_t width = columns > 1 ? static_cast<size_t>(columns - 1) : 1;
   if (head.size() >= width) return head.substr(0, width);
   // A path with a line end or an escape sequence must not break the line.
-  return head + FitFromEnd(EscapeField(display.Status), width - head.size());
+  return head + FitFromEnd(EscapeField(display.Status.English()), width - head.size());
 }
 
 void TProgressReporter::Update(TSearchPhase, const TSearchDisplay& display) {
@@ -61,7 +61,7 @@ void TProgressReporter::Update(TSearchPhase, const TSearchDisplay& display) {
     }
     case TMode::Plain: {
       // Stage lines repeat the path being loaded; their first words say enough.
-      std::string status = EscapeField(display.Status);
+      std::string status = EscapeField(display.Status.English());
       if (status.rfind("Stage 1 of 2 - Loading", 0) == 0) status = "Stage 1 of 2 - Loading audio files...";
       const auto now = std::chrono::steady_clock::now();
       if (status == FLastStatus && now - FLastPlain < kPlainInterval) return;
@@ -69,7 +69,7 @@ void TProgressReporter::Update(TSearchPhase, const TSearchDisplay& display) {
       FLastPlain = now;
       if (display.Stage != 0) {
         std::fprintf(FOut, "%s (%d%%, %s left, estimated %s)\n", status.c_str(), display.ProgressBar,
-                     display.WorkLeft.c_str(), display.EstimatedTime.c_str());
+                     display.WorkLeft.c_str(), display.EstimatedTime.English().c_str());
       } else {
         std::fprintf(FOut, "%s\n", status.c_str());
       }

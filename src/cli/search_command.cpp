@@ -140,9 +140,9 @@ std::string GroupListing(const std::vector<TResultGroup>& groups, char separator
 // then one escaped "path<TAB>reason" line each.
 void PrintFailedFiles(const TFailedFiles& failed) {
   if (failed.empty()) return;
-  std::string text = FailedFilesText(failed.size()) + ":\n";
+  std::string text = FailedFilesText(failed.size()).English() + ":\n";
   for (const TFailedFile& file : failed)
-    text += EscapeField(file.FileName.native()) + "\t" + EscapeField(file.Reason) + "\n";
+    text += EscapeField(file.FileName.native()) + "\t" + EscapeField(file.Reason.English()) + "\n";
   std::fputs(text.c_str(), stderr);
 }
 
@@ -244,10 +244,10 @@ int RunSearchCommand(const TCliOptions& options) {
   request.KeepAcousticFingerprints = false;
   {
     // The pairs the window was told are no duplicates stay apart here too.
-    std::string notice;
+    TText notice;
     request.NonDuplicates =
         std::make_shared<const TNonDuplicates>(LoadNonDuplicates(NonDuplicatesFileName(false), notice));
-    if (!notice.empty()) std::fprintf(stderr, "sonalyne-cli: %s\n", notice.c_str());
+    if (!notice.Empty()) std::fprintf(stderr, "sonalyne-cli: %s\n", notice.English().c_str());
   }
 
   const char separator = DecimalSeparator();
@@ -280,10 +280,11 @@ int RunSearchCommand(const TCliOptions& options) {
       // Debug mode decodes on one thread.
       const int32_t workers =
           options.DebugMode ? 1 : (options.Threads > 0 ? options.Threads : ProcessorCount());
-      std::fprintf(stderr, "%s\n%s\n", kLotOfFilesHeading, LotOfFilesText(run.FileCount(), workers).c_str());
+      std::fprintf(stderr, "%s\n%s\n", kLotOfFilesHeading.Text,
+                   LotOfFilesText(run.FileCount(), workers).English().c_str());
       bool proceed = options.AssumeYes;
       if (!proceed && IsTerminal(STDIN_FILENO)) {
-        proceed = AskYesNo(kLotOfFilesQuestion, signals, interrupted);
+        proceed = AskYesNo(kLotOfFilesQuestion.Text, signals, interrupted);
       } else if (!proceed) {
         std::fprintf(stderr, "Not continuing without --yes.\n");
       }
@@ -297,6 +298,7 @@ int RunSearchCommand(const TCliOptions& options) {
   progress.Clear();
 
   const TSearchDisplay display = run.Display();
+  const std::string status = display.Status.English();
   TStandardOutput out;
   switch (run.Phase()) {
     case TSearchPhase::Completed: {
@@ -315,11 +317,11 @@ int RunSearchCommand(const TCliOptions& options) {
       // The status ends with what the walk passed over, if anything.
       std::string summary = std::to_string(groups.size()) + (groups.size() == 1 ? " group" : " groups") +
                             " of duplicates (" + std::to_string(files) + " files) among " +
-                            std::to_string(run.ListedFiles()) + " audio files. " + display.Status;
+                            std::to_string(run.ListedFiles()) + " audio files. " + status;
       if (options.Albums)
         summary = std::to_string(albums.Pairs.size()) +
                   (albums.Pairs.size() == 1 ? " album pair" : " album pairs") + " from " + summary;
-      if (!failed.empty()) summary += " " + FailedFilesText(failed.size()) + ".";
+      if (!failed.empty()) summary += " " + FailedFilesText(failed.size()).English() + ".";
       if (options.Removable) {
         // Standard output holds nothing but the paths, for a pipe.
         const std::vector<std::filesystem::path> removable =
@@ -327,11 +329,11 @@ int RunSearchCommand(const TCliOptions& options) {
         out.Write(RemovableText(removable, options.NullTerminated));
         summary += " " + std::to_string(removable.size()) + " removable.";
       } else if (options.Json) {
-        out.Write(ResultsJsonText(
-            groups, failed,
-            TJsonSummary{run.ListedFiles(), run.DurationSeconds(), display.Status, run.WalkSkips(),
-                         run.ComparedPairs(), run.RememberedPairs(), run.FingerprintPairs()},
-            albums));
+        out.Write(
+            ResultsJsonText(groups, failed,
+                            TJsonSummary{run.ListedFiles(), run.DurationSeconds(), status, run.WalkSkips(),
+                                         run.ComparedPairs(), run.RememberedPairs(), run.FingerprintPairs()},
+                            albums));
       } else if (options.XmlToStandardOutput()) {
         out.Write(ResultsXmlText(groups, failed));
       } else if (options.Albums) {
@@ -375,24 +377,23 @@ int RunSearchCommand(const TCliOptions& options) {
     case TSearchPhase::NoFiles:
       // Scripts that asked for a document get one, empty.
       if (options.Json) {
-        out.Write(
-            ResultsJsonText({}, {}, TJsonSummary{0, run.DurationSeconds(), display.Status, run.WalkSkips()}));
+        out.Write(ResultsJsonText({}, {}, TJsonSummary{0, run.DurationSeconds(), status, run.WalkSkips()}));
       } else if (options.XmlToStandardOutput()) {
         out.Write(ResultsXmlText({}, {}));
       } else if (!options.Removable) {
-        out.Write(EscapeField(display.Status) + "\n");
+        out.Write(EscapeField(status) + "\n");
       }
       if (!out.Finish()) return kExitFailure;
       if (options.Removable || options.Json || options.XmlToStandardOutput())
-        std::fprintf(stderr, "%s\n", display.Status.c_str());
+        std::fprintf(stderr, "%s\n", status.c_str());
       return run.WalkSkips().AnyError() ? kExitFailure : kExitOk;
     case TSearchPhase::Failed:
-      PrintError(run.FailureText());
+      PrintError(run.FailureText().English());
       return kExitFailure;
     default: {
       // The progress output may have shown it already.
-      const std::string status = display.Status.empty() ? "Search aborted." : display.Status;
-      if (!progress.LastShown(status)) std::fprintf(stderr, "%s\n", status.c_str());
+      const std::string shown = status.empty() ? "Search aborted." : status;
+      if (!progress.LastShown(shown)) std::fprintf(stderr, "%s\n", shown.c_str());
       if (interrupted) return signals.ExitStatus();
       return declined ? kExitFailure : kExitInterrupted;
     }

@@ -70,10 +70,10 @@ bool IsAlbumPair(size_t filesA, int32_t sharedA, size_t filesB, int32_t sharedB,
 // both read in full, and the kept copy whole (nearly as long as this one).
 bool HasWholeCopyIn(const TResultGroup& group, const std::vector<uint32_t>& folderOfRow, uint32_t keptFolder,
                     const TResultRow& file) {
-  if (!file.UnreadReason.empty()) return false;
+  if (!file.UnreadReason.Empty()) return false;
   for (size_t r = 0; r < group.size(); ++r) {
     const TResultRow& kept = group[r];
-    if (folderOfRow[r] != keptFolder || kept.SoundSet != file.SoundSet || !kept.UnreadReason.empty())
+    if (folderOfRow[r] != keptFolder || kept.SoundSet != file.SoundSet || !kept.UnreadReason.Empty())
       continue;
     const double longest = std::max(kept.Details.PlayTime, file.Details.PlayTime);
     if (kept.Details.PlayTime >= kWholeCopyShare * longest) return true;

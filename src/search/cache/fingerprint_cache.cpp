@@ -170,24 +170,32 @@ TDatabase OpenReady(const std::filesystem::path& fileName, bool& readOnly, bool&
 
 // Said once, when the cache closes: a failed write stops the writing for
 // the rest of the search, which goes on without it.
-std::string WriteFailedNotice(TDatabaseError error) {
+TText WriteFailedNotice(TDatabaseError error) {
   switch (error) {
     case TDatabaseError::None:
       return {};
     case TDatabaseError::Full:
-      return "The fingerprint cache could not be written: the disk is full. This search's results were not "
-             "kept.";
+      return SONALYNE_TEXT(
+          "Cache",
+          "The fingerprint cache could not be written: the disk is full. This search's results "
+          "were not kept.");
     case TDatabaseError::ReadOnly:
-      return "The fingerprint cache could not be written: it is read-only. This search's results were not "
-             "kept.";
+      return SONALYNE_TEXT(
+          "Cache",
+          "The fingerprint cache could not be written: it is read-only. This search's results "
+          "were not kept.");
     default:
-      return "The fingerprint cache could not be written. This search's results were not kept.";
+      return SONALYNE_TEXT(
+          "Cache", "The fingerprint cache could not be written. This search's results were not kept.");
   }
 }
 
-std::string DamagedNotice(const std::filesystem::path& aside) {
-  return "The fingerprint cache was damaged; it was moved to " + aside.native() +
-         " and a new one was started.";
+TText DamagedNotice(const std::filesystem::path& aside) {
+  //: %1 is the path the damaged cache was moved to.
+  return TText::Message(
+      SONALYNE_TEXT("Cache",
+                    "The fingerprint cache was damaged; it was moved to %1 and a new one was started."),
+      {aside.native()});
 }
 
 }  // namespace
@@ -295,8 +303,7 @@ TFingerprintCache::TFingerprintCache(std::filesystem::path fileName, std::string
 }
 
 std::unique_ptr<TFingerprintCache> TFingerprintCache::Open(const std::filesystem::path& fileName,
-                                                           const std::string& settingsKey,
-                                                           std::string& notice) {
+                                                           const std::string& settingsKey, TText& notice) {
   std::error_code folderError;
   if (fileName.has_parent_path()) std::filesystem::create_directories(fileName.parent_path(), folderError);
   bool readOnly = false;
@@ -310,15 +317,16 @@ std::unique_ptr<TFingerprintCache> TFingerprintCache::Open(const std::filesystem
   }
   if (!database.Valid()) return nullptr;
   if (readOnly)
-    notice +=
-        std::string(notice.empty() ? "" : " ") +
-        "The fingerprint cache cannot be written: it was read, but this search's results were not kept.";
+    notice = TText::Sentences(
+        {std::move(notice), SONALYNE_TEXT("Cache",
+                                          "The fingerprint cache cannot be written: it was "
+                                          "read, but this search's results were not kept.")});
   return std::unique_ptr<TFingerprintCache>(
       new TFingerprintCache(fileName, settingsKey, std::move(database), readOnly, unchanging));
 }
 
 TFingerprintCache::~TFingerprintCache() {
-  std::string notice;
+  TText notice;
   Close(notice);
 }
 
@@ -513,7 +521,7 @@ void TFingerprintCache::RemoveMissing(const std::vector<std::filesystem::path>& 
   transaction.Commit();
 }
 
-void TFingerprintCache::Close(std::string& notice) {
+void TFingerprintCache::Close(TText& notice) {
   {
     const std::lock_guard lock(FQueueLock);
     FClosing = true;
@@ -522,13 +530,13 @@ void TFingerprintCache::Close(std::string& notice) {
   if (FWriter.joinable()) FWriter.join();
   FInsert = TStatement();
   FDatabase = TDatabase();
-  std::string text;
+  TText text;
   {
     const std::lock_guard lock(FQueueLock);
     text = WriteFailedNotice(std::exchange(FWriteFailure, TDatabaseError::None));
   }
   if (FDamaged.exchange(false)) text = DamagedNotice(MoveAside(FFileName));
-  if (!text.empty()) notice += (notice.empty() ? "" : " ") + text;
+  if (!text.Empty()) notice = TText::Sentences({std::move(notice), std::move(text)});
 }
 
 int64_t FingerprintCacheSize(const std::filesystem::path& fileName) {

@@ -14,6 +14,7 @@
 
 #include "platform/database/database.h"
 #include "search/cache/cached_file.h"
+#include "search/text/text.h"
 
 namespace sonalyne {
 
@@ -52,7 +53,7 @@ class TFingerprintCache {
   // one started; `notice` then says so. A file that cannot be written is read
   // only, which `notice` says too. Null when there is no cache to use at all.
   static std::unique_ptr<TFingerprintCache> Open(const std::filesystem::path& fileName,
-                                                 const std::string& settingsKey, std::string& notice);
+                                                 const std::string& settingsKey, TText& notice);
   // Writes what is queued and ends the writer (see Close).
   ~TFingerprintCache();
   TFingerprintCache(const TFingerprintCache&) = delete;
@@ -74,7 +75,7 @@ class TFingerprintCache {
   // Writes what is queued, ends the writer and closes the database. When
   // damage was found while it was in use, the file is moved aside now, so the
   // next search starts a new one; `notice` then says so (else it is left).
-  void Close(std::string& notice);
+  void Close(TText& notice);
 
   bool ReadOnly() const { return FReadOnly; }
 

@@ -27,7 +27,7 @@ TCopyFacts CopyFactsOf(const TResultRow& row, const TProtectedFolders& protected
   if (facts.Quality.FileName.empty()) facts.Quality.FileName = row.Details.FileName;
   facts.Protected = protectedFolders.Contains(row.Details.FileName);
   facts.SoundSet = row.SoundSet;
-  facts.SoundUnread = !row.UnreadReason.empty();
+  facts.SoundUnread = !row.UnreadReason.Empty();
   return facts;
 }
 

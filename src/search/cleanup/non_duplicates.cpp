@@ -197,33 +197,44 @@ std::filesystem::path NonDuplicatesFileName(bool create) {
   return SettingsFolder(create) / kFileBaseName;
 }
 
-TNonDuplicates LoadNonDuplicates(const std::filesystem::path& fileName, std::string& notice) {
-  notice.clear();
+TNonDuplicates LoadNonDuplicates(const std::filesystem::path& fileName, TText& notice) {
+  notice = TText();
   TNonDuplicates store;
   std::error_code error;
   if (!std::filesystem::exists(fileName, error)) return store;
   const auto size = std::filesystem::file_size(fileName, error);
   if (error) {
-    notice = "The remembered non-duplicates could not be read (" + error.message() + ") from " +
-             fileName.native() + "; no pair is left out of this search.";
+    //: %1 is the system's reason, %2 the file.
+    notice = TText::Message(SONALYNE_TEXT("NonDuplicates",
+                                          "The remembered non-duplicates could not be read (%1) from %2; no "
+                                          "pair is left out of this search."),
+                            {error.message(), fileName.native()});
     return store;
   }
   if (static_cast<int64_t>(size) > TNonDuplicates::kMaxFileBytes) {
     notice =
-        "The file of remembered non-duplicates is too large to be one and is ignored: " + fileName.native();
+        TText::Message(SONALYNE_TEXT("NonDuplicates",
+                                     "The file of remembered non-duplicates is too large to be one and is "
+                                     "ignored: %1"),
+                       {fileName.native()});
     return store;
   }
   std::ifstream file(fileName, std::ios::binary);
   std::ostringstream bytes;
   bytes << file.rdbuf();
   if (!file.good() && !file.eof()) {
-    notice = "The remembered non-duplicates could not be read from " + fileName.native() +
-             "; no pair is left out of this search.";
+    notice = TText::Message(SONALYNE_TEXT("NonDuplicates",
+                                          "The remembered non-duplicates could not be read "
+                                          "from %1; no pair is left out of this search."),
+                            {fileName.native()});
     return store;
   }
   if (!store.FromText(bytes.str()))
-    notice = "The file of remembered non-duplicates is damaged and is ignored: " + fileName.native() +
-             " (it is replaced when you next mark a file as not a duplicate).";
+    notice =
+        TText::Message(SONALYNE_TEXT("NonDuplicates",
+                                     "The file of remembered non-duplicates is damaged and is ignored: %1 "
+                                     "(it is replaced when you next mark a file as not a duplicate)."),
+                       {fileName.native()});
   return store;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "search/model/search_records.h"
+#include "search/text/text.h"
 
 namespace sonalyne {
 
@@ -69,7 +70,7 @@ std::filesystem::path NonDuplicatesFileName(bool create = true);
 // Reads the store. A missing file is an empty store and no problem; a file
 // that cannot be read, is too large or is damaged gives an empty store and a
 // notice that says so (the caller shows it; nothing is thrown).
-TNonDuplicates LoadNonDuplicates(const std::filesystem::path& fileName, std::string& notice);
+TNonDuplicates LoadNonDuplicates(const std::filesystem::path& fileName, TText& notice);
 
 // Writes the store through a temporary file and a rename. False and a
 // message naming the file and the reason on failure.

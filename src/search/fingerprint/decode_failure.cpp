@@ -10,33 +10,38 @@ namespace sonalyne {
 namespace {
 
 // The audio layer's words after a category, unless they only repeat it.
-std::string WithDetail(const std::string& category, std::string detail) {
+TText WithDetail(TMarkedText category, TMarkedText categoryWithDetail, std::string detail) {
   constexpr std::string_view kOpenPrefix = "cannot open the file: ";
   if (detail.rfind(kOpenPrefix, 0) == 0) detail.erase(0, kOpenPrefix.size());
   if (detail.empty() || detail == "no audio stream") return category;
-  return category + " (" + detail + ")";
+  return TText::Message(categoryWithDetail, {std::move(detail)});
 }
 
-std::string OpenFailureReason() {
+TText OpenFailureReason() {
   const auto error = static_cast<TAudioError>(AudioErrorCode());
   const std::string detail = AudioErrorText();
   switch (error) {
     case TAudioError::FileOpen:
-      return WithDetail("cannot open", detail);
+      //: %1 is the system's reason, such as "Permission denied".
+      return WithDetail(SONALYNE_TEXT("FailureReason", "cannot open"),
+                        SONALYNE_TEXT("FailureReason", "cannot open (%1)"), detail);
     case TAudioError::FileFormat: {
       // The library's own words after the colon ("Invalid data found when
       // processing input") say nothing more to a person.
-      if (detail == "the file has changed") return "changed during the search";
-      if (detail.empty() || detail == "no audio stream") return "not an audio stream";
+      if (detail == "the file has changed")
+        return SONALYNE_TEXT("FailureReason", "changed during the search");
+      if (detail.empty() || detail == "no audio stream")
+        return SONALYNE_TEXT("FailureReason", "not an audio stream");
       return detail.substr(0, detail.find(':'));
     }
     case TAudioError::Codec:
-      return WithDetail("no decoder for its audio", detail);
+      return WithDetail(SONALYNE_TEXT("FailureReason", "no decoder for its audio"),
+                        SONALYNE_TEXT("FailureReason", "no decoder for its audio (%1)"), detail);
     case TAudioError::Memory:
-      return "not enough memory to decode it";
+      return SONALYNE_TEXT("FailureReason", "not enough memory to decode it");
     default:
       // Opened, but without a sample rate, channels or any data.
-      return "no audio data";
+      return SONALYNE_TEXT("FailureReason", "no audio data");
   }
 }
 
@@ -61,26 +66,28 @@ std::string PositionText(double seconds) {
   return text;
 }
 
-std::string DecodeFailureReason(int32_t code, const TARObject& record, const TARDecodeSettings& settings) {
+TText DecodeFailureReason(int32_t code, const TARObject& record, const TARDecodeSettings& settings) {
   switch (code) {
     case kDecodeOk:
       // Decoded to its end, but the end came before the header's: the file
       // was cut short (an interrupted copy or download).
       if (DecodedOnlyPartly(record.PlayTime, record.StatedPlayTime))
-        return "decoded only to " + PositionText(record.PlayTime);
+        //: %1 is a position in the file, such as 00:05.
+        return TText::Message(SONALYNE_TEXT("FailureReason", "decoded only to %1"),
+                              {PositionText(record.PlayTime)});
       return {};
     case kDecodeFileMissing:
-      return "deleted during the search";
+      return SONALYNE_TEXT("FailureReason", "deleted during the search");
     case kDecodeCannotOpen:
       return OpenFailureReason();
     case kDecodeMixerFailed:
-      return "cannot be resampled";
+      return SONALYNE_TEXT("FailureReason", "cannot be resampled");
     default: {
       // The frames stored before the error say how far decoding came.
       const double seconds = settings.SampleRate > 0 ? static_cast<double>(record.DataLength) *
                                                            settings.FFTSize / settings.SampleRate
                                                      : 0;
-      return "decoder error at " + PositionText(seconds);
+      return TText::Message(SONALYNE_TEXT("FailureReason", "decoder error at %1"), {PositionText(seconds)});
     }
   }
 }

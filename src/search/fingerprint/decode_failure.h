@@ -5,6 +5,7 @@
 
 #include "search/fingerprint/decode_settings.h"
 #include "search/model/audio_object.h"
+#include "search/text/text.h"
 
 namespace sonalyne {
 
@@ -15,7 +16,7 @@ namespace sonalyne {
 // `record`. Call it on the thread that decoded, right after the decode step
 // and with the audio error cleared before it: an open that failed is
 // described by the audio layer's last error of this thread.
-std::string DecodeFailureReason(int32_t code, const TARObject& record, const TARDecodeSettings& settings);
+TText DecodeFailureReason(int32_t code, const TARObject& record, const TARDecodeSettings& settings);
 
 // Whether a file decoded to its end holds clearly less audio than its header
 // states: at least 2 seconds and 3 % missing (encoder padding and rounding

@@ -9,6 +9,7 @@
 #include "search/model/match_reason.h"
 #include "search/model/search_records.h"
 #include "search/results/file_details.h"
+#include "search/text/text.h"
 
 namespace sonalyne {
 
@@ -32,7 +33,7 @@ struct TMatchMember {
   // other member has joined through equal tags alone.
   int32_t SoundSet = 0;
   // Why the search could not read the file's sound in full; empty when it did.
-  std::string UnreadReason{};
+  TText UnreadReason{};
 };
 
 // One group of duplicates: its files in the order they joined it.

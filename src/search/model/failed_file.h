@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <vector>
+
+#include "search/text/text.h"
 
 namespace sonalyne {
 
@@ -12,7 +13,7 @@ namespace sonalyne {
 // in silence.
 struct TFailedFile {
   std::filesystem::path FileName;
-  std::string Reason;  // e.g. "cannot open (Permission denied)", "decoder error at 01:23"
+  TText Reason;  // e.g. "cannot open (Permission denied)", "decoder error at 01:23"
 
   bool operator==(const TFailedFile&) const = default;
 };
@@ -20,9 +21,10 @@ struct TFailedFile {
 using TFailedFiles = std::vector<TFailedFile>;
 
 // "1 file could not be compared", "12 files could not be compared".
-inline std::string FailedFilesText(size_t count) {
-  return count == 1 ? std::string("1 file could not be compared")
-                    : std::to_string(count) + " files could not be compared";
+inline TText FailedFilesText(size_t count) {
+  return TText::Counted(SONALYNE_TEXT("FailedFiles", "1 file could not be compared"),
+                        SONALYNE_PLURAL("FailedFiles", "%n files could not be compared"),
+                        static_cast<int64_t>(count));
 }
 
 }  // namespace sonalyne

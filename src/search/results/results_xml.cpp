@@ -73,7 +73,7 @@ std::string ResultsXmlText(const std::vector<TResultGroup>& groups, const TFaile
   for (const TFailedFile& file : failed) {
     auto element = failedElement.append_child("File");
     AddText(element, "FileName", file.FileName.native());
-    AddText(element, "Reason", file.Reason);
+    AddText(element, "Reason", file.Reason.English());
     AddText(element, "FileURL", FileUrlOfPath(file.FileName));
   }
   std::ostringstream out;

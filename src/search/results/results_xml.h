@@ -26,7 +26,7 @@ struct TResultRow {
   int32_t SoundSet = 0;
   // Why its sound was not read in full ("decoded only to 00:05"); empty
   // when it was.
-  std::string UnreadReason{};
+  TText UnreadReason{};
 };
 
 // One group of the results list: its rows in list order (empty when every

@@ -10,13 +10,14 @@ namespace sonalyne {
 namespace {
 
 // Why a file is no longer what was read; empty when it still is.
-std::string ChangeOf(const std::filesystem::path& fileName, const TFileIdentity& before) {
+TText ChangeOf(const std::filesystem::path& fileName, const TFileIdentity& before) {
   TFileIdentity now;
   // A folder in its place is no file at all.
-  if (FileSizeOf(fileName) < 0 || !ReadFileIdentity(fileName, now)) return "deleted during the search";
+  if (FileSizeOf(fileName) < 0 || !ReadFileIdentity(fileName, now))
+    return SONALYNE_TEXT("FailureReason", "deleted during the search");
   // Without an identity from when it was read, only its being gone can be told.
   if (before.Size < 0 || now == before) return {};
-  return "changed during the search";
+  return SONALYNE_TEXT("FailureReason", "changed during the search");
 }
 
 }  // namespace
@@ -29,10 +30,9 @@ bool LeaveOutChangedFiles(TMatchesList& matches, const std::vector<std::filesyst
     for (const int64_t index : {match.Index1, match.Index2}) {
       if (index < 0 || static_cast<size_t>(index) >= fileList.size() || changed.contains(index)) continue;
       const auto i = static_cast<size_t>(index);
-      const std::string reason =
-          ChangeOf(fileList[i], i < identities.size() ? identities[i] : TFileIdentity());
-      changed[index] = !reason.empty();
-      if (reason.empty()) continue;
+      const TText reason = ChangeOf(fileList[i], i < identities.size() ? identities[i] : TFileIdentity());
+      changed[index] = !reason.Empty();
+      if (reason.Empty()) continue;
       const auto listed = std::find_if(failed.begin(), failed.end(),
                                        [&](const TFailedFile& file) { return file.FileName == fileList[i]; });
       if (listed != failed.end()) {

@@ -4,15 +4,18 @@
 #include <filesystem>
 #include <string>
 
+#include "search/text/text.h"
+
 namespace sonalyne {
 
 // The texts and figures a front end shows while a search runs; the window's
-// labels hold exactly these, the command line draws its progress line from them.
+// labels hold exactly these (in the user's language), the command line draws
+// its progress line from them.
 struct TSearchDisplay {
-  std::string Status;                // the status line
-  std::string StatusPanel;           // the first panel of the status bar
+  TText Status;                      // the status line
+  TText StatusPanel;                 // the first panel of the status bar
   std::string WorkLeft;              // files (stage 1) or pairs (stage 2) still to do
-  std::string EstimatedTime;         // estimated remaining time
+  TText EstimatedTime;               // estimated remaining time
   std::string FilesFound;            // audio files counted
   int32_t ProgressBar = 0;           // 0..100
   int32_t Stage = 0;                 // 1 or 2 while the workers run, else 0

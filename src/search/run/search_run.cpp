@@ -16,8 +16,8 @@
 #include "search/grouping/group_matches.h"
 #include "search/metadata/read_meta_datas.h"
 #include "search/results/file_details.h"
-#include "search/run/compare_pairs.h"
 #include "search/run/changed_files.h"
+#include "search/run/compare_pairs.h"
 #include "search/run/decode_work.h"
 #include "search/run/walk_report.h"
 #include "search/workers/compare_plan.h"
@@ -32,7 +32,7 @@ namespace sonalyne {
 namespace {
 
 constexpr auto kWaitTick = std::chrono::milliseconds(33);
-constexpr const char* kCalculating = "Calculating...";
+constexpr TMarkedText kCalculating = SONALYNE_TEXT("Search", "Calculating...");
 // Other names kept for front ends to show; a library of links beyond it is
 // shown without them.
 constexpr size_t kMaxRepeatedPaths = 100000;
@@ -81,10 +81,8 @@ std::vector<std::filesystem::path> RootsOf(const TSearchRequest& request) {
 }
 
 // The status text followed by what the file walk passed over.
-std::string WithWalkSkips(std::string status, const TWalkSkips& skips) {
-  const std::string skipped = WalkSkipsText(skips);
-  if (!skipped.empty()) status += " " + skipped;
-  return status;
+TText WithWalkSkips(TText status, const TWalkSkips& skips) {
+  return TText::Sentences({std::move(status), WalkSkipsText(skips)});
 }
 
 // Runs a function when the scope ends, however it ends.
@@ -125,8 +123,8 @@ bool TSearchRun::Start(const TSearchRequest& request) {
   FListedSizes.clear();
   FFailedFiles.clear();
   FRepeatedPaths.clear();
-  FFailureText.clear();
-  FCacheNotice.clear();
+  FFailureText = TText();
+  FCacheNotice = TText();
   FCachedFiles = 0;
   FComparedPairs = 0;
   FFingerprintPairs = 0;
@@ -159,7 +157,7 @@ void TSearchRun::Stop() {
     const std::lock_guard lock(FDisplayLock);
     const TSearchPhase phase = FPhase;
     if (!FFinished && (phase == TSearchPhase::Loading || phase == TSearchPhase::Comparing))
-      FDisplay.Status = "Stopping processing threads, please wait...";
+      FDisplay.Status = SONALYNE_TEXT("Search", "Stopping processing threads, please wait...");
   }
   const std::lock_guard lock(FWakeLock);
   FWake.notify_all();
@@ -194,12 +192,12 @@ TFailedFiles TSearchRun::FailedFiles() const {
   return FRunning ? TFailedFiles() : FFailedFiles;
 }
 
-std::string TSearchRun::FailureText() const {
-  return FRunning ? std::string() : FFailureText;
+TText TSearchRun::FailureText() const {
+  return FRunning ? TText() : FFailureText;
 }
 
-std::string TSearchRun::CacheNotice() const {
-  return FRunning ? std::string() : FCacheNotice;
+TText TSearchRun::CacheNotice() const {
+  return FRunning ? TText() : FCacheNotice;
 }
 
 TWalkSkips TSearchRun::WalkSkips() const {
@@ -207,7 +205,7 @@ TWalkSkips TSearchRun::WalkSkips() const {
   return FWalkSkips;
 }
 
-void TSearchRun::SetStatus(const std::string& text, bool alsoPanel) {
+void TSearchRun::SetStatus(const TText& text, bool alsoPanel) {
   const std::lock_guard lock(FDisplayLock);
   FDisplay.Status = text;
   if (alsoPanel) FDisplay.StatusPanel = text;
@@ -236,7 +234,7 @@ void TSearchRun::Finish(TSearchPhase phase) {
     const std::lock_guard lock(FDisplayLock);
     if (FAbortProcessing && phase != TSearchPhase::Failed) {
       // The progress bar and the work left stay where the search stopped.
-      FDisplay.Status = FDisplay.StatusPanel = WithCacheTexts("Search aborted.");
+      FDisplay.Status = FDisplay.StatusPanel = WithCacheTexts(SONALYNE_TEXT("Search", "Search aborted."));
       FDisplay.Stage = 0;
       phase = TSearchPhase::Aborted;
     }
@@ -250,7 +248,7 @@ void TSearchRun::Finish(TSearchPhase phase) {
 void TSearchRun::Execute(TSearchRequest request) {
   FTotalProcessingStart = MonotonicNow();
   if (request.Folders.empty() && !request.WholeComputer) {
-    FFailureText = "No folder to search was given.";
+    FFailureText = SONALYNE_TEXT("Search", "No folder to search was given.");
     Finish(TSearchPhase::Failed);
     return;
   }
@@ -261,7 +259,7 @@ void TSearchRun::Execute(TSearchRequest request) {
   FExtensions = request.Extensions;
   try {
     if (!CountAndList(request)) return;
-    SetStatus("Processing audio files...", true);
+    SetStatus(SONALYNE_TEXT("Search", "Processing audio files..."), true);
     {
       const std::lock_guard lock(FDisplayLock);
       FDisplay.EstimatedTime = kCalculating;
@@ -273,7 +271,8 @@ void TSearchRun::Execute(TSearchRequest request) {
     FState.FreeAudioObjects();
     FStore.reset();
     CloseCache(nullptr);
-    FFailureText = std::string("The search failed: ") + error.what();
+    //: %1 is the reason, in the words of the part that failed.
+    FFailureText = TText::Message(SONALYNE_TEXT("Search", "The search failed: %1"), {error.what()});
     Finish(TSearchPhase::Failed);
   }
 }
@@ -286,7 +285,7 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
   {
     const std::lock_guard lock(FDisplayLock);
     FDisplay.WorkLeft = "0";
-    FDisplay.Status = "Counting audio files...";
+    FDisplay.Status = SONALYNE_TEXT("Search", "Counting audio files...");
     FDisplay.EstimatedTime = kCalculating;
   }
   const std::vector<std::filesystem::path> roots =
@@ -332,7 +331,7 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
       FWalkSkips = countSkips;
     }
     // A library of links, or of folders that cannot be read, says why it is empty.
-    SetStatus(WithWalkSkips("No audio files found.", countSkips), false);
+    SetStatus(WithWalkSkips(SONALYNE_TEXT("Search", "No audio files found."), countSkips), false);
     Finish(TSearchPhase::NoFiles);
     return false;
   }
@@ -350,7 +349,7 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
   FPhase = TSearchPhase::Listing;
   FState.FileList.assign(static_cast<size_t>(FFileCount.load()), std::filesystem::path());
   FFileCount = 0;
-  SetStatus("Creating audio file list...", true);
+  SetStatus(SONALYNE_TEXT("Search", "Creating audio file list..."), true);
   {
     const std::lock_guard lock(FDisplayLock);
     FDisplay.EstimatedTime = kCalculating;
@@ -374,7 +373,9 @@ bool TSearchRun::CountAndList(const TSearchRequest& request) {
   };
   // Named with the files decoding fails for, as what the search could not compare.
   lister.OnUnreadableFile = [this](const std::filesystem::path& fileName) {
-    FFailedFiles.push_back(TFailedFile{fileName, "cannot open (Permission denied)"});
+    FFailedFiles.push_back(
+        TFailedFile{fileName, TText::Message(SONALYNE_TEXT("FailureReason", "cannot open (%1)"),
+                                             {SONALYNE_TEXT("FailureReason", "Permission denied")})});
   };
   // The other names of listed files, so front ends can show them.
   lister.OnRepeatedFile = [this](const std::filesystem::path& fileName, dev_t device, ino_t inode) {
@@ -413,12 +414,14 @@ void TSearchRun::ProcessFileListLoadAll(const TSearchRequest& request) {
   {
     const std::lock_guard lock(FDisplayLock);
     // What was passed over comes last, where scripts look for it.
-    const std::string text = WithWalkSkips(
-        WithCacheTexts("Search completed in " +
-                       DurationText(SecondsBetween(FTotalProcessingStart, MonotonicNow())) + "."),
-        FWalkSkips);
+    //: %1 is how long the search took, such as 00:01:05.
+    const TText text =
+        WithWalkSkips(WithCacheTexts(TText::Message(
+                          SONALYNE_TEXT("Search", "Search completed in %1."),
+                          {TText::Duration(SecondsBetween(FTotalProcessingStart, MonotonicNow()))})),
+                      FWalkSkips);
     FDisplay.Status = FDisplay.StatusPanel = text;
-    FDisplay.EstimatedTime = DurationText(0);
+    FDisplay.EstimatedTime = TText::Duration(0);
     FDisplay.ProgressBar = 100;
     FDisplay.Stage = 0;
     FDisplay.NowLoading.clear();
@@ -436,7 +439,7 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
     FDisplay.ProgressBar = 0;
     FDisplay.Stage = 1;
     FDisplay.WorkLeft = std::to_string(FState.TotalFiles);
-    FDisplay.Status = "Stage 1 of 2 - Loading audio files...";
+    FDisplay.Status = SONALYNE_TEXT("Search", "Stage 1 of 2 - Loading audio files...");
   }
   const TSearchOptions& options = request.Options;
   const int32_t workers = options.DebugMode ? 1 : (request.Threads > 0 ? request.Threads : ProcessorCount());
@@ -474,7 +477,7 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   TLoadStageContext context{
       FState, decodeSettings, Decode, ReadTags,
       [this](const TWorkLoadMessage& message) { MessageLoadProgress(message); }, std::move(hashWanted), sizes,
-      std::vector<std::string>(FState.FileList.size()), FCache.get(),
+      std::vector<TText>(FState.FileList.size()), FCache.get(),
       // Read here only to be kept in the cache; without one, the front
       // ends read them for the grouped files alone.
       FCache ? ReadDetails : TDetailsStepFunction(), [this] { WakeSearchThread(); }, LargestFirst(sizes)};
@@ -512,7 +515,7 @@ bool TSearchRun::RunLoadStage(const TSearchRequest& request) {
   }
   TerminateLoadThreads();
   for (size_t i = 0; i < context.FailureReasons.size(); ++i)
-    if (!context.FailureReasons[i].empty())
+    if (!context.FailureReasons[i].Empty())
       FFailedFiles.push_back(TFailedFile{FState.FileList[i], std::move(context.FailureReasons[i])});
   // In the order of their paths, so every search lists them alike.
   std::sort(FFailedFiles.begin(), FFailedFiles.end(),
@@ -555,7 +558,7 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
   FProcessingStart = MonotonicNow();
   {
     const std::lock_guard lock(FDisplayLock);
-    FDisplay.Status = "Stage 2 of 2 - Comparing audio files...";
+    FDisplay.Status = SONALYNE_TEXT("Search", "Stage 2 of 2 - Comparing audio files...");
     FDisplay.ProgressBar = 0;
     FDisplay.Stage = 2;
     FDisplay.NowLoading.clear();
@@ -631,7 +634,7 @@ bool TSearchRun::RunCompareStage(const TSearchRequest& request) {
 
 void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   FPhase = TSearchPhase::Grouping;
-  SetStatus("Creating matching groups...", false);
+  SetStatus(SONALYNE_TEXT("Search", "Creating matching groups..."), false);
   TMatchesList& matches = FState.MatchesHolder.Matches();
   if (request.NonDuplicates) LeaveOutNonDuplicates(matches, *request.NonDuplicates);
   // A file changed or deleted since it was read is no duplicate of anything:
@@ -651,7 +654,7 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   std::vector<int64_t>().swap(FListedSizes);
   // A grouped file whose sound was not read in full carries why, so no
   // clean-up takes it for a whole copy.
-  std::unordered_map<std::string, const std::string*> unread;
+  std::unordered_map<std::string, const TText*> unread;
   for (const TFailedFile& failed : FFailedFiles)
     unread.emplace(failed.FileName.native(), &failed.Reason);
   for (TDuplicateGroup& group : FGroups)
@@ -676,7 +679,7 @@ void TSearchRun::ProcessMatchesList(const TSearchRequest& request) {
   }
   std::vector<TFileDetails>().swap(FDetails);
   FreeAudioObjects();
-  SetStatus("Loading matching pictures...", false);
+  SetStatus(SONALYNE_TEXT("Search", "Loading matching pictures..."), false);
 }
 
 std::vector<TRepeatedPath> TSearchRun::RepeatedPaths() const {
@@ -689,7 +692,9 @@ void TSearchRun::MessageLoadProgress(const TWorkLoadMessage& message) {
   {
     std::unique_lock lock(FDisplayLock, std::try_to_lock);
     if (lock.owns_lock() && !FAbortProcessing) {
-      FDisplay.Status = "Stage 1 of 2 - Loading: " + message.FileName.native();
+      //: %1 is the path of the file being read.
+      FDisplay.Status =
+          TText::Message(SONALYNE_TEXT("Search", "Stage 1 of 2 - Loading: %1"), {message.FileName.native()});
       FDisplay.NowLoading = message.FileName;
     }
   }
@@ -720,7 +725,7 @@ void TSearchRun::UpdateLoadProgressInfo() {
   if (totalWork <= 0 || workDone + 1 <= 0) return;
   const double estimate = elapsed * static_cast<double>(totalWork) / static_cast<double>(workDone + 1);
   const int64_t remaining = SecondsBetween(estimate, elapsed);
-  FDisplay.EstimatedTime = remaining < 0 ? kCalculating : DurationText(remaining);
+  FDisplay.EstimatedTime = remaining < 0 ? TText(kCalculating) : TText::Duration(remaining);
 }
 
 void TSearchRun::UpdateCompareProgressInfo() {
@@ -731,7 +736,7 @@ void TSearchRun::UpdateCompareProgressInfo() {
   if (total <= 0 || done + 1 <= 0) return;
   const double estimate = elapsed * static_cast<double>(total) / static_cast<double>(done + 1);
   const int64_t remaining = SecondsBetween(estimate, elapsed);
-  if (remaining > 0) FDisplay.EstimatedTime = DurationText(remaining);
+  if (remaining > 0) FDisplay.EstimatedTime = TText::Duration(remaining);
   const double percent = static_cast<double>(done) / static_cast<double>(total) * 100;
   const auto p = static_cast<int32_t>(std::clamp(std::trunc(percent), 0.0, 100.0));
   if (p != 100) FDisplay.ProgressBar = p;
@@ -768,15 +773,17 @@ void TSearchRun::CloseCache(const TSearchRequest* completed) {
   FCache.reset();
 }
 
-std::string TSearchRun::WithCacheTexts(std::string status) const {
+TText TSearchRun::WithCacheTexts(TText status) const {
+  std::vector<TText> sentences{std::move(status)};
   if (const int64_t cached = FCachedFiles; cached > 0)
-    status += " " + std::to_string(cached) + (cached == 1 ? " file" : " files") + " came from the cache.";
-  if (!FCacheNotice.empty()) status += " " + FCacheNotice;
-  return status;
+    sentences.push_back(TText::Counted(SONALYNE_TEXT("Search", "1 file came from the cache."),
+                                       SONALYNE_PLURAL("Search", "%n files came from the cache."), cached));
+  sentences.push_back(FCacheNotice);
+  return TText::Sentences(std::move(sentences));
 }
 
 void TSearchRun::FreeAudioObjects() {
-  SetStatus("Cleaning up...", false);
+  SetStatus(SONALYNE_TEXT("Search", "Cleaning up..."), false);
   FState.FreeAudioObjects();
   FStore.reset();
 }

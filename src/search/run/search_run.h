@@ -65,7 +65,7 @@ class TSearchRun {
   // in the order of the file list, each with the reason.
   TFailedFiles FailedFiles() const;
   // Text of a Failed run.
-  std::string FailureText() const;
+  TText FailureText() const;
   // Seconds the whole search took (for the summary line).
   int64_t DurationSeconds() const { return FDurationSeconds; }
   // Files listed by the last search.
@@ -80,7 +80,7 @@ class TSearchRun {
   int64_t CachedFiles() const { return FCachedFiles; }
   // What happened to the cache itself (a damaged one moved aside); empty
   // when nothing did. Valid once the search has ended.
-  std::string CacheNotice() const;
+  TText CacheNotice() const;
   // What the last search's compare stage did: the pairs it visited, the
   // matched pairs it took from the pair memory, and the most bytes of
   // fingerprints it held at once.
@@ -121,14 +121,14 @@ class TSearchRun {
   void UpdateLoadProgressInfo();
   void UpdateCompareProgressInfo();
   void MessageLoadProgress(const TWorkLoadMessage& message);
-  void SetStatus(const std::string& text, bool alsoPanel);
+  void SetStatus(const TText& text, bool alsoPanel);
   void TerminateLoadThreads();
   void TerminateCompareThreads();
   void FreeAudioObjects();
   // Ends the cache's use by this search; after a completed one, the rows of
   // files gone from the searched folders go too.
   void CloseCache(const TSearchRequest* completed);
-  std::string WithCacheTexts(std::string status) const;
+  TText WithCacheTexts(TText status) const;
 
   // Owned by the search thread while it runs; front ends see them only
   // through the accessors above.
@@ -146,13 +146,13 @@ class TSearchRun {
   std::unique_ptr<TFingerprintCache> FCache;
   // Every file's fingerprints between the stages.
   std::unique_ptr<TFingerprintStore> FStore;
-  std::string FCacheNotice;
+  TText FCacheNotice;
   // The details read in stage 1, by file index, until the groups take them.
   std::vector<TFileDetails> FDetails;
   // By file index, what each file was when stage 1 read it, until the
   // grouped files have been checked against it.
   std::vector<TFileIdentity> FIdentities;
-  std::string FFailureText;
+  TText FFailureText;
   TWalkSkips FWalkSkips;  // under FDisplayLock
   std::vector<TRepeatedPath> FRepeatedPaths;
 

@@ -36,11 +36,12 @@ const char* CoverPictureMimeText(TCoverPictureFormat format) {
   return "";
 }
 
-std::string CoverHintText(const TCoverPicture& picture, int32_t width, int32_t height) {
+TText CoverHintText(const TCoverPicture& picture, int32_t width, int32_t height) {
   if (!picture.Found) return {};
   if (!picture.HintWithDetails) return picture.Description;
-  return picture.Description + "\n" + picture.MimeType + " - " + std::to_string(width) + "x" +
-         std::to_string(height) + " - " + FileSizeToText(static_cast<int64_t>(picture.Bytes.size()));
+  return TText::Layout("%1\n%2 - %3x%4 - %5",
+                       {picture.Description, picture.MimeType, TText::Number(width), TText::Number(height),
+                        TText::Size(static_cast<int64_t>(picture.Bytes.size()))});
 }
 
 }  // namespace sonalyne

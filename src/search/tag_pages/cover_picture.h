@@ -24,7 +24,7 @@ struct TCoverPicture {
   TTagKind Source = TTagKind::ID3v2;
   TCoverPictureFormat Format = TCoverPictureFormat::Unknown;
   std::vector<uint8_t> Bytes;
-  std::string Description;
+  TText Description;
   // The MIME text of the hint: the ID3v2 frame's own, lower-cased; for the
   // other kinds the one of Format ("image/jpeg", ...).
   std::string MimeType;
@@ -41,6 +41,6 @@ const char* CoverPictureMimeText(TCoverPictureFormat format);
 // break, the MIME text, " - ", width "x" height, " - ", and the byte count as
 // FileSizeToText gives it; a FLAC picture's hint is its description alone.
 // Empty when nothing was found.
-std::string CoverHintText(const TCoverPicture& picture, int32_t width, int32_t height);
+TText CoverHintText(const TCoverPicture& picture, int32_t width, int32_t height);
 
 }  // namespace sonalyne

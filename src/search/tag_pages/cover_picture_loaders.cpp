@@ -65,7 +65,7 @@ TCoverPictureFormat FormatOfSignature(const std::vector<uint8_t>& bytes) {
 }
 
 // Fills picture with a choice whose hint shows the MIME text of its format.
-bool Choose(TTagKind source, TCoverPictureFormat format, std::vector<uint8_t> bytes, std::string description,
+bool Choose(TTagKind source, TCoverPictureFormat format, std::vector<uint8_t> bytes, TText description,
             TCoverPicture& picture) {
   if (format == TCoverPictureFormat::Unknown || bytes.size() > kMaxCoverPictureBytes) return false;
   picture = {};
@@ -145,7 +145,8 @@ bool LoadMP4TagPicture(const TMP4Tag& tag, uint32_t index, TCoverPicture& pictur
   if (cover == nullptr || index < 1 || index > static_cast<uint32_t>(cover->Count())) return false;
   const std::vector<uint8_t>& bytes = cover->Datas[index - 1]->Data.Bytes();
   if (bytes.size() > kMaxCoverPictureBytes) return false;
-  return Choose(TTagKind::MP4, FormatOfSignature(bytes), bytes, "No description", picture);
+  return Choose(TTagKind::MP4, FormatOfSignature(bytes), bytes, SONALYNE_TEXT("Tags", "No description"),
+                picture);
 }
 
 bool LoadOggTagPicture(const TOpusTag& tag, int32_t index, TCoverPicture& picture) {

@@ -10,61 +10,61 @@ namespace sonalyne {
 namespace {
 
 struct TFrameField {
-  const char* Caption;
+  TMarkedText Caption;
   const char* FrameID;
-  const char* Prefix = "";  // put before the frame's text
+  TMarkedText Shown{};  // the frame's text (%1) with words around it; none: the text alone
 };
 
 constexpr std::array<TFrameField, 10> kLeadingTexts = {{
-    {"Artist", "TPE1"},
-    {"Album artist", "TPE2"},
-    {"Composer", "TCOM"},
-    {"Title", "TIT2"},
-    {"Subtitle", "TIT3"},
-    {"Remix", "TPE4"},
-    {"Album", "TALB"},
-    {"Copyright", "TCOP", "Copyright \u00A9 "},
-    {"Grouping", "TIT1"},
-    {"Genre", "TCON"},
+    {SONALYNE_TEXT("Tags", "Artist"), "TPE1"},
+    {SONALYNE_TEXT("Tags", "Album artist"), "TPE2"},
+    {SONALYNE_TEXT("Tags", "Composer"), "TCOM"},
+    {SONALYNE_TEXT("Tags", "Title"), "TIT2"},
+    {SONALYNE_TEXT("Tags", "Subtitle"), "TIT3"},
+    {SONALYNE_TEXT("Tags", "Remix"), "TPE4"},
+    {SONALYNE_TEXT("Tags", "Album"), "TALB"},
+    {SONALYNE_TEXT("Tags", "Copyright"), "TCOP", SONALYNE_TEXT("Tags", "Copyright © %1")},
+    {SONALYNE_TEXT("Tags", "Grouping"), "TIT1"},
+    {SONALYNE_TEXT("Tags", "Genre"), "TCON"},
 }};
 
 constexpr std::array<TFrameField, 10> kDateAndCreditTexts = {{
-    {"Track", "TRCK"},
-    {"CD", "TPOS"},
-    {"BPM", "TBPM"},
-    {"Conductor", "TPE3"},
-    {"Lyricist", "TEXT"},
-    {"Produced", "TPRO", "Produced \u2117 "},
-    {"Studio", "TSTU"},
-    {"Publisher", "TPUB"},
-    {"Encoded by", "TENC"},
-    {"Software settings", "TSSE"},
+    {SONALYNE_TEXT("Tags", "Track"), "TRCK"},
+    {SONALYNE_TEXT("Tags", "CD"), "TPOS"},
+    {SONALYNE_TEXT("Tags", "BPM"), "TBPM"},
+    {SONALYNE_TEXT("Tags", "Conductor"), "TPE3"},
+    {SONALYNE_TEXT("Tags", "Lyricist"), "TEXT"},
+    {SONALYNE_TEXT("Tags", "Produced"), "TPRO", SONALYNE_TEXT("Tags", "Produced ℗ %1")},
+    {SONALYNE_TEXT("Tags", "Studio"), "TSTU"},
+    {SONALYNE_TEXT("Tags", "Publisher"), "TPUB"},
+    {SONALYNE_TEXT("Tags", "Encoded by"), "TENC"},
+    {SONALYNE_TEXT("Tags", "Software settings"), "TSSE"},
 }};
 
 constexpr std::array<TFrameField, 6> kOriginalTexts = {{
-    {"Album sort order", "TSOA"},
-    {"Original artist", "TOPE"},
-    {"Original title", "TOAL"},
-    {"Original lyricist", "TOLY"},
-    {"Original file name", "TOFN"},
-    {"Original release date", "TDOR"},
+    {SONALYNE_TEXT("Tags", "Album sort order"), "TSOA"},
+    {SONALYNE_TEXT("Tags", "Original artist"), "TOPE"},
+    {SONALYNE_TEXT("Tags", "Original title"), "TOAL"},
+    {SONALYNE_TEXT("Tags", "Original lyricist"), "TOLY"},
+    {SONALYNE_TEXT("Tags", "Original file name"), "TOFN"},
+    {SONALYNE_TEXT("Tags", "Original release date"), "TDOR"},
 }};
 
 constexpr std::array<TFrameField, 8> kLinks = {{
-    {"Artist URL", "WOAR"},
-    {"Audio file URL", "WOAF"},
-    {"Buy CD URL", "WCOM"},
-    {"Publisher URL", "WPUB"},
-    {"Radio URL", "WORS"},
-    {"Copyright URL", "WCOP"},
-    {"Official audio source URL", "WOAS"},
-    {"Payment URL", "WPAY"},
+    {SONALYNE_TEXT("Tags", "Artist URL"), "WOAR"},
+    {SONALYNE_TEXT("Tags", "Audio file URL"), "WOAF"},
+    {SONALYNE_TEXT("Tags", "Buy CD URL"), "WCOM"},
+    {SONALYNE_TEXT("Tags", "Publisher URL"), "WPUB"},
+    {SONALYNE_TEXT("Tags", "Radio URL"), "WORS"},
+    {SONALYNE_TEXT("Tags", "Copyright URL"), "WCOP"},
+    {SONALYNE_TEXT("Tags", "Official audio source URL"), "WOAS"},
+    {SONALYNE_TEXT("Tags", "Payment URL"), "WPAY"},
 }};
 
 constexpr std::array<TFrameField, 3> kStationTexts = {{
-    {"File owner URL", "TOWN"},
-    {"Radio station name", "TRSN"},
-    {"Radio station owner", "TRSO"},
+    {SONALYNE_TEXT("Tags", "File owner URL"), "TOWN"},
+    {SONALYNE_TEXT("Tags", "Radio station name"), "TRSN"},
+    {SONALYNE_TEXT("Tags", "Radio station owner"), "TRSO"},
 }};
 
 constexpr std::string_view kReleaseTypeDescription = "#Helium2 ReleaseType";
@@ -86,12 +86,23 @@ constexpr std::array<std::string_view, 5> kCommentsWithRows = {kCatalogNumber, k
 constexpr std::array<std::string_view, 4> kTextsWithRows = {
     kReleaseTypeDescription, kPartOfSeriesDescription, kPopularityDescription, kAlbumArtistSortDescription};
 
-constexpr std::array<const char*, 14> kReleaseTypes = {
-    "Single/Maxi", "Album",      "Anthology",     "Bootleg", "Sampler", "Soundtrack", "Live performance",
-    "Compilation", "Audio book", "Sound effects", "Video",   "DVD",     "Digital",    "EP"};
+constexpr std::array<TMarkedText, 14> kReleaseTypes = {SONALYNE_TEXT("ReleaseType", "Single/Maxi"),
+                                                       SONALYNE_TEXT("ReleaseType", "Album"),
+                                                       SONALYNE_TEXT("ReleaseType", "Anthology"),
+                                                       SONALYNE_TEXT("ReleaseType", "Bootleg"),
+                                                       SONALYNE_TEXT("ReleaseType", "Sampler"),
+                                                       SONALYNE_TEXT("ReleaseType", "Soundtrack"),
+                                                       SONALYNE_TEXT("ReleaseType", "Live performance"),
+                                                       SONALYNE_TEXT("ReleaseType", "Compilation"),
+                                                       SONALYNE_TEXT("ReleaseType", "Audio book"),
+                                                       SONALYNE_TEXT("ReleaseType", "Sound effects"),
+                                                       SONALYNE_TEXT("ReleaseType", "Video"),
+                                                       SONALYNE_TEXT("ReleaseType", "DVD"),
+                                                       SONALYNE_TEXT("ReleaseType", "Digital"),
+                                                       SONALYNE_TEXT("ReleaseType", "EP")};
 
 // "1" to "14" name a release type; any other value is shown as it is.
-std::string ReleaseTypeText(const std::string& value) {
+TText ReleaseTypeText(const std::string& value) {
   for (size_t i = 0; i < kReleaseTypes.size(); ++i)
     if (value == std::to_string(i + 1)) return kReleaseTypes[i];
   return value;
@@ -109,20 +120,24 @@ struct TID3v2Rows {
   explicit TID3v2Rows(const TID3v2Tag& tag) : FTag(tag) {}
 
   // Every lookup adds its row only when it found a text.
-  void Add(std::string caption, std::string value, int32_t halfStars = 0) {
-    if (!value.empty()) FRows.push_back({std::move(caption), std::move(value), halfStars, false});
+  void Add(TText caption, TText value, int32_t halfStars = 0) {
+    if (!value.Empty()) FRows.push_back({std::move(caption), std::move(value), halfStars, false});
   }
   void Text(const TFrameField& field) {
-    const std::string value = FTag.GetUnicodeText(field.FrameID);
-    if (!value.empty()) Add(field.Caption, field.Prefix + value);
+    std::string value = FTag.GetUnicodeText(field.FrameID);
+    if (value.empty()) return;
+    if (field.Shown.Context == nullptr)
+      Add(field.Caption, std::move(value));
+    else
+      Add(field.Caption, TText::Message(field.Shown, {std::move(value)}));
   }
   template <size_t N>
   void Texts(const std::array<TFrameField, N>& fields) {
     for (const TFrameField& field : fields)
       Text(field);
   }
-  void UserText(const char* caption, std::string_view description) { Add(caption, UserTextOf(description)); }
-  void Comment(const char* caption, std::string_view description) {
+  void UserText(TMarkedText caption, std::string_view description) { Add(caption, UserTextOf(description)); }
+  void Comment(TMarkedText caption, std::string_view description) {
     TLanguageID language{};
     std::string comment;
     FTag.FindUnicodeCommentByDescription(description, language, comment);
@@ -161,21 +176,21 @@ std::vector<TTagRow> FillID3v2TagList(const TID3v2Tag& tag) {
   TID3v2Rows rows(tag);
   rows.Texts(kLeadingTexts);
 
-  rows.Add("Release type", ReleaseTypeText(rows.UserTextOf(kReleaseTypeDescription)));
+  rows.Add(SONALYNE_TEXT("Tags", "Release type"), ReleaseTypeText(rows.UserTextOf(kReleaseTypeDescription)));
 
-  rows.Text({"Release date", "TDRL"});
+  rows.Text({SONALYNE_TEXT("Tags", "Release date"), "TDRL"});
   std::string recorded = tag.GetUnicodeText("TDRC");
   if (recorded.empty()) recorded = tag.GetUnicodeText("TYER");
-  rows.Add("Recording date", recorded);
+  rows.Add(SONALYNE_TEXT("Tags", "Recording date"), recorded);
   rows.Texts(kDateAndCreditTexts);
 
-  rows.Comment("Catalog number", kCatalogNumber);
+  rows.Comment(SONALYNE_TEXT("Tags", "Catalog number"), kCatalogNumber);
 
-  rows.Text({"ISRC", "TSRC"});
-  rows.Text({"Album subtitle", "TSST"});
-  rows.UserText("Part of series", kPartOfSeriesDescription);
-  rows.Text({"Language", "TLAN"});
-  rows.Text({"Media", "TMED"});
+  rows.Text({SONALYNE_TEXT("Tags", "ISRC"), "TSRC"});
+  rows.Text({SONALYNE_TEXT("Tags", "Album subtitle"), "TSST"});
+  rows.UserText(SONALYNE_TEXT("Tags", "Part of series"), kPartOfSeriesDescription);
+  rows.Text({SONALYNE_TEXT("Tags", "Language"), "TLAN"});
+  rows.Text({SONALYNE_TEXT("Tags", "Media"), "TMED"});
 
   rows.List("TIPL");
   rows.List("TMCL");
@@ -184,20 +199,21 @@ std::vector<TTagRow> FillID3v2TagList(const TID3v2Tag& tag) {
   uint32_t playCounter = 0;
   tag.FindPopularimeter("Default", rating, playCounter);
   const int32_t ratingStars = RatingHalfStars(rating);
-  if (ratingStars > 0) rows.Add("Rating", StarText(ratingStars), ratingStars);
+  if (ratingStars > 0) rows.Add(SONALYNE_TEXT("Tags", "Rating"), StarText(ratingStars), ratingStars);
 
   const std::string popularityText = rows.UserTextOf(kPopularityDescription);
   const TPopularity popularity = PopularityFromText(popularityText);
   if (popularity.Shown)
-    rows.Add("Popularity", popularity.HalfStars > 0 ? StarText(popularity.HalfStars) : popularityText,
+    rows.Add(SONALYNE_TEXT("Tags", "Popularity"),
+             popularity.HalfStars > 0 ? StarText(popularity.HalfStars) : popularityText,
              popularity.HalfStars);
 
-  rows.Comment("Quality", kQuality);
-  rows.Text({"Mood", "TMOO"});
-  rows.Comment("Situation", kSituation);
-  rows.Comment("Preference", kPreference);
-  rows.Comment("Tempo", kTempo);
-  rows.Comment("Comment", "");
+  rows.Comment(SONALYNE_TEXT("Tags", "Quality"), kQuality);
+  rows.Text({SONALYNE_TEXT("Tags", "Mood"), "TMOO"});
+  rows.Comment(SONALYNE_TEXT("Tags", "Situation"), kSituation);
+  rows.Comment(SONALYNE_TEXT("Tags", "Preference"), kPreference);
+  rows.Comment(SONALYNE_TEXT("Tags", "Tempo"), kTempo);
+  rows.Comment(SONALYNE_TEXT("Tags", "Comment"), "");
 
   for (int32_t i = 0; i < tag.GetFrameCount(); ++i) {
     if (!rows.Is(i, "COMM")) continue;
@@ -211,20 +227,20 @@ std::vector<TTagRow> FillID3v2TagList(const TID3v2Tag& tag) {
   {
     TLanguageID language{};
     std::string description;
-    rows.Add("Lyrics", tag.GetUnicodeLyrics("USLT", language, description));
+    rows.Add(SONALYNE_TEXT("Tags", "Lyrics"), tag.GetUnicodeLyrics("USLT", language, description));
   }
 
-  rows.Text({"Artist sort order", "TSOP"});
-  rows.Text({"Title sort order", "TSOT"});
+  rows.Text({SONALYNE_TEXT("Tags", "Artist sort order"), "TSOP"});
+  rows.Text({SONALYNE_TEXT("Tags", "Title sort order"), "TSOT"});
   std::string albumArtistSort = tag.GetUnicodeText("TSO2");
   if (albumArtistSort.empty()) albumArtistSort = rows.UserTextOf(kAlbumArtistSortDescription);
-  rows.Add("Album artist sort order", albumArtistSort);
+  rows.Add(SONALYNE_TEXT("Tags", "Album artist sort order"), albumArtistSort);
   rows.Texts(kOriginalTexts);
 
   {
     std::string url;
     tag.FindUnicodeUserDefinedURLLinkByDescription("", url);
-    rows.Add("URL", url);
+    rows.Add(SONALYNE_TEXT("Tags", "URL"), url);
   }
   for (const TFrameField& link : kLinks)
     rows.Add(link.Caption, tag.GetURL(link.FrameID));

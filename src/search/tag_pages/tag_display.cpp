@@ -35,7 +35,9 @@ void LimitRows(std::vector<TTagRow>& rows, int64_t leftOut) {
     rows.resize(kMaxPageRows);
   }
   if (more > 0)
-    rows.push_back({"... " + std::to_string(more) + (more == 1 ? " more item" : " more items"), "", 0, true});
+    rows.push_back({TText::Counted(SONALYNE_TEXT("Tags", "... 1 more item"),
+                                   SONALYNE_PLURAL("Tags", "... %n more items"), more),
+                    "", 0, true});
 }
 
 struct TWanted {

@@ -16,7 +16,7 @@ namespace sonalyne {
 namespace {
 
 // The family fillers list every element; a tag without any shows a notice.
-std::vector<TTagRow> WithNoticeWhenEmpty(std::vector<TTagRow> rows, const char* notice) {
+std::vector<TTagRow> WithNoticeWhenEmpty(std::vector<TTagRow> rows, TMarkedText notice) {
   if (rows.empty()) rows.push_back({notice, "", 0, true});
   return rows;
 }
@@ -40,16 +40,16 @@ std::string MP4ItemText(const TMP4Atom& atom) {
 
 std::vector<TTagRow> FillID3v1TagList(const TID3v1Tag& tag) {
   std::vector<TTagRow> rows;
-  const auto add = [&](const char* caption, const std::string& value) {
+  const auto add = [&](TMarkedText caption, const std::string& value) {
     if (!value.empty()) rows.push_back({caption, value, 0, false});
   };
-  add("Title", tag.Title);
-  add("Artist", tag.Artist);
-  add("Album", tag.Album);
-  add("Year", tag.Year);
-  add("Comment", tag.Comment);
-  if (tag.Track != 0) add("Track", std::to_string(tag.Track));
-  add("Genre", tag.Genre);
+  add(SONALYNE_TEXT("Tags", "Title"), tag.Title);
+  add(SONALYNE_TEXT("Tags", "Artist"), tag.Artist);
+  add(SONALYNE_TEXT("Tags", "Album"), tag.Album);
+  add(SONALYNE_TEXT("Tags", "Year"), tag.Year);
+  add(SONALYNE_TEXT("Tags", "Comment"), tag.Comment);
+  if (tag.Track != 0) add(SONALYNE_TEXT("Tags", "Track"), std::to_string(tag.Track));
+  add(SONALYNE_TEXT("Tags", "Genre"), tag.Genre);
   return rows;
 }
 
@@ -61,9 +61,11 @@ std::vector<TTagRow> FillAPEv2TagList(const TAPEv2Tag& tag) {
         rows.push_back({frame->Name, frame->GetAsText(), 0, false});
         break;
       case ffBinary:
+        //: %1 is the size of the binary item, such as 1.50 KB.
         rows.push_back({frame->Name,
-                        "BINARY " + FileSizeToText(static_cast<int64_t>(frame->Stream.Bytes().size())), 0,
-                        false});
+                        TText::Message(SONALYNE_TEXT("Tags", "BINARY %1"),
+                                       {TText::Size(static_cast<int64_t>(frame->Stream.Bytes().size()))}),
+                        0, false});
         break;
       case ffUnknown:
         // Kept as an empty row so the rows still stand for the tag's items one by one.
@@ -78,7 +80,7 @@ std::vector<TTagRow> FillFlacTagList(const TFlacTag& tag) {
   std::vector<TTagRow> rows;
   for (const auto& comment : tag.Tags)
     rows.push_back({comment->Name, comment->GetAsText(), 0, false});
-  return WithNoticeWhenEmpty(std::move(rows), "No Flac tag vorbis comments found.");
+  return WithNoticeWhenEmpty(std::move(rows), SONALYNE_TEXT("Tags", "No Flac tag vorbis comments found."));
 }
 
 std::vector<TTagRow> FillMP4TagList(const TMP4Tag& tag) {
@@ -86,14 +88,14 @@ std::vector<TTagRow> FillMP4TagList(const TMP4Tag& tag) {
   // Item types are four bytes, each one Latin-1 character (0xA9 is "©").
   for (const auto& atom : tag.Atoms)
     rows.push_back({Latin1ToUtf8(atom->ID), MP4ItemText(*atom), 0, false});
-  return WithNoticeWhenEmpty(std::move(rows), "No MP4 tags found.");
+  return WithNoticeWhenEmpty(std::move(rows), SONALYNE_TEXT("Tags", "No MP4 tags found."));
 }
 
 std::vector<TTagRow> FillOggTagList(const TOpusTag& tag) {
   std::vector<TTagRow> rows;
   for (const auto& frame : tag.Frames)
     rows.push_back({frame->Name, frame->GetAsText(), 0, false});
-  return WithNoticeWhenEmpty(std::move(rows), "No Ogg tag vorbis comments found.");
+  return WithNoticeWhenEmpty(std::move(rows), SONALYNE_TEXT("Tags", "No Ogg tag vorbis comments found."));
 }
 
 std::vector<TTagRow> FillWMATagList(const TWMATag& tag) {
@@ -101,13 +103,12 @@ std::vector<TTagRow> FillWMATagList(const TWMATag& tag) {
   for (const auto& frame : tag.Frames) {
     // "Duration" counts 100-nanosecond units: a person reads a time.
     if (frame->Name == "Duration" && frame->Format == WMT_TYPE_QWORD) {
-      rows.push_back(
-          {frame->Name, SecondsToTimeText(static_cast<double>(frame->GetAsInteger()) / 1e7), 0, false});
+      rows.push_back({frame->Name, TText::Time(static_cast<double>(frame->GetAsInteger()) / 1e7), 0, false});
       continue;
     }
     rows.push_back({frame->Name, frame->GetAsText(), 0, false});
   }
-  return WithNoticeWhenEmpty(std::move(rows), "No WMA tags found.");
+  return WithNoticeWhenEmpty(std::move(rows), SONALYNE_TEXT("Tags", "No WMA tags found."));
 }
 
 }  // namespace sonalyne

@@ -6,18 +6,19 @@ namespace sonalyne {
 namespace {
 
 struct TPageTexts {
-  const char* Caption;
-  const char* Missing;
+  TMarkedText Caption;
+  TMarkedText Missing;
 };
 
 constexpr std::array<TPageTexts, kTagKindCount> kPageTexts = {{
-    {"ID3v1 Tag", "No ID3v1 tags found."},
-    {"ID3v2 Tag", "No ID3v2 tags found."},
-    {"APE Tag", "No APE tags found."},
-    {"Flac Tag Vorbis Comments", "No Flac tag vorbis comments found."},
-    {"MP4 Tag", "No MP4 tags found."},
-    {"Ogg Tag", "No Ogg tags found."},
-    {"WMA Tag", "No WMA tags found."},
+    {SONALYNE_TEXT("Tags", "ID3v1 Tag"), SONALYNE_TEXT("Tags", "No ID3v1 tags found.")},
+    {SONALYNE_TEXT("Tags", "ID3v2 Tag"), SONALYNE_TEXT("Tags", "No ID3v2 tags found.")},
+    {SONALYNE_TEXT("Tags", "APE Tag"), SONALYNE_TEXT("Tags", "No APE tags found.")},
+    {SONALYNE_TEXT("Tags", "Flac Tag Vorbis Comments"),
+     SONALYNE_TEXT("Tags", "No Flac tag vorbis comments found.")},
+    {SONALYNE_TEXT("Tags", "MP4 Tag"), SONALYNE_TEXT("Tags", "No MP4 tags found.")},
+    {SONALYNE_TEXT("Tags", "Ogg Tag"), SONALYNE_TEXT("Tags", "No Ogg tags found.")},
+    {SONALYNE_TEXT("Tags", "WMA Tag"), SONALYNE_TEXT("Tags", "No WMA tags found.")},
 }};
 
 const TPageTexts& TextsOf(TTagKind kind) {
@@ -26,11 +27,11 @@ const TPageTexts& TextsOf(TTagKind kind) {
 
 }  // namespace
 
-const char* TagPageCaption(TTagKind kind) {
+TMarkedText TagPageCaption(TTagKind kind) {
   return TextsOf(kind).Caption;
 }
 
-const char* MissingTagText(TTagKind kind) {
+TMarkedText MissingTagText(TTagKind kind) {
   return TextsOf(kind).Missing;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
+
+#include "search/text/text.h"
 
 namespace sonalyne {
 
@@ -13,8 +14,8 @@ inline constexpr int32_t kTagKindCount = 7;
 
 // One line of a tag page: a field name and its value as the window shows them.
 struct TTagRow {
-  std::string Caption;
-  std::string Value;
+  TText Caption;
+  TText Value;
   // Rating and popularity rows: the value in half stars, 1 to 10. Value holds
   // the same as star characters ("★" a whole star, "☆" a half one), so a front
   // end may print the text or draw the stars. 0 on every other row.
@@ -28,7 +29,7 @@ struct TTagRow {
 
 struct TTagPage {
   TTagKind Kind = TTagKind::ID3v1;
-  std::string Caption;  // "ID3v1 Tag", "ID3v2 Tag", ...
+  TMarkedText Caption;  // "ID3v1 Tag", "ID3v2 Tag", ...
   // The file has this kind of tag (its reader's loaded test held). When not,
   // Rows is the single missing-tag notice.
   bool Present = false;
@@ -37,9 +38,9 @@ struct TTagPage {
 
 // "ID3v1 Tag", "ID3v2 Tag", "APE Tag", "Flac Tag Vorbis Comments", "MP4 Tag",
 // "Ogg Tag", "WMA Tag".
-const char* TagPageCaption(TTagKind kind);
+TMarkedText TagPageCaption(TTagKind kind);
 // "No ID3v1 tags found." and so on: the page's row when the tag is missing.
-const char* MissingTagText(TTagKind kind);
+TMarkedText MissingTagText(TTagKind kind);
 
 // A page of a kind whose tag is missing: its caption and the notice row.
 TTagPage MissingTagPage(TTagKind kind);

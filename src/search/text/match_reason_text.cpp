@@ -18,10 +18,25 @@ std::string MatchRuleName(TMatchRule rule) {
   return {};
 }
 
-std::string MatchReasonText(const TMatchReason& reason) {
-  const std::string similarity = SimilarityText(reason);
-  const std::string name = MatchRuleName(reason.Rule);
-  return similarity.empty() ? name : name + " " + similarity + " %";
+TText MatchReasonText(const TMatchReason& reason) {
+  const bool measured = !SimilarityText(reason).empty();
+  const TText similarity = TText::Number(reason.Similarity);
+  switch (reason.Rule) {
+    case TMatchRule::SameContent:
+      return SONALYNE_TEXT("MatchReason", "Same content");
+    case TMatchRule::Fingerprint:
+      //: %1 is the similarity in whole percent.
+      return measured ? TText::Message(SONALYNE_TEXT("MatchReason", "Fingerprint %1 %"), {similarity})
+                      : TText(SONALYNE_TEXT("MatchReason", "Fingerprint"));
+    case TMatchRule::Acoustic:
+      return measured ? TText::Message(SONALYNE_TEXT("MatchReason", "Acoustic %1 %"), {similarity})
+                      : TText(SONALYNE_TEXT("MatchReason", "Acoustic"));
+    case TMatchRule::SameTags:
+      return SONALYNE_TEXT("MatchReason", "Same tags");
+    case TMatchRule::None:
+      break;
+  }
+  return {};
 }
 
 std::string SimilarityText(const TMatchReason& reason) {

@@ -15,11 +15,10 @@ std::string TwoDigits(int64_t value) {
 
 }  // namespace
 
-std::string FileSizeToText(int64_t bytes, char decimalSeparator) {
-  if (bytes < 1024) return std::to_string(bytes) + " Byte";
-  static constexpr const char* kUnits[] = {" KB", " MB", " GB", " TB", " PB", " EB", " ZB", " YB"};
+TFileSizeParts FileSizeParts(int64_t bytes) {
+  if (bytes < 1024) return {static_cast<double>(bytes), -1};
   double value = static_cast<double>(bytes);
-  int unit = -1;
+  int32_t unit = -1;
   while (value >= 1024 && unit < 7) {
     value /= 1024;
     ++unit;
@@ -30,12 +29,18 @@ std::string FileSizeToText(int64_t bytes, char decimalSeparator) {
     ++integerDigits;
   const int decimals = integerDigits >= 4 ? 0 : std::min(2, 4 - integerDigits);
   const double scale = std::pow(10.0, decimals);
-  const double rounded = std::round(value * scale) / scale;
+  return {std::round(value * scale) / scale, unit};
+}
+
+std::string FileSizeToText(int64_t bytes, char decimalSeparator) {
+  if (bytes < 1024) return std::to_string(bytes) + " Byte";
+  static constexpr const char* kUnits[] = {" KB", " MB", " GB", " TB", " PB", " EB", " ZB", " YB"};
+  const TFileSizeParts parts = FileSizeParts(bytes);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", rounded);
+  std::snprintf(buffer, sizeof buffer, "%.2f", parts.Value);
   std::string text = buffer;
   if (const size_t dot = text.find('.'); dot != std::string::npos) text[dot] = decimalSeparator;
-  return text + kUnits[unit];
+  return text + kUnits[parts.Unit];
 }
 
 std::string SecondsToTimeText(double seconds) {

@@ -11,6 +11,15 @@ namespace sonalyne {
 // at most four significant digits) and the given decimal separator.
 std::string FileSizeToText(int64_t bytes, char decimalSeparator = '.');
 
+// The parts of that text: Unit -1 for bytes (Value the count), else 0 for KB
+// up to 7 for YB, with Value already rounded as the text shows it (written
+// with two decimals).
+struct TFileSizeParts {
+  double Value = 0;
+  int32_t Unit = -1;
+};
+TFileSizeParts FileSizeParts(int64_t bytes);
+
 // Seconds as hh:mm:ss.hh (hundredths truncated); hours beyond 99 keep all digits.
 std::string SecondsToTimeText(double seconds);
 

@@ -11,6 +11,7 @@
 #include "search/fingerprint/decode_settings.h"
 #include "search/model/search_records.h"
 #include "search/model/search_state.h"
+#include "search/text/text.h"
 #include "search/workers/fingerprint_store.h"
 
 namespace sonalyne {
@@ -46,7 +47,7 @@ struct TLoadStageContext {
   // By file index, why the file's sound could not be read in full; empty for
   // files that decoded (and for files a stop cut short). Written under the
   // state's WorkLock; sized by the driver before the workers start.
-  std::vector<std::string> FailureReasons;
+  std::vector<TText> FailureReasons;
   // Results kept between searches; none: every file is decoded.
   TFingerprintCache* Cache = nullptr;
   TDetailsStepFunction ReadDetails;  // none: the details are left unread

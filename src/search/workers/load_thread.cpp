@@ -146,7 +146,7 @@ bool TLoadThread::ProcessFile(int64_t index) {
   // A file whose decoding the stop cut short is not done: the work left
   // still counts it.
   if (FTerminated) return false;
-  std::string failure = DecodeFailureReason(code, record, FContext.DecodeSettings);
+  TText failure = DecodeFailureReason(code, record, FContext.DecodeSettings);
 
   // The details are read once the file decoded to its end: their reading
   // cannot be stopped halfway, and a file that is so damaged or so huge that
@@ -176,7 +176,7 @@ bool TLoadThread::ProcessFile(int64_t index) {
   // Only a file decoded to its end is kept: a damaged or unreadable one, or
   // one whose audio ends before its header says, is tried again next time
   // rather than remembered half-read.
-  if (identified && !changed && FContext.Cache && FContext.Decode && code == kDecodeOk && failure.empty()) {
+  if (identified && !changed && FContext.Cache && FContext.Decode && code == kDecodeOk && failure.Empty()) {
     try {
       TCachedFile cached = CachedFileOf(record, identity);
       cached.HasAcoustic = FContext.DecodeSettings.AcousticFingerprint;
@@ -208,22 +208,24 @@ bool TLoadThread::ProcessFile(int64_t index) {
 }
 
 bool TLoadThread::ChangedWhileRead(size_t index, const std::filesystem::path& fileName,
-                                   const TFileIdentity* before, std::string& failure) const {
+                                   const TFileIdentity* before, TText& failure) const {
   TFileIdentity now;
   // A folder in its place is no file at all.
   const bool present = FileSizeOf(fileName) >= 0 && ReadFileIdentity(fileName, now);
   // Without an identity from before, the size the file was listed with is
   // all there is to go by, and only a failure is worth explaining.
   const bool listedSizeKnown = index < FContext.ListedSizes.size();
-  if (!before && (failure.empty() || !listedSizeKnown)) return false;
+  if (!before && (failure.Empty() || !listedSizeKnown)) return false;
   const bool changed = !present || (before ? now != *before : now.Size != FContext.ListedSizes[index]);
   if (!changed) return false;
+  const TText changedText = SONALYNE_TEXT("FailureReason", "changed during the search");
   if (!present) {
-    failure = "deleted during the search";
-  } else if (failure.empty()) {
-    failure = "changed during the search";
-  } else if (failure != "changed during the search") {
-    failure = "changed during the search: " + failure;
+    failure = SONALYNE_TEXT("FailureReason", "deleted during the search");
+  } else if (failure.Empty()) {
+    failure = changedText;
+  } else if (failure != changedText) {
+    //: %1 is why decoding failed, such as "decoder error at 01:23".
+    failure = TText::Message(SONALYNE_TEXT("FailureReason", "changed during the search: %1"), {failure});
   }
   return true;
 }

@@ -34,7 +34,7 @@ class TLoadThread {
   // was read (without one, the size it was listed with); the failure then
   // says so.
   bool ChangedWhileRead(size_t index, const std::filesystem::path& fileName, const TFileIdentity* before,
-                        std::string& failure) const;
+                        TText& failure) const;
 
   // Set once at creation, read only by the worker.
   const TLoadThreadParameters FParameters;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtGlobal>
+#include <string_view>
 #include <system_error>
 
 #include "platform/audio/library_versions.h"
@@ -21,9 +22,17 @@
 namespace sonalyne {
 namespace {
 
+// The project's description, as the translators see it; the build's own text
+// is looked up with it.
+[[maybe_unused]] constexpr const char* kDescription =
+    QT_TRANSLATE_NOOP("sonalyne::TFormAbout", "Sonalyne duplicate audio file finder");
+static_assert(std::string_view(kDescription) == SONALYNE_DESCRIPTION,
+              "the description marked for translation must be the project's");
+
 QString Existing(const std::filesystem::path& path) {
   std::error_code error;
-  return std::filesystem::exists(path, error) ? QString() : QStringLiteral(" (not there yet)");
+  return std::filesystem::exists(path, error) ? QString()
+                                              : QLatin1Char(' ') + TFormAbout::tr("(not there yet)");
 }
 
 }  // namespace
@@ -32,10 +41,11 @@ QString TFormAbout::AboutText(const std::filesystem::path& debugFileName) {
   const std::filesystem::path settings = SettingsFileName(false);
   const std::filesystem::path cache = CacheFileName();
   QStringList lines;
-  lines << QStringLiteral("Sonalyne %1").arg(QStringLiteral(SONALYNE_VERSION))
-        << QStringLiteral(SONALYNE_DESCRIPTION) << QString() << QStringLiteral("Libraries in use:")
-        << QStringLiteral("  Qt %1 (built with %2)")
-               .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR))
+  const QString indent = QStringLiteral("  ");
+  lines << QStringLiteral("Sonalyne %1").arg(QStringLiteral(SONALYNE_VERSION)) << tr(SONALYNE_DESCRIPTION)
+        << QString() << tr("Libraries in use:")
+        << indent + tr("Qt %1 (built with %2)")
+                        .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR))
         << QStringLiteral("  ") + ToQString(AudioLibraryVersionText())
         << QStringLiteral("  ") + ToQString(FftLibraryVersionText())
         << QStringLiteral("  ") + ToQString(AcousticLibraryVersionText())
@@ -43,17 +53,17 @@ QString TFormAbout::AboutText(const std::filesystem::path& debugFileName) {
         << QStringLiteral("  ") + ToQString(HashLibraryVersionText())
         << QStringLiteral("  ") + ToQString(CompressionLibraryVersionText())
         << QStringLiteral("  ") + ToQString(XmlLibraryVersionText()) << QString()
-        << QStringLiteral("License: ") + QString::fromUtf8(kLicenseText) << QString()
-        << QStringLiteral("Settings: ") + PathToDisplay(settings) + Existing(settings)
-        << QStringLiteral("Cache: ") + PathToDisplay(cache) + Existing(cache)
-        << QStringLiteral("Logs: none are kept. In debug mode the file being decoded is named in ") +
-               PathToDisplay(debugFileName) + Existing(debugFileName);
+        << tr("License: %1").arg(QString::fromUtf8(kLicenseText)) << QString()
+        << tr("Settings: %1").arg(PathToDisplay(settings) + Existing(settings))
+        << tr("Cache: %1").arg(PathToDisplay(cache) + Existing(cache))
+        << tr("Logs: none are kept. In debug mode the file being decoded is named in %1")
+               .arg(PathToDisplay(debugFileName) + Existing(debugFileName));
   return lines.join(QLatin1Char('\n'));
 }
 
 TFormAbout::TFormAbout(QWidget* parent, const std::filesystem::path& debugFileName) : QDialog(parent) {
   setObjectName(QStringLiteral("FormAbout"));
-  setWindowTitle(QStringLiteral("About Sonalyne"));
+  setWindowTitle(tr("About Sonalyne"));
 
   auto* icon = new QLabel(this);
   const int iconSize = 48;
@@ -65,7 +75,7 @@ TFormAbout::TFormAbout(QWidget* parent, const std::filesystem::path& debugFileNa
   LabelAbout->setTextFormat(Qt::PlainText);
   LabelAbout->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-  ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+  ButtonOK = new QPushButton(tr("OK"), this);
   ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
   ButtonOK->setDefault(true);
   connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -12,7 +12,9 @@ namespace {
 
 QString BitRateText(int64_t bitsPerSecond) {
   if (bitsPerSecond <= 0) return QStringLiteral("?");
-  return TAlbumPairsModel::tr("%1 kbps").arg(std::llround(static_cast<double>(bitsPerSecond) / 1000.0));
+  //: A bit rate in kilobits per second.
+  return TAlbumPairsModel::tr("%1 kbps").arg(
+      ShownNumber(std::llround(static_cast<double>(bitsPerSecond) / 1000.0)));
 }
 
 QString FormatsText(const TAlbumFolder& folder) {
@@ -23,6 +25,7 @@ QString FormatsText(const TAlbumFolder& folder) {
 }
 
 QString BothText(const QString& a, const QString& b) {
+  //: The values of folder A and of folder B side by side.
   return TAlbumPairsModel::tr("%1 / %2").arg(a, b);
 }
 
@@ -100,7 +103,9 @@ void TAlbumPairsModel::Recompute() {
   FTracksTexts.clear();
   for (const TAlbumPair& pair : FAlbums.Pairs) {
     const std::vector<TAlbumTrackRow> rows = AlbumTrackRows(FAlbums, pair, FInput.Groups);
-    QString text = tr("%1 of %2 in both").arg(pair.SharedTracks).arg(rows.size());
+    //: %1 tracks of the album pair's %2 are in both folders.
+    QString text = tr("%1 of %2 in both")
+                       .arg(ShownNumber(pair.SharedTracks), ShownNumber(static_cast<int64_t>(rows.size())));
     if (FAlbums.OnlyInA(pair) > 0)
       text += tr("; only in A: %1").arg(NamesText(FAlbums.FolderA(pair), rows, true));
     if (FAlbums.OnlyInB(pair) > 0)
@@ -124,6 +129,7 @@ QString TAlbumPairsModel::NamesText(const TAlbumFolder& folder, const std::vecto
     }
   }
   QString text = names.join(QStringLiteral(", "));
+  //: %1 names some tracks; %n more are not named.
   if (more > 0) text = tr("%1 and %n more", nullptr, more).arg(text);
   return text;
 }
@@ -209,7 +215,8 @@ QVariant TAlbumPairsModel::data(const QModelIndex& index, int role) const {
     case kColumnTracks:
       return TracksText(index.row());
     case kColumnFiles:
-      return BothText(QString::number(a.Files.size()), QString::number(b.Files.size()));
+      return BothText(ShownNumber(static_cast<int64_t>(a.Files.size())),
+                      ShownNumber(static_cast<int64_t>(b.Files.size())));
     case kColumnFormats:
       return BothText(FormatsText(a), FormatsText(b));
     case kColumnBitRates:

@@ -35,24 +35,32 @@ TAlbumSettings::TAlbumSettings(QWidget* parent) : QWidget(parent) {
   EditPreferredFormats->setObjectName(QStringLiteral("EditPreferredFormats"));
   EditPreferredFormats->setPlaceholderText(tr("for example flac, opus, mp3"));
 
+  // The captions name their controls for screen readers, which read the
+  // hints as the controls' descriptions.
+  auto* matchCaption = new QLabel(tr("Album match:"), this);
+  matchCaption->setBuddy(SpinEditAlbumMatch);
+  const QString matchHint =
+      tr("Two folders hold the same album when this share of the smaller one's audio files "
+         "have a duplicate in the other. Default is 80 %.");
+  SpinEditAlbumMatch->setAccessibleDescription(matchHint);
+  auto* formatsCaption = new QLabel(tr("Preferred formats:"), this);
+  formatsCaption->setBuddy(EditPreferredFormats);
+  const QString formatsHint =
+      tr("The formats to keep first, best first, when copies or folders are marked; they "
+         "decide before lossless over lossy. Empty: the quality rules alone decide.");
+  EditPreferredFormats->setAccessibleDescription(formatsHint);
+
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(tr("Album match:"), this), 0, 0);
+  grid->addWidget(matchCaption, 0, 0);
   grid->addWidget(SpinEditAlbumMatch, 0, 1, Qt::AlignLeft);
-  grid->addWidget(Hint(tr("Two folders hold the same album when this share of the smaller one's audio files "
-                          "have a duplicate in the other. Default is 80 %."),
-                       this),
-                  0, 2);
-  grid->addWidget(new QLabel(tr("Preferred formats:"), this), 1, 0);
+  grid->addWidget(Hint(matchHint, this), 0, 2);
+  grid->addWidget(formatsCaption, 1, 0);
   grid->addWidget(EditPreferredFormats, 1, 1, 1, 2);
-  grid->addWidget(
-      Hint(tr("The formats to keep first, best first, when copies or folders are marked; they decide "
-              "before lossless over lossy. Empty: the quality rules alone decide."),
-           this),
-      2, 1, 1, 2);
+  grid->addWidget(Hint(formatsHint, this), 2, 1, 1, 2);
   grid->setColumnStretch(2, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(MakeGroupBox("GroupBoxAlbums", tr(" Duplicate albums: "), grid, this));
+  layout->addWidget(MakeGroupBox("GroupBoxAlbums", tr("Duplicate albums:"), grid, this));
 }
 
 void TAlbumSettings::ShowSettings(const TSearchSettings& settings) {

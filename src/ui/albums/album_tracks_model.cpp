@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStringList>
 
 #include "ui/albums/album_pairs_model.h"
 #include "ui/common/display_text.h"
@@ -94,6 +95,17 @@ QVariant TAlbumTracksModel::data(const QModelIndex& index, int role) const {
       return (SideA(column) ? tr("%1\nOnly in folder A: never marked by Mark the other folder")
                             : tr("%1\nOnly in folder B: never marked by Mark the other folder"))
           .arg(PathToDisplay(file->FileName));
+    case Qt::AccessibleTextRole: {
+      // What the grey and the lock show, in words for a screen reader.
+      if (!nameColumn) return {};
+      QStringList said{PathToDisplay(file->FileName.filename())};
+      if (!shared) said << (SideA(column) ? tr("only in folder A") : tr("only in folder B"));
+      if (grouped && FPairs.IsProtected(*grouped))
+        said << tr("protected");
+      else if (grouped)
+        said << (FPairs.IsMarked(*grouped) ? tr("marked") : tr("not marked"));
+      return said.join(QStringLiteral(", "));
+    }
     case Qt::TextAlignmentRole:
       if (column == kColumnSizeA || column == kColumnSizeB)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

@@ -50,7 +50,9 @@ TAlbumsView::TAlbumsView(QWidget* parent)
   LabelAlbumPairs->setTextFormat(Qt::PlainText);
   LabelAlbumPairs->setWordWrap(true);
   ListViewAlbumPairs = MakeList("ListViewAlbumPairs", FPairs, kPairColumnWidths, this);
+  ListViewAlbumPairs->setAccessibleName(tr("Album pairs"));
   ListViewAlbumTracks = MakeList("ListViewAlbumTracks", FTracks, kTrackColumnWidths, this);
+  ListViewAlbumTracks->setAccessibleName(tr("Tracks of the selected album pair"));
   ButtonMarkOtherFolder = new QPushButton(tr("Mark the other folder"), this);
   ButtonMarkOtherFolder->setObjectName(QStringLiteral("ButtonMarkOtherFolder"));
   ButtonMarkOtherFolder->setToolTip(

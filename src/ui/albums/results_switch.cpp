@@ -27,6 +27,7 @@ TResultsSwitch::TResultsSwitch(QTreeWidget* files, QWidget* parent) : QWidget(pa
   TabBarResults->addTab(tr("Albums"));
   TabBarResults->setTabToolTip(kFilesTab, tr("The groups of duplicate files"));
   TabBarResults->setTabToolTip(kAlbumsTab, tr("Folders that hold the same music"));
+  TabBarResults->setAccessibleName(tr("Results view"));
   TabBarResults->setDrawBase(false);
   TabBarResults->setExpanding(false);
   StackResults = new QStackedWidget(this);

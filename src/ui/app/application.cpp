@@ -1,6 +1,7 @@
 #include "ui/app/application.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/settings/settings_folder.h"
 #include "sonalyne/version.h"
 #include "ui/app/auto_search.h"
+#include "ui/app/translations.h"
 #include "ui/app/window_arguments.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/icons.h"
@@ -62,6 +64,10 @@ int RunApplication(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral(SONALYNE_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     SetDisplayScaling(scalingSetting != 0 ? scalingSetting : DisplayScalingFromScreen());
+    // The window speaks the user's language; the command line and this
+    // program's own output on the terminal stay English.
+    TTranslations translations;
+    translations.Install(QLocale::system().uiLanguages(), TranslationsFolder());
 
     // What is left once the application object took Qt's options.
     TWindowArguments arguments;

@@ -115,9 +115,9 @@ void ApplyWindowArguments(const TWindowArguments& arguments, TFormMain& window) 
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) {
     TMessageService::Error(&window, (std::filesystem::exists(folder, error)
-                                         ? QStringLiteral("Only folders can be searched:\r\n")
-                                         : QStringLiteral("The folder to search does not exist:\r\n")) +
-                                        PathToDisplay(folder));
+                                         ? TFormMain::tr("Only folders can be searched:")
+                                         : TFormMain::tr("The folder to search does not exist:")) +
+                                        QStringLiteral("\r\n") + PathToDisplay(folder));
     return;
   }
   TFormSelectLocation& location = window.FormSelectLocation();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include "search/text/text.h"
 
 namespace sonalyne {
 
@@ -28,9 +31,24 @@ QString WithVisibleControls(const QString& text);
 std::filesystem::path FolderPart(const std::filesystem::path& path);
 std::filesystem::path NamePart(const std::filesystem::path& path);
 
-// A byte count as the whole window shows sizes, with the decimal separator
-// of the user's locale.
+// A byte count as the whole window shows sizes: the figures of the engine's
+// size text with the user's decimal separator, and the units in the user's
+// language ("1.50 MB", "1,50 Mo").
 QString FileSizeText(int64_t bytes);
+// The locale the window writes figures in: the user's, but plain digits in
+// the C locale, which names no country's customs.
+QLocale ShownLocale();
+// A count with the user's digit grouping ("12,345", "12.345").
+QString ShownNumber(int64_t value);
+// Seconds as hh:mm:ss.hh with the user's decimal separator.
+QString ShownTime(double seconds);
+// Whole seconds as hh:mm:ss, after the days in the user's language.
+QString ShownDuration(int64_t seconds);
+// A marked text of the program in the user's language.
+QString Translated(TMarkedText text);
+// An engine's text in the user's language, its values written as the
+// user's locale writes them.
+QString ShownText(const TText& text);
 
 // Message texts keep the designed CR LF; a label wants a plain line feed.
 QString ForLabel(const QString& text);

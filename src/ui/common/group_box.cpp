@@ -9,8 +9,9 @@
 namespace sonalyne {
 
 QGroupBox* MakeGroupBox(const char* objectName, const QString& caption, QLayout* layout, QWidget* parent) {
-  auto* group = new QGroupBox(caption, parent);
+  auto* group = new QGroupBox(QLatin1Char(' ') + caption + QLatin1Char(' '), parent);
   group->setObjectName(QString::fromLatin1(objectName));
+  group->setAccessibleName(caption);
   QFont bold = group->font();
   bold.setBold(true);
   group->setFont(bold);

@@ -6,6 +6,8 @@ namespace sonalyne {
 
 // A label that acts as a link: drawn in the link colour with a hand pointer,
 // underlined while the pointer is over it, and clicked with the left button.
+// It is reached with Tab and followed with Space or Enter (its focus frame
+// shows), and screen readers know it as a link named by its text.
 class TLinkLabel : public QLabel {
   Q_OBJECT
 
@@ -22,6 +24,8 @@ class TLinkLabel : public QLabel {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace sonalyne

@@ -4,6 +4,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/common/focus_frame.h"
+
 namespace sonalyne {
 
 QSize OptimalPictureSize(const QSize& picture, const QSize& view) {
@@ -16,17 +18,19 @@ QSize OptimalPictureSize(const QSize& picture, const QSize& view) {
 
 TCoverView::TCoverView(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
+  setFocusPolicy(Qt::TabFocus);
   QPalette background = palette();
   background.setColor(QPalette::Window, kBackground);
   setPalette(background);
 }
 
-void TCoverView::SetPicture(const QImage& picture, const QString& hint) {
+void TCoverView::SetPicture(const QImage& picture, const QString& hint, const QString& spoken) {
   FPicture = picture;
   FHint = hint;
   FScaled = QImage();
   // A tooltip would read markup in the text; the hint comes from a file.
   setToolTip(hint.isEmpty() ? QString() : Qt::convertFromPlainText(hint, Qt::WhiteSpaceNormal));
+  setAccessibleDescription(hint.isEmpty() ? spoken : hint);
   update();
 }
 
@@ -39,19 +43,20 @@ QSize TCoverView::ShownSize() const {
 void TCoverView::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), kBackground);
-  if (FPicture.isNull()) return;
   const QSize shown = ShownSize();
-  if (shown.isEmpty()) return;
-  const qreal ratio = devicePixelRatioF();
-  if (FScaled.size() != shown || !qFuzzyCompare(FScaled.devicePixelRatio(), ratio)) {
-    FScaled = shown == FPicture.size()
-                  ? FPicture
-                  : FPicture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    FScaled.setDevicePixelRatio(ratio);
+  if (!FPicture.isNull() && !shown.isEmpty()) {
+    const qreal ratio = devicePixelRatioF();
+    if (FScaled.size() != shown || !qFuzzyCompare(FScaled.devicePixelRatio(), ratio)) {
+      FScaled = shown == FPicture.size()
+                    ? FPicture
+                    : FPicture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      FScaled.setDevicePixelRatio(ratio);
+    }
+    const QSizeF logical = QSizeF(shown) / ratio;
+    const QPointF topLeft((width() - logical.width()) / 2.0, (height() - logical.height()) / 2.0);
+    painter.drawImage(topLeft, FScaled);
   }
-  const QSizeF logical = QSizeF(shown) / ratio;
-  const QPointF topLeft((width() - logical.width()) / 2.0, (height() - logical.height()) / 2.0);
-  painter.drawImage(topLeft, FScaled);
+  DrawFocusFrame(*this, painter);
 }
 
 }  // namespace sonalyne

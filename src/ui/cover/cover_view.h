@@ -13,7 +13,8 @@ QSize OptimalPictureSize(const QSize& picture, const QSize& view);
 
 // The cover picture view: one picture centred on the grey background, scaled
 // by OptimalPictureSize in device pixels with a smooth filter, and its hint
-// shown when the pointer rests on it. The hint is plain text.
+// shown when the pointer rests on it. The hint is plain text; it is also what
+// screen readers say of the picture, which Tab reaches.
 class TCoverView : public QWidget {
   Q_OBJECT
 
@@ -23,8 +24,9 @@ class TCoverView : public QWidget {
   explicit TCoverView(QWidget* parent = nullptr);
 
   // Shows picture (a null one shows nothing but the background) with its hint
-  // (empty: no hint).
-  void SetPicture(const QImage& picture, const QString& hint);
+  // (empty: no hint). `spoken` is what screen readers say of it when the hint
+  // says nothing.
+  void SetPicture(const QImage& picture, const QString& hint, const QString& spoken = QString());
   const QImage& Picture() const { return FPicture; }
   const QString& Hint() const { return FHint; }
   // The size the picture is drawn at, in device pixels.

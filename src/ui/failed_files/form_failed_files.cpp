@@ -23,7 +23,7 @@ constexpr int kColumnReason = 1;
 
 TFormFailedFiles::TFormFailedFiles(QWidget* parent, const TFailedFiles& files) : QDialog(parent) {
   setObjectName(QStringLiteral("FormFailedFiles"));
-  const QString caption = ToQString(FailedFilesText(files.size()));
+  const QString caption = ShownText(FailedFilesText(files.size()));
   setWindowTitle(caption);
 
   // Read only in part, a file was compared as far as it was read; equal
@@ -34,7 +34,8 @@ TFormFailedFiles::TFormFailedFiles(QWidget* parent, const TFailedFiles& files) :
                "were its content and its tags.")
           : tr("their sound could not be read in full. What was read of them was compared, and so "
                "were their contents and their tags.");
-  LabelCaption = new QLabel(caption + QStringLiteral(": ") + explanation, this);
+  //: %1 says how many files could not be compared, %2 why.
+  LabelCaption = new QLabel(tr("%1: %2").arg(caption, explanation), this);
   LabelCaption->setObjectName(QStringLiteral("LabelCaption"));
   LabelCaption->setTextFormat(Qt::PlainText);
   LabelCaption->setWordWrap(true);
@@ -42,7 +43,8 @@ TFormFailedFiles::TFormFailedFiles(QWidget* parent, const TFailedFiles& files) :
   ListViewFailedFiles = new QTreeWidget(this);
   ListViewFailedFiles->setObjectName(QStringLiteral("ListViewFailedFiles"));
   ListViewFailedFiles->setColumnCount(2);
-  ListViewFailedFiles->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Reason")});
+  ListViewFailedFiles->setHeaderLabels({tr("File"), tr("Reason")});
+  ListViewFailedFiles->setAccessibleName(caption);
   ListViewFailedFiles->setRootIsDecorated(false);
   ListViewFailedFiles->setUniformRowHeights(true);
   ListViewFailedFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -52,14 +54,13 @@ TFormFailedFiles::TFormFailedFiles(QWidget* parent, const TFailedFiles& files) :
     auto* item = new QTreeWidgetItem(ListViewFailedFiles);
     item->setText(kColumnFile, PathToDisplay(file.FileName));
     item->setToolTip(kColumnFile, PathToDisplay(file.FileName));
-    item->setText(kColumnReason, ToQString(file.Reason));
+    item->setText(kColumnReason, ShownText(file.Reason));
   }
 
-  ButtonCopy = new QPushButton(QStringLiteral("&Copy"), this);
+  ButtonCopy = new QPushButton(tr("&Copy"), this);
   ButtonCopy->setObjectName(QStringLiteral("ButtonCopy"));
-  ButtonCopy->setToolTip(
-      QStringLiteral("Copy the selected files with their reasons (all when none is selected)"));
-  ButtonClose = new QPushButton(QStringLiteral("Close"), this);
+  ButtonCopy->setToolTip(tr("Copy the selected files with their reasons (all when none is selected)"));
+  ButtonClose = new QPushButton(tr("Close"), this);
   ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
   ButtonClose->setDefault(true);
   auto* buttons = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "ui/file_actions/file_manager.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -21,7 +22,8 @@ void OpenContainingFolder(const std::filesystem::path& fileName, QWidget* parent
   const std::filesystem::path folder = FolderPart(fileName);
   if (!OpenWithDesktop(folder))
     TMessageService::Error(parent,
-                           QStringLiteral("The folder could not be opened:\r\n") + PathToDisplay(folder));
+                           QCoreApplication::translate("FileActions", "The folder could not be opened:") +
+                               QStringLiteral("\r\n") + PathToDisplay(folder));
 }
 
 void ShowInFileManager(const std::filesystem::path& fileName, const QDBusConnection& bus, QWidget* parent) {

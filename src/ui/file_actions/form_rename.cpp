@@ -12,16 +12,20 @@ namespace sonalyne {
 
 TFormRename::TFormRename(QWidget* parent, const QString& currentName, bool shownExactly) : QDialog(parent) {
   setObjectName(QStringLiteral("FormRename"));
-  setWindowTitle(QStringLiteral("Rename"));
+  setWindowTitle(tr("Rename"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("New name:"), this));
+  auto* caption = new QLabel(tr("&New name:"), this);
+  layout->addWidget(caption);
   EditNewName = new QLineEdit(currentName, this);
   EditNewName->setObjectName(QStringLiteral("EditNewName"));
+  caption->setBuddy(EditNewName);
   layout->addWidget(EditNewName);
-  LabelInexactName = new QLabel(
-      QStringLiteral("The current name is not valid UTF-8: \uFFFD stands for bytes that cannot be shown. "
-                     "Leaving the name as it is renames nothing."),
-      this);
+  //: %1 is the sign that stands for bytes that cannot be shown.
+  LabelInexactName =
+      new QLabel(tr("The current name is not valid UTF-8: %1 stands for bytes that cannot be shown. "
+                    "Leaving the name as it is renames nothing.")
+                     .arg(QChar(0xFFFD)),
+                 this);
   LabelInexactName->setObjectName(QStringLiteral("LabelInexactName"));
   LabelInexactName->setWordWrap(true);
   LabelInexactName->setVisible(!shownExactly);

@@ -13,9 +13,10 @@ namespace sonalyne {
 
 TFormTrashProgress::TFormTrashProgress(QWidget* parent, TTrashJob& job) : QDialog(parent), FJob(job) {
   setObjectName(QStringLiteral("FormTrashProgress"));
-  setWindowTitle(QStringLiteral("Moving files to the trash"));
+  setWindowTitle(tr("Moving files to the trash"));
   auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel(QStringLiteral("Moving %1 files to the trash...").arg(job.Count()), this);
+  auto* heading =
+      new QLabel(tr("Moving %n files to the trash...", nullptr, static_cast<int>(job.Count())), this);
   layout->addWidget(heading);
   LabelFile = new QLabel(this);
   LabelFile->setObjectName(QStringLiteral("LabelFile"));
@@ -25,6 +26,7 @@ TFormTrashProgress::TFormTrashProgress(QWidget* parent, TTrashJob& job) : QDialo
   ProgressBarFiles = new QProgressBar(this);
   ProgressBarFiles->setObjectName(QStringLiteral("ProgressBarFiles"));
   ProgressBarFiles->setRange(0, static_cast<int>(job.Count()));
+  ProgressBarFiles->setAccessibleName(tr("Files moved"));
   layout->addWidget(ProgressBarFiles);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &TFormTrashProgress::reject);

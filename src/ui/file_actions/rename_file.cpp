@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -36,11 +37,13 @@ TRenameOutcome RenameByLink(const char* from, const char* to) {
 }  // namespace
 
 QString NewNameProblem(const QString& name) {
-  if (name.isEmpty()) return QStringLiteral("Please enter a name.");
-  if (name.contains(QLatin1Char('/'))) return QStringLiteral("A file name cannot contain \"/\".");
-  if (name.contains(QChar(u'\0'))) return QStringLiteral("A file name cannot contain a NUL character.");
+  if (name.isEmpty()) return QCoreApplication::translate("Rename", "Please enter a name.");
+  if (name.contains(QLatin1Char('/')))
+    return QCoreApplication::translate("Rename", "A file name cannot contain \"/\".");
+  if (name.contains(QChar(u'\0')))
+    return QCoreApplication::translate("Rename", "A file name cannot contain a NUL character.");
   if (name == QLatin1String(".") || name == QLatin1String(".."))
-    return QStringLiteral("\".\" and \"..\" cannot be file names.");
+    return QCoreApplication::translate("Rename", "\".\" and \"..\" cannot be file names.");
   return QString();
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -20,25 +21,32 @@ QString SystemText(int error) {
   return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QString Tr(const char* text) {
+  return QCoreApplication::translate("Trash", text);
+}
+
 // The home trash must exist before Qt is asked: when Qt finds no trash
 // folder at all it moves the file into the current folder and reports
 // success. Empty when the trash is there; otherwise why it is not.
 QString HomeTrashProblem() {
   const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (dataHome.isEmpty()) return QStringLiteral("no folder for the trash is known (HOME is not set)");
+  if (dataHome.isEmpty())
+    return Tr(QT_TRANSLATE_NOOP("Trash", "no folder for the trash is known (HOME is not set)"));
   const std::filesystem::path data = PathFromDisplay(dataHome);
   std::error_code error;
   std::filesystem::create_directories(data, error);
   if (error)
-    return QStringLiteral("the trash cannot be made in %1: %2")
+    //: %1 is a folder, %2 the system's reason.
+    return Tr(QT_TRANSLATE_NOOP("Trash", "the trash cannot be made in %1: %2"))
         .arg(dataHome, QString::fromLocal8Bit(error.message()));
   const std::filesystem::path trash = data / "Trash";
   // The trash holds the user's files: only the user may look into it.
   if (::mkdir(trash.c_str(), 0700) != 0 && errno != EEXIST)
-    return QStringLiteral("the trash cannot be made in %1: %2").arg(dataHome, SystemText(errno));
+    return Tr(QT_TRANSLATE_NOOP("Trash", "the trash cannot be made in %1: %2"))
+        .arg(dataHome, SystemText(errno));
   struct stat info {};
   if (::stat(trash.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-    return QStringLiteral("%1 is not a folder").arg(PathToDisplay(trash));
+    return Tr(QT_TRANSLATE_NOOP("Trash", "%1 is not a folder")).arg(PathToDisplay(trash));
   return QString();
 }
 
@@ -86,18 +94,20 @@ TTrashOutcome MoveFileToTrash(const std::filesystem::path& fileName) {
   // would name another file.
   const QString name = PathToDisplay(fileName);
   if (PathFromDisplay(name) != fileName)
-    return Failed(QStringLiteral("its name is not valid UTF-8 and cannot be passed to the trash unchanged"));
+    return Failed(Tr(QT_TRANSLATE_NOOP(
+        "Trash", "its name is not valid UTF-8 and cannot be passed to the trash unchanged")));
   if (const QString problem = HomeTrashProblem(); !problem.isEmpty()) return Failed(problem);
   struct stat before {};
   const bool known = ::lstat(fileName.c_str(), &before) == 0;
   QFile file(name);
   if (!file.moveToTrash()) {
     const QString reason = file.errorString();
-    return Failed(reason.isEmpty() ? QStringLiteral("the trash refused it") : reason);
+    return Failed(reason.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Trash", "the trash refused it")) : reason);
   }
   // Anything but a place inside a trash folder is not where it should be.
   if (!file.fileName().startsWith(QLatin1Char('/')))
-    return Failed(QStringLiteral("it was moved to %1 instead of the trash").arg(file.fileName()));
+    return Failed(
+        Tr(QT_TRANSLATE_NOOP("Trash", "it was moved to %1 instead of the trash")).arg(file.fileName()));
   EscapeTrashInfoPath(file.fileName(), fileName);
   TTrashOutcome moved{TTrashOutcome::TKind::Moved, QString()};
   if (known) {

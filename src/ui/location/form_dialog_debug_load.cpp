@@ -34,7 +34,7 @@ TFormDialogDebugLoad::TFormDialogDebugLoad(QWidget* parent, std::filesystem::pat
       FDebugFile(std::move(debugFile)),
       FFileName(ReadLastDebugEntry(FDebugFile)) {
   setObjectName(QStringLiteral("FormDialogDebugLoad"));
-  setWindowTitle(QStringLiteral("Reminder"));
+  setWindowTitle(tr("Reminder"));
 
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -42,22 +42,24 @@ TFormDialogDebugLoad::TFormDialogDebugLoad(QWidget* parent, std::filesystem::pat
   Image1->setPixmap(
       QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
   Image1->setFixedSize(iconSize, iconSize);
+  Image1->setAccessibleName(tr("Information"));
+  // The designed texts start with two spaces, which indent them.
+  const QString indent = QStringLiteral("  ");
   LabelDays = MakeTextLabel(
       "LabelDays",
-      QStringLiteral(
-          "  Last time debug mode was used and the application crashed when processing the following file:"),
+      indent +
+          tr("Last time debug mode was used and the application crashed when processing the following file:"),
       this);
   LabelFileName = MakeTextLabel("LabelFileName", PathToDisplay(FFileName), this);
-  Label2 = MakeTextLabel(
-      "Label2",
-      QStringLiteral("  Please remove this file from the folder structure where searching for duplicate "
-                     "audio files and run the scan again!"),
-      this);
-  LabelLinkOpenFile = new TLinkLabel(
-      "LabelLinkOpenFile", QStringLiteral("Open this audio file with the system default application"), this);
-  LabelOpenFolder = new TLinkLabel("LabelOpenFolder",
-                                   QStringLiteral("Show the folder where this audio file is located"), this);
-  LabelDelete = new TLinkLabel("LabelDelete", QStringLiteral("Delete this audio file..."), this);
+  Label2 = MakeTextLabel("Label2",
+                         indent + tr("Please remove this file from the folder structure where searching for "
+                                     "duplicate audio files and run the scan again!"),
+                         this);
+  LabelLinkOpenFile = new TLinkLabel("LabelLinkOpenFile",
+                                     tr("Open this audio file with the system default application"), this);
+  LabelOpenFolder =
+      new TLinkLabel("LabelOpenFolder", tr("Show the folder where this audio file is located"), this);
+  LabelDelete = new TLinkLabel("LabelDelete", tr("Delete this audio file..."), this);
 
   auto* texts = new QVBoxLayout;
   for (QWidget* widget : std::initializer_list<QWidget*>{LabelDays, LabelFileName, Label2, LabelLinkOpenFile,
@@ -67,7 +69,7 @@ TFormDialogDebugLoad::TFormDialogDebugLoad(QWidget* parent, std::filesystem::pat
   information->addWidget(Image1, 0, Qt::AlignTop);
   information->addLayout(texts, 1);
 
-  ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+  ButtonOK = new QPushButton(tr("OK"), this);
   ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
   ButtonOK->setDefault(true);
   auto* buttons = new QHBoxLayout;
@@ -75,7 +77,7 @@ TFormDialogDebugLoad::TFormDialogDebugLoad(QWidget* parent, std::filesystem::pat
   buttons->addWidget(ButtonOK);
 
   auto* dialog = new QVBoxLayout(this);
-  dialog->addWidget(MakeGroupBox("GroupBoxInformation", QStringLiteral(" Information: "), information, this));
+  dialog->addWidget(MakeGroupBox("GroupBoxInformation", tr("Information:"), information, this));
   dialog->addLayout(buttons);
 
   connect(LabelLinkOpenFile, &TLinkLabel::clicked, this,
@@ -103,16 +105,15 @@ void TFormDialogDebugLoad::LabelOpenFolderClick() {
 void TFormDialogDebugLoad::LabelDeleteClick() {
   // Like every other removal of the program, the file goes to the trash, from
   // where it can be restored.
-  const QString question =
-      QStringLiteral("Are you sure you want to move the following file to the trash?\r\n") +
-      PathToDisplay(FFileName);
+  const QString question = tr("Are you sure you want to move the following file to the trash?") +
+                           QStringLiteral("\r\n") + PathToDisplay(FFileName);
   if (TMessageService::Question(this, question, QMessageBox::Yes | QMessageBox::Cancel,
                                 QMessageBox::Cancel) != QMessageBox::Yes)
     return;
   const TTrashOutcome outcome = MoveFileToTrash(FFileName);
   if (outcome.Kind == TTrashOutcome::TKind::Failed) {
     // The debug file stays, so the report comes again at the next start.
-    TMessageService::Error(this, QStringLiteral("The file could not be moved to the trash:\r\n") +
+    TMessageService::Error(this, tr("The file could not be moved to the trash:") + QStringLiteral("\r\n") +
                                      PathToDisplay(FFileName) + QStringLiteral("\r\n") + outcome.Reason);
     return;
   }
@@ -120,7 +121,7 @@ void TFormDialogDebugLoad::LabelDeleteClick() {
   std::error_code error;
   std::filesystem::remove(FDebugFile, error);
   if (error)
-    TMessageService::Error(this, QStringLiteral("The debug file could not be deleted:\r\n") +
+    TMessageService::Error(this, tr("The debug file could not be deleted:") + QStringLiteral("\r\n") +
                                      PathToDisplay(FDebugFile) + "\r\n" + ToQString(error.message()));
 }
 

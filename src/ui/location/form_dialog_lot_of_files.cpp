@@ -10,6 +10,7 @@
 
 #include "search/run/search_notices.h"
 #include "ui/common/display_scaling.h"
+#include "ui/common/display_text.h"
 #include "ui/common/group_box.h"
 #include "ui/common/text_label.h"
 
@@ -25,7 +26,7 @@ TFormDialogLotOfFiles::TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount,
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormDialogLotOfFiles"));
-  setWindowTitle(QStringLiteral("Hint"));
+  setWindowTitle(tr("Hint"));
 
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -33,9 +34,10 @@ TFormDialogLotOfFiles::TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount,
   Image1->setPixmap(
       QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
   Image1->setFixedSize(iconSize, iconSize);
-  LabelDays = MakeTextLabel("LabelDays", QString::fromUtf8(kLotOfFilesHeading), this);
-  Label3 = MakeTextLabel("Label3", QString::fromStdString(LotOfFilesText(fileCount, workers)), this);
-  Label2 = MakeTextLabel("Label2", QString::fromUtf8(kLotOfFilesQuestion), this);
+  Image1->setAccessibleName(tr("Information"));
+  LabelDays = MakeTextLabel("LabelDays", Translated(kLotOfFilesHeading), this);
+  Label3 = MakeTextLabel("Label3", ShownText(LotOfFilesText(fileCount, workers)), this);
+  Label2 = MakeTextLabel("Label2", Translated(kLotOfFilesQuestion), this);
 
   auto* texts = new QVBoxLayout;
   texts->addWidget(LabelDays);
@@ -45,9 +47,10 @@ TFormDialogLotOfFiles::TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount,
   information->addWidget(Image1, 0, Qt::AlignTop);
   information->addLayout(texts, 1);
 
-  Button1 = new QPushButton(QStringLiteral("Yes"), this);
+  Button1 = new QPushButton(tr("Yes"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
-  ButtonOK = new QPushButton(QStringLiteral("Cancel"), this);
+  Button1->setAccessibleDescription(Label2->text());
+  ButtonOK = new QPushButton(tr("Cancel"), this);
   ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
   // A large library is what the program is for: going on is the default.
   Button1->setDefault(true);
@@ -59,7 +62,7 @@ TFormDialogLotOfFiles::TFormDialogLotOfFiles(QWidget* parent, int64_t fileCount,
   connect(ButtonOK, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* dialog = new QVBoxLayout(this);
-  dialog->addWidget(MakeGroupBox("GroupBoxInformation", QStringLiteral(" Information: "), information, this));
+  dialog->addWidget(MakeGroupBox("GroupBoxInformation", tr("Information:"), information, this));
   dialog->addLayout(buttons);
 
   resize(kDesignedWidth, kDesignedHeight);

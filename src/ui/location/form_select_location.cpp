@@ -28,8 +28,8 @@ namespace {
 constexpr int kDesignedWidth = 624;
 constexpr int kDesignedHeight = 256;
 
-QRadioButton* MakeRadioButton(const char* name, const char* text, QWidget* parent) {
-  auto* button = new QRadioButton(QString::fromUtf8(text), parent);
+QRadioButton* MakeRadioButton(const char* name, const QString& text, QWidget* parent) {
+  auto* button = new QRadioButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
   return button;
 }
@@ -40,20 +40,23 @@ TFormSelectLocation::TFormSelectLocation(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormSelectLocation"));
-  setWindowTitle(QStringLiteral("Location to search"));
+  setWindowTitle(tr("Location to search"));
 
   ImageIcon = new QLabel(this);
   ImageIcon->setObjectName(QStringLiteral("ImageIcon"));
   const int iconSize = 48;
   ImageIcon->setPixmap(ApplicationIcon().pixmap(iconSize, iconSize));
   ImageIcon->setFixedSize(iconSize, iconSize);
-  Label1 = new QLabel(QStringLiteral("Please select a location to search:"), this);
+  ImageIcon->setAccessibleName(QStringLiteral("Sonalyne"));
+  Label1 = new QLabel(tr("Please select a location to search:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
 
-  RadioButtonMyMusic = MakeRadioButton("RadioButtonMyMusic", "My Music", this);
-  RadioButtonMyDocuments = MakeRadioButton("RadioButtonMyDocuments", "My Documents", this);
-  RadioButtonWholeComputer = MakeRadioButton("RadioButtonWholeComputer", "Whole computer", this);
-  RadioButtonFolder = MakeRadioButton("RadioButtonFolder", "Specified folder and its subfolders:", this);
+  //: The user's music folder (XDG_MUSIC_DIR).
+  RadioButtonMyMusic = MakeRadioButton("RadioButtonMyMusic", tr("My Music"), this);
+  //: The user's documents folder (XDG_DOCUMENTS_DIR).
+  RadioButtonMyDocuments = MakeRadioButton("RadioButtonMyDocuments", tr("My Documents"), this);
+  RadioButtonWholeComputer = MakeRadioButton("RadioButtonWholeComputer", tr("Whole computer"), this);
+  RadioButtonFolder = MakeRadioButton("RadioButtonFolder", tr("Specified folder and its subfolders:"), this);
   RadioButtonMyMusic->setChecked(true);
   auto* group = new QButtonGroup(this);
   for (QRadioButton* button :
@@ -62,8 +65,11 @@ TFormSelectLocation::TFormSelectLocation(QWidget* parent)
 
   EditFolder = new QLineEdit(QStringLiteral("/"), this);
   EditFolder->setObjectName(QStringLiteral("EditFolder"));
+  EditFolder->setAccessibleName(tr("Folder to search"));
   ButtonSelectFolder = new QPushButton(QStringLiteral("..."), this);
   ButtonSelectFolder->setObjectName(QStringLiteral("ButtonSelectFolder"));
+  ButtonSelectFolder->setAccessibleName(tr("Choose the folder to search"));
+  ButtonSelectFolder->setToolTip(ButtonSelectFolder->accessibleName());
   ButtonSelectFolder->setAutoDefault(false);
   ButtonSelectFolder->setMaximumWidth(32);
 
@@ -77,25 +83,27 @@ TFormSelectLocation::TFormSelectLocation(QWidget* parent)
   options->addWidget(RadioButtonFolder);
   options->addLayout(folder);
 
-  CheckBoxDebugMode = new QCheckBox(QStringLiteral("Debug mode"), this);
+  CheckBoxDebugMode = new QCheckBox(tr("Debug mode"), this);
   CheckBoxDebugMode->setObjectName(QStringLiteral("CheckBoxDebugMode"));
-  Label2 = new QLabel(
-      QStringLiteral(
-          "  If the audio load process stage crashes activate debug mode and run the scan again. After the "
-          "crash, the next time the application is started, it will report the audio file that caused "
-          "the crash. In debug mode only a single loading thread is used so it's much slower, only use "
-          "this option when needed."),
-      this);
+  const QString debugHint =
+      tr("If the audio load process stage crashes activate debug mode and run the scan again. After the "
+         "crash, the next time the application is started, it will report the audio file that caused "
+         "the crash. In debug mode only a single loading thread is used so it's much slower, only use "
+         "this option when needed.");
+  CheckBoxDebugMode->setAccessibleDescription(debugHint);
+  // The designed text starts with two spaces, which set it apart from the box.
+  Label2 = new QLabel(QStringLiteral("  ") + debugHint, this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setWordWrap(true);
   auto* debug = new QHBoxLayout;
   debug->addWidget(CheckBoxDebugMode, 0, Qt::AlignTop);
   debug->addWidget(Label2, 1);
 
-  Button2 = new QPushButton(QStringLiteral("Start"), this);
+  //: Starts the search.
+  Button2 = new QPushButton(tr("Start"), this);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setDefault(true);
-  Button1 = new QPushButton(QStringLiteral("Cancel"), this);
+  Button1 = new QPushButton(tr("Cancel"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
@@ -105,7 +113,7 @@ TFormSelectLocation::TFormSelectLocation(QWidget* parent)
 
   auto* right = new QVBoxLayout;
   right->addWidget(Label1);
-  right->addWidget(MakeGroupBox("GroupBoxOptions", QStringLiteral(" Options: "), options, this));
+  right->addWidget(MakeGroupBox("GroupBoxOptions", tr("Options:"), options, this));
   right->addLayout(debug);
   right->addStretch();
   right->addLayout(buttons);

@@ -1,6 +1,7 @@
 #include "ui/main_window/audio_output.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 
 #include "platform/audio/library_versions.h"
@@ -13,7 +14,8 @@ bool AudioLibrariesMatch() {
 }
 
 QString AudioLibrariesMismatchText() {
-  return QStringLiteral("An incorrect version of the audio decoding libraries was loaded");
+  return QCoreApplication::translate("Audio",
+                                     "An incorrect version of the audio decoding libraries was loaded");
 }
 
 TPlaybackFeeder::TMakeOutput DefaultAudioOutput() {

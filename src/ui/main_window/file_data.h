@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "search/model/match_reason.h"
+#include "search/text/text.h"
 
 namespace sonalyne {
 
@@ -33,7 +34,7 @@ struct TFileData {
   int32_t SoundSet = 0;
   // Why the search could not read its sound in full ("decoded only to
   // 00:05"); empty when it did.
-  std::string UnreadReason{};
+  TText UnreadReason{};
   // The names the file has (hard links), when the row was made; and those of
   // them the search met besides this one.
   uint64_t LinkCount = 1;

@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -27,12 +29,14 @@
 #include "search/run/search_run.h"
 #include "search/workers/debug_file.h"
 #include "ui/about/form_about.h"
+#include "ui/albums/albums_view.h"
 #include "ui/albums/results_switch.h"
 #include "ui/common/display_scaling.h"
 #include "ui/common/display_text.h"
 #include "ui/common/elided_label.h"
 #include "ui/common/group_box.h"
 #include "ui/common/icons.h"
+#include "ui/common/link_label.h"
 #include "ui/common/message_service.h"
 #include "ui/common/slot_guard.h"
 #include "ui/cover/cover_view.h"
@@ -46,6 +50,7 @@
 #include "ui/main_window/results_columns.h"
 #include "ui/playback/null_playback_output.h"
 #include "ui/playback/playback_channel.h"
+#include "ui/playback/playback_controls.h"
 #include "ui/settings_dialog/form_settings.h"
 #include "ui/update/version_update.h"
 
@@ -59,19 +64,24 @@ constexpr int kDesignedHeight = 574;
 constexpr int kStatusPanelReserve = 350;
 constexpr int kSplashMilliseconds = 2000;
 
-QToolButton* MakeToolButton(const char* name, const char* text, const char* hint, QWidget* parent) {
+// The tool-bar captions end in three spaces, which set them apart from the
+// next button's image; translations hold the words alone.
+const QString kToolButtonPadding = QStringLiteral("   ");
+
+QToolButton* MakeToolButton(const char* name, const QString& text, const QString& hint, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setText(QString::fromUtf8(text));
-  button->setToolTip(QString::fromUtf8(hint));
+  button->setText(text + kToolButtonPadding);
+  button->setToolTip(hint);
+  button->setAccessibleName(text);
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   button->setMinimumHeight(38);
   return button;
 }
 
-QLabel* MakeValueLabel(const char* name, const char* initial, QWidget* parent, QLabel* label = nullptr) {
+QLabel* MakeValueLabel(const char* name, const QString& initial, QWidget* parent, QLabel* label = nullptr) {
   if (label == nullptr) label = new QLabel(parent);
-  label->setText(QString::fromUtf8(initial));
+  label->setText(initial);
   label->setObjectName(QString::fromLatin1(name));
   // Paths and tag texts are shown as they are, never as markup.
   label->setTextFormat(Qt::PlainText);
@@ -79,6 +89,16 @@ QLabel* MakeValueLabel(const char* name, const char* initial, QWidget* parent, Q
   label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   label->setMinimumWidth(0);
   return label;
+}
+
+// The caption before a value; screen readers learn which value it names,
+// and read the caption after the value ("12, Work left:") when only the
+// value is read, as it is when it changes.
+QLabel* MakeCaption(const QString& text, QLabel* value, QWidget* parent) {
+  auto* caption = new QLabel(text, parent);
+  caption->setBuddy(value);
+  value->setAccessibleDescription(text);
+  return caption;
 }
 
 }  // namespace
@@ -97,8 +117,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   auto* containerLayout = new QVBoxLayout;
   BuildStatusGroup(central, containerLayout);
   BuildResultsArea(central, containerLayout);
-  GroupBoxMainContainer = MakeGroupBox("GroupBoxMainContainer", QStringLiteral(" Status information: "),
-                                       containerLayout, central);
+  GroupBoxMainContainer =
+      MakeGroupBox("GroupBoxMainContainer", tr("Status information:"), containerLayout, central);
   centralLayout->addWidget(GroupBoxMainContainer);
   setCentralWidget(central);
   BuildStatusBar();
@@ -127,7 +147,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   FAudioLibrariesOk = InitBASS();
   if (!FAudioLibrariesOk) return;
   PageControlTags->setCurrentIndex(0);
-  StatusBarPanel0->setText(QStringLiteral("Ready."));
+  StatusBarPanel0->setText(tr("Ready."));
 
   ConfigureSearchRun();
   FFormSelectLocation = new TFormSelectLocation(this);
@@ -137,6 +157,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FSearchRun(std::mak
   FQualityRules = QualityRulesPreferring(TPreferredFormats(settings.PreferredFormats));
   ResultsSwitch->SetAlbumOptions(settings.AlbumMatchPercent, settings.PreferredFormats);
   ApplyProtection();
+  SetTabOrder();
 }
 
 TFormMain::~TFormMain() {
@@ -159,17 +180,20 @@ void TFormMain::BuildToolBar() {
   ToolBar1->setFloatable(false);
   ToolBar1->toggleViewAction()->setVisible(false);
   ToolBar1->setIconSize(QSize(32, 32));
+  ToolBar1->setAccessibleName(tr("Actions"));
   ToolButtonFind =
-      MakeToolButton("ToolButtonFind", "Start   ", "Scan computer for duplicate audio files.", ToolBar1);
-  ToolButtonStop = MakeToolButton("ToolButtonStop", "Stop   ", "Stop scanning", ToolBar1);
-  ToolButtonMarkCopies = MakeToolButton("ToolButtonMarkCopies", "Mark copies   ",
-                                        "Checkmark all but the best copy in each group", ToolBar1);
-  ToolButtonDelete = MakeToolButton("ToolButtonDelete", "Delete checkmarked audio files...   ",
-                                    "Delete selected checkmarked audio files from the computer...", ToolBar1);
-  ToolButton1 = MakeToolButton("ToolButton1", "Open selected audio file's folder   ",
-                               "Open selected audio file's folder...", ToolBar1);
+      MakeToolButton("ToolButtonFind", tr("Start"), tr("Scan computer for duplicate audio files."), ToolBar1);
+  //: The tool-bar button that stops a search.
+  ToolButtonStop = MakeToolButton("ToolButtonStop", tr("Stop"), tr("Stop scanning"), ToolBar1);
+  ToolButtonMarkCopies = MakeToolButton("ToolButtonMarkCopies", tr("Mark copies"),
+                                        tr("Checkmark all but the best copy in each group"), ToolBar1);
+  ToolButtonDelete =
+      MakeToolButton("ToolButtonDelete", tr("Delete checkmarked audio files..."),
+                     tr("Delete selected checkmarked audio files from the computer..."), ToolBar1);
+  ToolButton1 = MakeToolButton("ToolButton1", tr("Open selected audio file's folder"),
+                               tr("Open selected audio file's folder..."), ToolBar1);
   ToolButtonSettings =
-      MakeToolButton("ToolButtonSettings", "Settings...   ", "Settings options...", ToolBar1);
+      MakeToolButton("ToolButtonSettings", tr("Settings..."), tr("Settings options..."), ToolBar1);
   ToolBar1->addWidget(ToolButtonFind);
   ToolBar1->addSeparator();
   ToolBar1->addWidget(ToolButtonStop);
@@ -184,22 +208,23 @@ void TFormMain::BuildToolBar() {
 }
 
 void TFormMain::BuildStatusGroup(QWidget* parent, QVBoxLayout* layout) {
-  LabelCurrentFileNameValue = MakeValueLabel("LabelCurrentFileNameValue", "Ready.", parent);
-  LabelWorkLeftValue = MakeValueLabel("LabelWorkLeftValue", "0", parent);
-  LabelEstimatedTimeValue = MakeValueLabel("LabelEstimatedTimeValue", "00:00:00", parent);
-  LabelPicturesFoundValue = MakeValueLabel("LabelPicturesFoundValue", "0", parent);
-  LabelSimilarPicturesFoundValue = MakeValueLabel("LabelSimilarPicturesFoundValue", "0", parent);
+  LabelCurrentFileNameValue = MakeValueLabel("LabelCurrentFileNameValue", tr("Ready."), parent);
+  LabelWorkLeftValue = MakeValueLabel("LabelWorkLeftValue", ShownNumber(0), parent);
+  LabelEstimatedTimeValue = MakeValueLabel("LabelEstimatedTimeValue", ShownDuration(0), parent);
+  LabelPicturesFoundValue = MakeValueLabel("LabelPicturesFoundValue", ShownNumber(0), parent);
+  LabelSimilarPicturesFoundValue = MakeValueLabel("LabelSimilarPicturesFoundValue", ShownNumber(0), parent);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("Status:"), parent), 0, 0);
+  grid->addWidget(MakeCaption(tr("Status:"), LabelCurrentFileNameValue, parent), 0, 0);
   grid->addWidget(LabelCurrentFileNameValue, 0, 1, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Work left:"), parent), 1, 0);
+  grid->addWidget(MakeCaption(tr("Work left:"), LabelWorkLeftValue, parent), 1, 0);
   grid->addWidget(LabelWorkLeftValue, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Estimated remaining time:"), parent), 1, 2);
+  grid->addWidget(MakeCaption(tr("Estimated remaining time:"), LabelEstimatedTimeValue, parent), 1, 2);
   grid->addWidget(LabelEstimatedTimeValue, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Audio files found:"), parent), 2, 0);
+  grid->addWidget(MakeCaption(tr("Audio files found:"), LabelPicturesFoundValue, parent), 2, 0);
   grid->addWidget(LabelPicturesFoundValue, 2, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Similar audio files found:"), parent), 2, 2);
+  grid->addWidget(MakeCaption(tr("Similar audio files found:"), LabelSimilarPicturesFoundValue, parent), 2,
+                  2);
   grid->addWidget(LabelSimilarPicturesFoundValue, 2, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
@@ -211,6 +236,7 @@ void TFormMain::BuildStatusGroup(QWidget* parent, QVBoxLayout* layout) {
   ProgressBar->setRange(0, 100);
   ProgressBar->setValue(0);
   ProgressBar->setTextVisible(false);
+  ProgressBar->setAccessibleName(tr("Search progress"));
   layout->addWidget(ProgressBar);
 }
 
@@ -220,8 +246,17 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   ListViewMatches->setColumnCount(static_cast<int>(kResultColumns.size()));
   QStringList captions;
   for (const TResultColumn& column : kResultColumns)
-    captions << QString::fromUtf8(column.Caption);
+    captions << Translated(column.Caption);
   ListViewMatches->setHeaderLabels(captions);
+  for (int i = 0; i < static_cast<int>(kResultColumns.size()); ++i) {
+    const QString description = Translated(kResultColumns[static_cast<size_t>(i)].Description);
+    ListViewMatches->headerItem()->setToolTip(i, description);
+    ListViewMatches->headerItem()->setData(i, Qt::AccessibleDescriptionRole, description);
+  }
+  ListViewMatches->setAccessibleName(tr("Duplicates"));
+  ListViewMatches->setAccessibleDescription(
+      tr("Groups of duplicate audio files. Space checkmarks the selected files, Delete moves them to the "
+         "trash, the menu key opens a file's menu, Ctrl+Down and Ctrl+Up move between groups."));
   for (int i = 0; i < static_cast<int>(kResultColumns.size()); ++i)
     ListViewMatches->header()->resizeSection(i, kResultColumns[static_cast<size_t>(i)].Width);
   ListViewMatches->header()->setStretchLastSection(false);
@@ -257,27 +292,30 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   rightLayout->setContentsMargins(0, 0, 0, 0);
   PageControlTags = new QTabWidget(right);
   PageControlTags->setObjectName(QStringLiteral("PageControlTags"));
+  PageControlTags->setAccessibleName(tr("Tags"));
+  PageControlTags->tabBar()->setAccessibleName(tr("Tag pages"));
   BuildTagPages();
   rightLayout->addWidget(PageControlTags, 1);
 
-  LabelFileNameValue = MakeValueLabel("LabelFileNameValue", "...", right);
-  LabelFileFolderValue = MakeValueLabel("LabelFileFolderValue", "...", right, new TElidedLabel(right));
-  LabelFileSizeValue = MakeValueLabel("LabelFileSizeValue", "...", right);
-  LabelFormatValue = MakeValueLabel("LabelFormatValue", "...", right);
-  LabelPlaytimeValue = MakeValueLabel("LabelPlaytimeValue", "...", right);
+  const QString none = QStringLiteral("...");
+  LabelFileNameValue = MakeValueLabel("LabelFileNameValue", none, right);
+  LabelFileFolderValue = MakeValueLabel("LabelFileFolderValue", none, right, new TElidedLabel(right));
+  LabelFileSizeValue = MakeValueLabel("LabelFileSizeValue", none, right);
+  LabelFormatValue = MakeValueLabel("LabelFormatValue", none, right);
+  LabelPlaytimeValue = MakeValueLabel("LabelPlaytimeValue", none, right);
   auto* information = new QGridLayout;
   int row = 0;
-  for (const auto& [caption, value] : {std::pair<const char*, QLabel*>{"File name:", LabelFileNameValue},
-                                       {"Folder:", LabelFileFolderValue},
-                                       {"File size:", LabelFileSizeValue},
-                                       {"Format:", LabelFormatValue},
-                                       {"Playtime:", LabelPlaytimeValue}}) {
-    information->addWidget(new QLabel(QString::fromUtf8(caption), right), row, 0);
+  for (const auto& [caption, value] : {std::pair<QString, QLabel*>{tr("File name:"), LabelFileNameValue},
+                                       {tr("Folder:"), LabelFileFolderValue},
+                                       {tr("File size:"), LabelFileSizeValue},
+                                       {tr("Format:"), LabelFormatValue},
+                                       {tr("Playtime:"), LabelPlaytimeValue}}) {
+    information->addWidget(MakeCaption(caption, value, right), row, 0);
     information->addWidget(value, row++, 1);
   }
   information->setColumnStretch(1, 1);
-  GroupBoxPictureInformation = MakeGroupBox("GroupBoxPictureInformation",
-                                            QStringLiteral(" Audio File Information: "), information, right);
+  GroupBoxPictureInformation =
+      MakeGroupBox("GroupBoxPictureInformation", tr("Audio File Information:"), information, right);
 
   PanelAPIC = new QFrame(right);
   PanelAPIC->setObjectName(QStringLiteral("PanelAPIC"));
@@ -288,6 +326,7 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
   QPalette panelPalette = PanelAPIC->palette();
   panelPalette.setColor(QPalette::Window, QColor(216, 216, 216));
   PanelAPIC->setPalette(panelPalette);
+  PanelAPIC->setAccessibleName(tr("Cover picture"));
   BuildCoverView();
 
   auto* details = new QHBoxLayout;
@@ -299,6 +338,7 @@ void TFormMain::BuildResultsArea(QWidget* parent, QVBoxLayout* layout) {
 
   PlaybackArea = new QWidget(right);
   PlaybackArea->setObjectName(QStringLiteral("PlaybackArea"));
+  PlaybackArea->setAccessibleName(tr("Playback"));
   auto* playback = new QHBoxLayout(PlaybackArea);
   playback->setContentsMargins(0, 0, 0, 0);
   playback->addStretch();
@@ -334,6 +374,11 @@ void TFormMain::BuildStatusBar() {
   StatusBarMarks = new QLabel(StatusBar1);
   StatusBarMarks->setObjectName(QStringLiteral("StatusBarMarks"));
   StatusBarMarks->setTextFormat(Qt::PlainText);
+  // What each part of the status bar is, for a screen reader reading them
+  // one by one; their texts say the rest.
+  StatusBarPanel0->setAccessibleDescription(tr("Status of the search"));
+  StatusBarMarks->setAccessibleDescription(tr("Files marked"));
+  StatusBarAudioNote->setAccessibleDescription(tr("Playback"));
   StatusBar1->addWidget(StatusBarPanel0, 1);
   StatusBar1->addWidget(StatusBarPanel1);
   StatusBar1->addPermanentWidget(StatusBarMarks);
@@ -343,31 +388,32 @@ void TFormMain::BuildStatusBar() {
 
 void TFormMain::BuildMenus() {
   // Every menu and entry has its Alt mnemonic (Alt+F, Alt+O, Alt+H).
-  MenuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  MenuFile = menuBar()->addMenu(tr("&File"));
   MenuFile->setObjectName(QStringLiteral("MenuFile"));
-  SaveResultsAsXMLFile1 = MenuFile->addAction(QStringLiteral("&Save Results As XML File..."));
+  SaveResultsAsXMLFile1 = MenuFile->addAction(tr("&Save Results As XML File..."));
   SaveResultsAsXMLFile1->setObjectName(QStringLiteral("SaveResultsAsXMLFile1"));
   MenuFile->addSeparator();
-  Exit1 = MenuFile->addAction(QStringLiteral("E&xit"));
+  Exit1 = MenuFile->addAction(tr("E&xit"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
 
   BuildMarkMenu();
   BuildViewMenu();
 
-  MenuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+  MenuOptions = menuBar()->addMenu(tr("&Options"));
   MenuOptions->setObjectName(QStringLiteral("MenuOptions"));
-  Settings1 = MenuOptions->addAction(QStringLiteral("&Settings..."));
+  Settings1 = MenuOptions->addAction(tr("&Settings..."));
   Settings1->setObjectName(QStringLiteral("Settings1"));
-  ForgetNonDuplicates1 = MenuOptions->addAction(QStringLiteral("&Forget remembered non-duplicates (0)..."));
+  ForgetNonDuplicates1 = MenuOptions->addAction(ForgetNonDuplicatesCaption(0));
   ForgetNonDuplicates1->setObjectName(QStringLiteral("ForgetNonDuplicates1"));
 
-  MenuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  MenuHelp = menuBar()->addMenu(tr("&Help"));
   MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
-  PrivacyPolicy1 = MenuHelp->addAction(QStringLiteral("&Privacy Policy..."));
+  PrivacyPolicy1 = MenuHelp->addAction(tr("&Privacy Policy..."));
   PrivacyPolicy1->setObjectName(QStringLiteral("PrivacyPolicy1"));
-  AboutSonalyne1 = MenuHelp->addAction(QStringLiteral("&About Sonalyne..."));
+  AboutSonalyne1 = MenuHelp->addAction(tr("&About Sonalyne..."));
   AboutSonalyne1->setObjectName(QStringLiteral("AboutSonalyne1"));
 
+  // A developer's menu, hidden unless asked for: not translated.
   MenuDebug = menuBar()->addMenu(QStringLiteral("Debug"));
   MenuDebug->setObjectName(QStringLiteral("MenuDebug"));
   Itemcount1 = MenuDebug->addAction(QStringLiteral("Item count?"));
@@ -375,6 +421,42 @@ void TFormMain::BuildMenus() {
   Playsize1 = MenuDebug->addAction(QStringLiteral("Play size?"));
   Playsize1->setObjectName(QStringLiteral("Playsize1"));
   MenuDebug->menuAction()->setVisible(qgetenv("SONALYNE_DEBUG_MENU") == "1");
+}
+
+void TFormMain::SetTabOrder() {
+  // Tab walks the window as it is read: the tool bar from left to right, the
+  // link to the files that could not be compared, the Files/Albums switch and
+  // the view it shows, the tag pages and the selected file's picture and
+  // agreement, then the playback controls. Disabled and hidden controls are
+  // passed over.
+  const TAlbumsView& albums = *ResultsSwitch->AlbumsView;
+  QWidget* const order[] = {ToolButtonFind,
+                            ToolButtonStop,
+                            ToolButtonMarkCopies,
+                            ToolButtonDelete,
+                            ToolButton1,
+                            ToolButtonSettings,
+                            LabelFailedFiles,
+                            ResultsSwitch->TabBarResults,
+                            ListViewMatches,
+                            albums.ListViewAlbumPairs,
+                            albums.ListViewAlbumTracks,
+                            albums.ButtonMarkOtherFolder,
+                            albums.ButtonMarkEveryPair,
+                            PageControlTags,
+                            ImgView32APIC,
+                            AgreementStrip,
+                            ToolButtonPlay,
+                            ToolButtonPause,
+                            ToolButtonStopPlayback,
+                            PanelPlaybackPosition,
+                            TrackBarPlaybackPosition};
+  for (size_t i = 1; i < std::size(order); ++i)
+    setTabOrder(order[i - 1], order[i]);
+}
+
+QString TFormMain::ForgetNonDuplicatesCaption(size_t count) {
+  return tr("&Forget remembered non-duplicates (%1)...").arg(ShownNumber(static_cast<int64_t>(count)));
 }
 
 void TFormMain::LoadIcons() {
@@ -445,7 +527,7 @@ bool TFormMain::InitBASS() {
   // its real pace, and the status bar says so once, not a box at each start.
   TPlaybackFeeder::TMakeOutput device = DefaultAudioOutput();
   if (!device) {
-    ShowAudioNote(QStringLiteral("No audio device: playback is silent"));
+    ShowAudioNote(tr("No audio device: playback is silent"));
     device = [] { return std::make_unique<TNullPlaybackOutput>(); };
   }
   UsePlaybackOutput(device);
@@ -458,19 +540,19 @@ void TFormMain::ShowAudioNote(const QString& text) {
 }
 
 void TFormMain::AudioDeviceFailed(const QString& reason) {
-  ShowAudioNote(QStringLiteral("The audio device failed: playback is silent"));
+  ShowAudioNote(tr("The audio device failed: playback is silent"));
   // A device that is there but cannot be used is worth a box, once: the user
   // expects to hear something.
   if (FAudioFailureReported) return;
   FAudioFailureReported = true;
   FNotices->Post([this, reason] {
-    TMessageService::Error(this,
-                           QStringLiteral("Error initializing audio!\r\n(") + reason + QStringLiteral(")"));
+    //: %1 is the audio system's reason.
+    TMessageService::Error(this, tr("Error initializing audio!\r\n(%1)").arg(reason));
   });
 }
 
 void TFormMain::Error(const QString& msg) {
-  TMessageService::Error(this, msg + QStringLiteral("\r\n(Error code: %1)").arg(AudioErrorCode()));
+  TMessageService::Error(this, msg + QStringLiteral("\r\n") + tr("(Error code: %1)").arg(AudioErrorCode()));
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -509,7 +591,8 @@ void TFormMain::WriteClosingSettings() {
   SaveWindowState(ini);
   std::string error;
   if (!ini.UpdateFile(&error))
-    TMessageService::Error(this, QStringLiteral("The settings could not be saved:\r\n") + ToQString(error));
+    TMessageService::Error(
+        this, tr("The settings could not be saved:") + QStringLiteral("\r\n") + ToQString(error));
 }
 
 void TFormMain::resizeEvent(QResizeEvent* event) {
@@ -556,12 +639,12 @@ void TFormMain::ToolButtonSettingsClick() {
 void TFormMain::PrivacyPolicy1Click() {
   const QString statement = PrivacyStatementPath();
   if (statement.isEmpty()) {
-    TMessageService::Error(this, QStringLiteral("The privacy statement could not be found."));
+    TMessageService::Error(this, tr("The privacy statement could not be found."));
     return;
   }
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(statement)))
-    TMessageService::Error(this,
-                           QStringLiteral("The privacy statement could not be opened:\r\n") + statement);
+    TMessageService::Error(
+        this, tr("The privacy statement could not be opened:") + QStringLiteral("\r\n") + statement);
 }
 
 void TFormMain::Itemcount1Click() {

@@ -159,6 +159,8 @@ class TFormMain : public QMainWindow {
 
   // Shows msg with the audio layer's last error code.
   void Error(const QString& msg);
+  // "Options" / "Forget remembered non-duplicates (N)...".
+  static QString ForgetNonDuplicatesCaption(size_t count);
 
   // File actions.
   void ToolButtonDeleteClick();
@@ -337,6 +339,8 @@ class TFormMain : public QMainWindow {
   void BuildMenus();
   void BuildTagPages();
   void BuildCoverView();
+  // Tab and Shift+Tab follow the window's reading order.
+  void SetTabOrder();
   // Starts the update check when its addresses are set.
   void StartVersionCheck();
   void LoadIcons();
@@ -385,7 +389,9 @@ class TFormMain : public QMainWindow {
   // The file actions' side of the window.
   void ConnectFileActionHandlers();
   void ListViewMatchesContextMenu(QPoint point, bool byKeyboard);
-  void RunRowCommand(const QString& command, const QPersistentModelIndex& index);
+  // The commands of a row's menu; each menu entry holds its command's number.
+  enum class TRowCommand { Play, Open, Folder, CopyPath, Rename, Trash, NotDuplicate };
+  void RunRowCommand(TRowCommand command, const QPersistentModelIndex& index);
   void MoveRowFileToTrash(const QPersistentModelIndex& index);
   void RenameRowFile(const QPersistentModelIndex& index);
   // Takes a row out of the list; TidyGroups then lets its group go if it no

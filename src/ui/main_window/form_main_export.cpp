@@ -50,7 +50,7 @@ void TFormMain::SaveResultsAsXMLFile1Click() {
   }
   const QString chosen =
       TMessageService::ChooseSaveFile(this, {ExportFolder(), QStringLiteral("Sonalyne Matches.xml"),
-                                             QStringLiteral("XML Files (*.xml)"), QStringLiteral("xml")});
+                                             tr("XML Files (*.xml)"), QStringLiteral("xml")});
   if (chosen.isEmpty()) return;
   const std::filesystem::path chosenName = PathFromDisplay(chosen);
   const std::filesystem::path fileName = ResultsXmlFileName(chosenName);
@@ -59,7 +59,7 @@ void TFormMain::SaveResultsAsXMLFile1Click() {
   std::error_code error;
   if (fileName != chosenName && std::filesystem::exists(fileName, error)) {
     if (TMessageService::Question(
-            this, PathToDisplay(fileName) + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+            this, tr("%1 already exists.\r\nDo you want to replace it?").arg(PathToDisplay(fileName)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
       return;
   }

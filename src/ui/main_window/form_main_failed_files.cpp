@@ -13,7 +13,7 @@ namespace sonalyne {
 
 void TFormMain::BuildFailedFilesLink(QWidget* parent, QVBoxLayout* layout) {
   LabelFailedFiles = new TLinkLabel("LabelFailedFiles", QString(), parent);
-  LabelFailedFiles->setToolTip(QStringLiteral("Show the files and why they could not be read"));
+  LabelFailedFiles->setToolTip(tr("Show the files and why they could not be read"));
   LabelFailedFiles->hide();
   layout->addWidget(LabelFailedFiles);
   connect(LabelFailedFiles, &TLinkLabel::clicked, this,
@@ -22,7 +22,7 @@ void TFormMain::BuildFailedFilesLink(QWidget* parent, QVBoxLayout* layout) {
 
 void TFormMain::ShowFailedFiles(TFailedFiles files) {
   FFailedFiles = std::move(files);
-  LabelFailedFiles->setText(ToQString(FailedFilesText(FFailedFiles.size())));
+  LabelFailedFiles->setText(ShownText(FailedFilesText(FFailedFiles.size())));
   LabelFailedFiles->setVisible(!FFailedFiles.empty());
 }
 

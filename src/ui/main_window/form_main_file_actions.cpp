@@ -42,77 +42,76 @@ constexpr size_t kProgressDialogFiles = 20;
 // Files named in the list of those that could not be moved; the rest are counted.
 constexpr size_t kListedFailures = 20;
 
-const QString kCommandPlay = QStringLiteral("Play");
-const QString kCommandOpen = QStringLiteral("Open with default application");
-const QString kCommandFolder = QStringLiteral("Open containing folder");
-const QString kCommandCopyPath = QStringLiteral("Copy path");
-const QString kCommandRename = QStringLiteral("Rename...");
-const QString kCommandTrash = QStringLiteral("Move to trash");
-const QString kCommandNotDuplicate = QStringLiteral("Not a duplicate of the other files");
-
 // Groups named in the question about emptied groups; the rest are counted.
 constexpr size_t kListedGroups = 10;
 
-QString Tr(const char* text, int n = -1) {
-  return QCoreApplication::translate("TFormMain", text, nullptr, n);
-}
-
 QString ConfirmTrashText(size_t files, int64_t bytes, bool checkmarked) {
   const QString size = FileSizeText(bytes);
-  if (checkmarked) {
-    if (files == 1) return QStringLiteral("Move 1 checkmarked file (%1) to the trash?").arg(size);
-    return QStringLiteral("Move %1 checkmarked files (%2) to the trash?").arg(files).arg(size);
-  }
-  if (files == 1) return Tr("Move 1 selected file (%1) to the trash?").arg(size);
-  return Tr("Move %n selected files (%1) to the trash?", static_cast<int>(files)).arg(size);
+  const auto count = static_cast<int>(files);
+  //: %1 is the size of the files together.
+  if (checkmarked)
+    return (files == 1 ? TFormMain::tr("Move 1 checkmarked file (%1) to the trash?")
+                       : TFormMain::tr("Move %n checkmarked files (%1) to the trash?", nullptr, count))
+        .arg(size);
+  return (files == 1 ? TFormMain::tr("Move 1 selected file (%1) to the trash?")
+                     : TFormMain::tr("Move %n selected files (%1) to the trash?", nullptr, count))
+      .arg(size);
 }
 
 // "3 groups would keep no copy: Match 1, Match 4 and Match 9."
 QString EmptiedGroupsText(const QStringList& groups) {
   const auto count = static_cast<int>(groups.size());
-  QString text = count == 1 ? Tr("1 group would keep no copy") : Tr("%n groups would keep no copy", count);
+  const QString text = count == 1 ? TFormMain::tr("1 group would keep no copy")
+                                  : TFormMain::tr("%n groups would keep no copy", nullptr, count);
   QStringList named = groups.mid(0, static_cast<qsizetype>(kListedGroups));
   if (groups.size() > static_cast<qsizetype>(kListedGroups))
-    named << Tr("%n more", static_cast<int>(groups.size() - static_cast<qsizetype>(kListedGroups)));
+    //: The end of a list of groups too long to name them all.
+    named << TFormMain::tr("%n more", nullptr,
+                           static_cast<int>(groups.size() - static_cast<qsizetype>(kListedGroups)));
   QString list = named.join(QStringLiteral(", "));
   if (named.size() > 1) {
     const QString last = named.takeLast();
-    list = Tr("%1 and %2").arg(named.join(QStringLiteral(", ")), last);
+    //: The last two items of a list: "Match 4 and Match 9".
+    list = TFormMain::tr("%1 and %2").arg(named.join(QStringLiteral(", ")), last);
   }
-  return text + QStringLiteral(": ") + list + QLatin1Char('.');
+  //: %1 says how many groups, %2 names them.
+  return TFormMain::tr("%1: %2.").arg(text, list);
 }
 
 QString OtherNamesNote(int64_t files) {
-  return files == 1
-             ? Tr("1 of these files has other names (hard links): its data stays on the disk while "
-                  "another name exists.")
-             : Tr("%n of these files have other names (hard links): their data stays on the disk while "
-                  "another name exists.",
-                  static_cast<int>(files));
+  return files == 1 ? TFormMain::tr(
+                          "1 of these files has other names (hard links): its data stays on the disk while "
+                          "another name exists.")
+                    : TFormMain::tr(
+                          "%n of these files have other names (hard links): their data stays on the disk "
+                          "while another name exists.",
+                          nullptr, static_cast<int>(files));
 }
 
 // What moving the files freed: "Moved N files (X MB) to the trash. The space
 // is freed when the trash is emptied."
 QString MovedText(const TTrashSummary& summary) {
   const QString size = FileSizeText(summary.FreedBytes);
-  QString text = summary.Moved == 1
-                     ? Tr("Moved 1 file (%1) to the trash.").arg(size)
-                     : Tr("Moved %n files (%1) to the trash.", static_cast<int>(summary.Moved)).arg(size);
+  QString text = summary.Moved == 1 ? TFormMain::tr("Moved 1 file (%1) to the trash.").arg(size)
+                                    : TFormMain::tr("Moved %n files (%1) to the trash.", nullptr,
+                                                    static_cast<int>(summary.Moved))
+                                          .arg(size);
   // Files moved into a trash on their own drive still take their space
   // there; files copied to a trash on another drive left theirs.
   if (summary.Copied == 0)
-    text += QLatin1Char(' ') + Tr("The space is freed when the trash is emptied.");
+    text += QLatin1Char(' ') + TFormMain::tr("The space is freed when the trash is emptied.");
   else if (summary.Copied == summary.Moved)
-    text += QLatin1Char(' ') + Tr("The space is freed.");
+    text += QLatin1Char(' ') + TFormMain::tr("The space is freed.");
   else
     text +=
-        QLatin1Char(' ') + Tr("The space of the files copied to a trash on another drive is freed; the rest "
-                              "when the trash is emptied.");
+        QLatin1Char(' ') + TFormMain::tr(
+                               "The space of the files copied to a trash on another drive is freed; the rest "
+                               "when the trash is emptied.");
   if (summary.OtherNames == 1)
-    text += QLatin1Char(' ') + Tr("1 of them has other names, so its data stays on the disk.");
+    text += QLatin1Char(' ') + TFormMain::tr("1 of them has other names, so its data stays on the disk.");
   else if (summary.OtherNames > 1)
-    text += QLatin1Char(' ') + Tr("%n of them have other names, so their data stays on the disk.",
-                                  static_cast<int>(summary.OtherNames));
+    text += QLatin1Char(' ') + TFormMain::tr("%n of them have other names, so their data stays on the disk.",
+                                             nullptr, static_cast<int>(summary.OtherNames));
   return text;
 }
 
@@ -122,12 +121,15 @@ uint64_t LinkCountOf(const std::filesystem::path& fileName) {
 }
 
 QString NotMovedText(const std::vector<TTrashFailure>& failures) {
-  QString text = QStringLiteral("These files could not be moved to the trash and stay where they are:");
+  QString text = TFormMain::tr("These files could not be moved to the trash and stay where they are:");
   for (size_t i = 0; i < failures.size() && i < kListedFailures; ++i)
     text += QStringLiteral("\r\n") + PathToDisplay(failures[i].FileName) + QStringLiteral(" (") +
             failures[i].Reason + QStringLiteral(")");
   if (failures.size() > kListedFailures)
-    text += QStringLiteral("\r\n... and %1 more.").arg(failures.size() - kListedFailures);
+    //: The end of a list of files too long to name them all; %1 is how many more.
+    text += QStringLiteral("\r\n") +
+            TFormMain::tr("... and %1 more.")
+                .arg(ShownNumber(static_cast<int64_t>(failures.size() - kListedFailures)));
   return text;
 }
 
@@ -211,8 +213,7 @@ void TFormMain::ToolButtonDeleteClick() {
   for (TMatchRow* row : MatchRowsInListOrder(*ListViewMatches))
     if (row->checkState(0) == Qt::Checked) checked.push_back(row);
   if (checked.empty()) {
-    TMessageService::Information(this,
-                                 QStringLiteral("Please checkmark the files you want to delete first!"));
+    TMessageService::Information(this, tr("Please checkmark the files you want to delete first!"));
     return;
   }
   TrashRows(checked, true);
@@ -237,10 +238,9 @@ void TFormMain::TrashRows(const std::vector<TMatchRow*>& rows, bool checkmarked)
   if (refused > 0) {
     QString text;
     if (checkmarked)
-      text = refused == 1
-                 ? QStringLiteral("1 checkmarked file is in a protected folder and stays where it is.")
-                 : QStringLiteral("%1 checkmarked files are in protected folders and stay where they are.")
-                       .arg(refused);
+      text = refused == 1 ? tr("1 checkmarked file is in a protected folder and stays where it is.")
+                          : tr("%n checkmarked files are in protected folders and stay where they are.",
+                               nullptr, static_cast<int>(refused));
     else
       text = refused == 1 ? tr("1 selected file is in a protected folder and stays where it is.")
                           : tr("%n selected files are in protected folders and stay where they are.", nullptr,
@@ -326,8 +326,8 @@ void TFormMain::TidyGroups() {
 void TFormMain::ToolButton1Click() {
   const TMatchRow* row = FirstSelectedRow(*ListViewMatches);
   if (row == nullptr) {
-    TMessageService::Information(
-        this, QStringLiteral("Please select the audio file whose folder you want to open first!"));
+    TMessageService::Information(this,
+                                 tr("Please select the audio file whose folder you want to open first!"));
     return;
   }
   ShowInFileManager(row->Data().FileName, QDBusConnection::sessionBus(), this);
@@ -353,18 +353,25 @@ void TFormMain::ListViewMatchesMouseDown(Qt::MouseButton button, Qt::KeyboardMod
 
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("MenuRow"));
-  for (const QString& command :
-       {kCommandPlay, kCommandOpen, kCommandFolder, kCommandCopyPath, kCommandRename, kCommandTrash})
-    menu.addAction(command);
+  const auto add = [&menu](const QString& text, TRowCommand command) {
+    menu.addAction(text)->setData(static_cast<int>(command));
+  };
+  //: A command of a file's menu.
+  add(tr("Play"), TRowCommand::Play);
+  add(tr("Open with default application"), TRowCommand::Open);
+  add(tr("Open containing folder"), TRowCommand::Folder);
+  add(tr("Copy path"), TRowCommand::CopyPath);
+  add(tr("Rename..."), TRowCommand::Rename);
+  add(tr("Move to trash"), TRowCommand::Trash);
   menu.addSeparator();
-  menu.addAction(kCommandNotDuplicate);
+  add(tr("Not a duplicate of the other files"), TRowCommand::NotDuplicate);
   const QPoint screenPoint = ListViewMatches->viewport()->mapToGlobal(QPoint(x, y));
   const QAction* chosen =
       FContextMenuChooser ? FContextMenuChooser(menu, screenPoint) : menu.exec(screenPoint);
   if (chosen != nullptr) {
     // A command that fails says so itself; nothing it throws stops the row check.
     try {
-      RunRowCommand(chosen->text(), index);
+      RunRowCommand(static_cast<TRowCommand>(chosen->data().toInt()), index);
     } catch (...) {
     }
   }
@@ -373,26 +380,34 @@ void TFormMain::ListViewMatchesMouseDown(Qt::MouseButton button, Qt::KeyboardMod
   TidyGroups();
 }
 
-void TFormMain::RunRowCommand(const QString& command, const QPersistentModelIndex& index) {
+void TFormMain::RunRowCommand(TRowCommand command, const QPersistentModelIndex& index) {
   const TMatchRow* row = AsMatchRow(ListViewMatches->itemFromIndex(index));
   if (row == nullptr) return;
   const std::filesystem::path fileName = row->Data().FileName;
-  if (command == kCommandPlay) {
-    PlayFile(fileName);
-  } else if (command == kCommandOpen) {
-    if (!OpenWithDesktop(fileName))
-      TMessageService::Error(this,
-                             QStringLiteral("The file could not be opened:\r\n") + PathToDisplay(fileName));
-  } else if (command == kCommandFolder) {
-    ShowInFileManager(fileName, QDBusConnection::sessionBus(), this);
-  } else if (command == kCommandCopyPath) {
-    QGuiApplication::clipboard()->setMimeData(PathMimeData(fileName).release());
-  } else if (command == kCommandRename) {
-    RenameRowFile(index);
-  } else if (command == kCommandTrash) {
-    MoveRowFileToTrash(index);
-  } else if (command == kCommandNotDuplicate) {
-    MarkRowNotDuplicate(index);
+  switch (command) {
+    case TRowCommand::Play:
+      PlayFile(fileName);
+      break;
+    case TRowCommand::Open:
+      if (!OpenWithDesktop(fileName))
+        TMessageService::Error(
+            this, tr("The file could not be opened:") + QStringLiteral("\r\n") + PathToDisplay(fileName));
+      break;
+    case TRowCommand::Folder:
+      ShowInFileManager(fileName, QDBusConnection::sessionBus(), this);
+      break;
+    case TRowCommand::CopyPath:
+      QGuiApplication::clipboard()->setMimeData(PathMimeData(fileName).release());
+      break;
+    case TRowCommand::Rename:
+      RenameRowFile(index);
+      break;
+    case TRowCommand::Trash:
+      MoveRowFileToTrash(index);
+      break;
+    case TRowCommand::NotDuplicate:
+      MarkRowNotDuplicate(index);
+      break;
   }
 }
 
@@ -401,13 +416,13 @@ void TFormMain::MoveRowFileToTrash(const QPersistentModelIndex& index) {
   if (row == nullptr) return;
   const std::filesystem::path fileName = row->Data().FileName;
   if (row->Data().Protected || FProtectedFolders.Contains(fileName)) {
-    TMessageService::Error(this,
-                           QStringLiteral("\"%1\" is in a protected folder and is not moved to the trash.")
-                               .arg(PathToDisplay(NamePart(fileName))));
+    TMessageService::Error(this, tr("\"%1\" is in a protected folder and is not moved to the trash.")
+                                     .arg(PathToDisplay(NamePart(fileName))));
     return;
   }
+  //: %1 is the file's name, %2 its size.
   QString question =
-      QStringLiteral("Move \"%1\" (%2) to the trash?")
+      tr("Move \"%1\" (%2) to the trash?")
           .arg(PathToDisplay(NamePart(fileName)), FileSizeText(std::max<int64_t>(0, FileSizeOf(fileName))));
   if (LinkCountOf(fileName) > 1)
     question += QStringLiteral("\r\n\r\n") +
@@ -441,13 +456,13 @@ void TFormMain::RenameRowFile(const QPersistentModelIndex& index) {
   const TRenameOutcome outcome = RenameWithoutReplacing(oldName, newName);
   if (outcome.Kind == TRenameOutcome::TKind::Exists) {
     TMessageService::Error(
-        this,
-        QStringLiteral("A file named \"%1\" already exists in this folder. Nothing was renamed.").arg(name));
+        this, tr("A file named \"%1\" already exists in this folder. Nothing was renamed.").arg(name));
     return;
   }
   if (outcome.Kind == TRenameOutcome::TKind::Failed) {
-    TMessageService::Error(this, QStringLiteral("\"%1\" could not be renamed:\r\n%2")
-                                     .arg(PathToDisplay(NamePart(oldName)), outcome.Reason));
+    //: %1 is the file's name, %2 the system's reason.
+    TMessageService::Error(
+        this, tr("\"%1\" could not be renamed:\r\n%2").arg(PathToDisplay(NamePart(oldName)), outcome.Reason));
     return;
   }
   TMatchRow* renamed = AsMatchRow(ListViewMatches->itemFromIndex(index));

@@ -39,7 +39,13 @@ void TFormMain::LoadSettings() {
       documents.empty() ? ToUtf8(location.EditFolder->text()) : ToUtf8(PathToDisplay(documents));
   location.EditFolder->setText(ToQString(ini.ReadString(kOptionsSection, "Find folder", defaultFolder)));
   location.RadioButtonMyDocumentsClick();
-  if (ini.TooLarge()) SetStatus(ToQString(IniFileTooLargeText(ini.FileName())), true);
+  if (ini.TooLarge())
+    //: %1 is the settings file, %2 the largest size a settings file may have.
+    SetStatus(
+        tr("The settings file %1 is larger than %2 MB, so it was ignored: the default settings are used "
+           "and nothing is saved to it. Move it away or make it smaller to keep settings again.")
+            .arg(PathToDisplay(ini.FileName()), ShownNumber(kMaxIniFileSize >> 20)),
+        true);
 }
 
 void TFormMain::SaveSettings(TIniFile& ini) {
@@ -80,29 +86,27 @@ bool TFormMain::ResolveLocation(TSearchLocation& location) {
   if (choice.RadioButtonMyDocuments->isChecked()) {
     location.Folder = UserDocumentsFolder();
     if (location.Folder.empty()) {
-      TMessageService::Error(this,
-                             QStringLiteral("There is no documents folder to search (XDG_DOCUMENTS_DIR or "
-                                            "~/Documents)."));
+      TMessageService::Error(this, tr("There is no documents folder to search (XDG_DOCUMENTS_DIR or "
+                                      "~/Documents)."));
       return false;
     }
   } else if (choice.RadioButtonFolder->isChecked()) {
     if (choice.EditFolder->text().isEmpty()) {
-      TMessageService::Error(this, QStringLiteral("Please select the folder to search."));
+      TMessageService::Error(this, tr("Please select the folder to search."));
       return false;
     }
     location.Folder = PathFromDisplay(choice.EditFolder->text());
   } else {
     location.Folder = UserMusicFolder();
     if (location.Folder.empty()) {
-      TMessageService::Error(
-          this, QStringLiteral("There is no music folder to search (XDG_MUSIC_DIR or ~/Music)."));
+      TMessageService::Error(this, tr("There is no music folder to search (XDG_MUSIC_DIR or ~/Music)."));
       return false;
     }
   }
   std::error_code error;
   if (!std::filesystem::is_directory(location.Folder, error)) {
-    TMessageService::Error(
-        this, QStringLiteral("The folder to search does not exist:\r\n") + PathToDisplay(location.Folder));
+    TMessageService::Error(this, tr("The folder to search does not exist:") + QStringLiteral("\r\n") +
+                                     PathToDisplay(location.Folder));
     return false;
   }
   return true;

@@ -25,25 +25,18 @@
 #include "ui/settings_dialog/form_settings.h"
 
 namespace sonalyne {
-namespace {
-
-QString ForgetCaption(size_t count) {
-  return QStringLiteral("&Forget remembered non-duplicates (%1)...").arg(count);
-}
-
-}  // namespace
 
 void TFormMain::BuildMarkMenu() {
-  MenuMark = menuBar()->addMenu(QStringLiteral("&Mark"));
+  MenuMark = menuBar()->addMenu(tr("&Mark"));
   MenuMark->setObjectName(QStringLiteral("MenuMark"));
-  MarkAllButBestCopy1 = MenuMark->addAction(QStringLiteral("Mark all but the &best copy in each group"));
+  MarkAllButBestCopy1 = MenuMark->addAction(tr("Mark all but the &best copy in each group"));
   MarkAllButBestCopy1->setObjectName(QStringLiteral("MarkAllButBestCopy1"));
-  UnmarkAll1 = MenuMark->addAction(QStringLiteral("&Unmark all"));
+  UnmarkAll1 = MenuMark->addAction(tr("&Unmark all"));
   UnmarkAll1->setObjectName(QStringLiteral("UnmarkAll1"));
-  InvertMarksInGroup1 = MenuMark->addAction(QStringLiteral("&Invert marks in selected group"));
+  InvertMarksInGroup1 = MenuMark->addAction(tr("&Invert marks in selected group"));
   InvertMarksInGroup1->setObjectName(QStringLiteral("InvertMarksInGroup1"));
   MenuMark->addSeparator();
-  MarkFilesInFolder1 = MenuMark->addAction(QStringLiteral("Mark files in &folder..."));
+  MarkFilesInFolder1 = MenuMark->addAction(tr("Mark files in &folder..."));
   MarkFilesInFolder1->setObjectName(QStringLiteral("MarkFilesInFolder1"));
 }
 
@@ -65,7 +58,7 @@ void TFormMain::ConnectMarkHandlers() {
   connect(MenuOptions, &QMenu::aboutToShow, this, [this] {
     GuardSlot(this, "MenuOptionsPopup", [this] {
       const size_t count = NonDuplicates().Count();
-      ForgetNonDuplicates1->setText(ForgetCaption(count));
+      ForgetNonDuplicates1->setText(ForgetNonDuplicatesCaption(count));
       ForgetNonDuplicates1->setEnabled(count > 0);
     });
   });
@@ -115,7 +108,7 @@ void TFormMain::InvertMarksInGroup1Click() {
   QTreeWidgetItem* current = ListViewMatches->currentItem();
   if (current == nullptr) current = FirstSelectedRow(*ListViewMatches);
   if (current == nullptr) {
-    TMessageService::Information(this, QStringLiteral("Please select a file of the group first!"));
+    TMessageService::Information(this, tr("Please select a file of the group first!"));
     return;
   }
   QTreeWidgetItem* group = AsMatchRow(current) != nullptr ? current->parent() : current;
@@ -170,12 +163,14 @@ void TFormMain::UpdateMarksStatus() {
     if (files.insert(row->Data().FileName).second) bytes += std::max<int64_t>(0, row->Data().FileSize);
   }
   if (files.empty()) {
-    StatusBarMarks->setText(FRowCount > 0 ? QStringLiteral("No files marked") : QString());
+    StatusBarMarks->setText(FRowCount > 0 ? tr("No files marked") : QString());
   } else if (files.size() == 1) {
-    StatusBarMarks->setText(QStringLiteral("1 file marked (%1)").arg(FileSizeText(bytes)));
+    //: %1 is the size of the marked file.
+    StatusBarMarks->setText(tr("1 file marked (%1)").arg(FileSizeText(bytes)));
   } else {
+    //: %1 is the size of the marked files together.
     StatusBarMarks->setText(
-        QStringLiteral("%1 files marked (%2)").arg(files.size()).arg(FileSizeText(bytes)));
+        tr("%n files marked (%1)", nullptr, static_cast<int>(files.size())).arg(FileSizeText(bytes)));
   }
 }
 
@@ -191,9 +186,10 @@ void TFormMain::ApplyProtection() {
 
 TNonDuplicates& TFormMain::NonDuplicates() {
   if (!FNonDuplicates) {
-    std::string notice;
+    TText notice;
     FNonDuplicates = std::make_unique<TNonDuplicates>(LoadNonDuplicates(NonDuplicatesFileName(), notice));
-    if (!notice.empty()) FNotices->Post([this, notice] { TMessageService::Error(this, ToQString(notice)); });
+    if (!notice.Empty())
+      FNotices->Post([this, shown = ShownText(notice)] { TMessageService::Error(this, shown); });
   }
   return *FNonDuplicates;
 }
@@ -207,8 +203,8 @@ void TFormMain::MarkRowNotDuplicate(const QPersistentModelIndex& index) {
     if (other != row) store.Add(file, IdentityOf(other->Data().FileName));
   std::string error;
   if (!SaveNonDuplicates(store, NonDuplicatesFileName(), error)) {
-    TMessageService::Error(this,
-                           QStringLiteral("The non-duplicates could not be saved:\r\n") + ToQString(error));
+    TMessageService::Error(
+        this, tr("The non-duplicates could not be saved:") + QStringLiteral("\r\n") + ToQString(error));
     return;
   }
   // The file no longer belongs to this group, nor will at the next search.
@@ -218,22 +214,21 @@ void TFormMain::MarkRowNotDuplicate(const QPersistentModelIndex& index) {
 void TFormMain::ForgetNonDuplicates1Click() {
   TNonDuplicates& store = NonDuplicates();
   if (store.Count() == 0) {
-    TMessageService::Information(this, QStringLiteral("No non-duplicates are remembered."));
+    TMessageService::Information(this, tr("No non-duplicates are remembered."));
     return;
   }
   const QString question =
-      QStringLiteral(
-          "Forget the %1 remembered pairs of files that are not duplicates? Later searches group them "
-          "again when they match.")
-          .arg(store.Count());
+      tr("Forget the %1 remembered pairs of files that are not duplicates? Later searches group them "
+         "again when they match.")
+          .arg(ShownNumber(static_cast<int64_t>(store.Count())));
   if (TMessageService::Question(this, question, QMessageBox::Yes | QMessageBox::Cancel,
                                 QMessageBox::Cancel) != QMessageBox::Yes)
     return;
   store.Clear();
   std::string error;
   if (!SaveNonDuplicates(store, NonDuplicatesFileName(), error))
-    TMessageService::Error(this,
-                           QStringLiteral("The non-duplicates could not be saved:\r\n") + ToQString(error));
+    TMessageService::Error(
+        this, tr("The non-duplicates could not be saved:") + QStringLiteral("\r\n") + ToQString(error));
 }
 
 void TFormMain::ShowAgreementOfSelection(const TMatchRow* row) {

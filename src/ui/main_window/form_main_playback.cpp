@@ -35,11 +35,11 @@ constexpr int kBarMinimumWidth = 120;
 constexpr int kButtonSide = 38;
 constexpr int kPanelPointSize = 10;
 
-QToolButton* MakePlaybackButton(const char* name, const char* text, QWidget* parent) {
+QToolButton* MakePlaybackButton(const char* name, const QString& text, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setText(QString::fromLatin1(text));
-  button->setToolTip(QString::fromLatin1(text));
+  button->setText(text);
+  button->setToolTip(text);
   button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   button->setMinimumSize(kButtonSide, kButtonSide);
   return button;
@@ -57,9 +57,13 @@ void TFormMain::BuildPlaybackControls() {
   ToolBarPlayControl = new QToolBar(PlaybackArea);
   ToolBarPlayControl->setObjectName(QStringLiteral("ToolBarPlayControl"));
   ToolBarPlayControl->setIconSize(ToolBar1->iconSize());
-  ToolButtonPlay = MakePlaybackButton("ToolButtonPlay", "Play", ToolBarPlayControl);
-  ToolButtonPause = MakePlaybackButton("ToolButtonPause", "Pause", ToolBarPlayControl);
-  ToolButtonStopPlayback = MakePlaybackButton("ToolButtonStopPlayback", "Stop", ToolBarPlayControl);
+  ToolBarPlayControl->setAccessibleName(tr("Playback"));
+  //: Plays the selected file.
+  ToolButtonPlay = MakePlaybackButton("ToolButtonPlay", tr("Play"), ToolBarPlayControl);
+  ToolButtonPause = MakePlaybackButton("ToolButtonPause", tr("Pause"), ToolBarPlayControl);
+  //: Stops playing the file (not the search).
+  ToolButtonStopPlayback =
+      MakePlaybackButton("ToolButtonStopPlayback", tr("Stop", "playback"), ToolBarPlayControl);
   ToolButtonPlay->setIcon(ThemeIcon("media-playback-start", QStyle::SP_MediaPlay));
   ToolButtonPause->setIcon(ThemeIcon("media-playback-pause", QStyle::SP_MediaPause));
   ToolButtonStopPlayback->setIcon(ThemeIcon("media-playback-stop", QStyle::SP_MediaStop));
@@ -68,7 +72,10 @@ void TFormMain::BuildPlaybackControls() {
 
   PanelPlaybackPosition = new TPositionPanel(PlaybackArea);
   PanelPlaybackPosition->setObjectName(QStringLiteral("PanelPlaybackPosition"));
-  PanelPlaybackPosition->setText(QStringLiteral("00:00:00.00"));
+  PanelPlaybackPosition->setText(ShownTime(0));
+  PanelPlaybackPosition->setAccessibleName(tr("Playback time"));
+  PanelPlaybackPosition->setAccessibleDescription(
+      tr("Click it, or press Space, to switch between the time played and the time left."));
   QFont panelFont = PanelPlaybackPosition->font();
   panelFont.setPointSize(kPanelPointSize);
   panelFont.setBold(true);
@@ -86,6 +93,8 @@ void TFormMain::BuildPlaybackControls() {
   TrackBarPlaybackPosition->setMinimumWidth(kBarMinimumWidth);
   TrackBarPlaybackPosition->setMaximumWidth(kBarWidth * 2);
   TrackBarPlaybackPosition->setEnabled(false);
+  TrackBarPlaybackPosition->setAccessibleName(tr("Playback position"));
+  TrackBarPlaybackPosition->setAccessibleDescription(tr("Where in the file playback is; move it to jump."));
 
   layout->addWidget(ToolBarPlayControl);
   layout->addWidget(PanelPlaybackPosition);
@@ -141,8 +150,7 @@ void TFormMain::ToolButtonPlayClick() {
   }
   const TMatchRow* row = FirstSelectedRow(*ListViewMatches);
   if (row == nullptr) {
-    TMessageService::Information(this,
-                                 QStringLiteral("Please select the audio file you want to play first!"));
+    TMessageService::Information(this, tr("Please select the audio file you want to play first!"));
     return;
   }
   PlayFile(row->Data().FileName);
@@ -175,9 +183,8 @@ void TFormMain::TimerPlaybackPositionTimer() {
   const double length = PlaybackChannel->BytesToSeconds(lengthBytes);
   const double position = PlaybackChannel->BytesToSeconds(PlaybackChannel->GetPosition());
   if (position < 0) return;
-  const QString time = PanelPlaybackPosition->Tag == 1
-                           ? QStringLiteral("- ") + ToQString(SecondsToTimeText(length - position))
-                           : ToQString(SecondsToTimeText(position));
+  const QString time = PanelPlaybackPosition->Tag == 1 ? QStringLiteral("- ") + ShownTime(length - position)
+                                                       : ShownTime(position);
   PanelPlaybackPosition->setText(time);
   // A stream without length stands at the start.
   const int value = length > 0 ? static_cast<int>(std::lround(position / length * kBarMaximum)) : 0;

@@ -50,12 +50,18 @@ std::string ColumnKey(size_t column) {
 }
 
 // The designed width, or more where the designed one cuts the cell's text
-// off: the playtime of a day, "00:00:00.00", must fit.
+// off: the playtime of a day, "00:00:00.00", must fit, and so must the
+// caption in the user's language.
 int DefaultColumnWidth(const QTreeWidget& list, size_t column) {
   int width = kResultColumns[column].Width;
   if (column == kCellPlaytime)
-    width =
-        std::max(width, list.fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.00")) + kCellPadding);
+    width = std::max(width, list.fontMetrics().horizontalAdvance(ShownTime(0)) + kCellPadding);
+  // The designed widths suit the English captions; a caption in another
+  // language gets the room it needs beyond its English one.
+  const QFontMetrics header(list.header()->font());
+  const TMarkedText caption = kResultColumns[column].Caption;
+  width += std::max(0, header.horizontalAdvance(Translated(caption)) -
+                           header.horizontalAdvance(QString::fromUtf8(caption.Text)));
   return width;
 }
 
@@ -78,17 +84,14 @@ QString FolderCellText(const std::filesystem::path& fileName, const std::filesys
 // names the search met, for its tooltip.
 QString OtherNamesText(const TFileData& data) {
   const auto others = static_cast<int>(data.LinkCount - 1);
-  QString text = others == 1
-                     ? QCoreApplication::translate("TFormMain", "This file has 1 other name (a hard link).")
-                     : QCoreApplication::translate("TFormMain", "This file has %n other names (hard links).",
-                                                   nullptr, others);
+  QString text = others == 1 ? TFormMain::tr("This file has 1 other name (a hard link).")
+                             : TFormMain::tr("This file has %n other names (hard links).", nullptr, others);
   text +=
-      QLatin1Char(' ') + QCoreApplication::translate(
-                             "TFormMain",
+      QLatin1Char(' ') + TFormMain::tr(
                              "Its data stays on the disk while another name exists, so moving this one to "
                              "the trash frees no space.");
   if (!data.OtherNames.empty()) {
-    text += QLatin1Char('\n') + QCoreApplication::translate("TFormMain", "Also named:");
+    text += QLatin1Char('\n') + TFormMain::tr("Also named:");
     for (const auto& name : data.OtherNames)
       text += QLatin1Char('\n') + WithVisibleControls(PathToDisplay(name));
   }
@@ -142,16 +145,16 @@ void TFormMain::AddMatchGroupToList(const TDuplicateGroup& matchGroup,
     fileData.AcousticFingerprint = member.AcousticFingerprint;
     fileData.SoundSet = member.SoundSet;
     fileData.UnreadReason = member.UnreadReason;
-    if (!fileData.UnreadReason.empty()) {
+    if (!fileData.UnreadReason.Empty()) {
       // Where decoding stopped, in the row itself.
       row->setIcon(kCellPlaytime, ReviewIcon());
-      row->setToolTip(kCellPlaytime, ToQString(fileData.UnreadReason));
+      row->setToolTip(kCellPlaytime, ShownText(fileData.UnreadReason));
     }
   }
   SortRowsOfGroup(*group, FRowOrder);
   ShowGroupState(*group, FQualityRules);
   if (ShowGroupsNeedingReview1->isChecked()) group->setHidden(!group->NeedsReview());
-  LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+  LabelSimilarPicturesFoundValue->setText(ShownNumber(FRowCount));
 }
 
 TMatchRow* TFormMain::AddFileItem(const TFileDetails& details, int groupId, const TMatchReason& reason) {
@@ -181,13 +184,13 @@ TMatchRow* TFormMain::AddFileItem(const TFileDetails& details, int groupId, cons
     row->setToolTip(kCellFileName, PathToDisplay(fileName) + QLatin1Char('\n') + OtherNamesText(fileData));
   }
   row->setText(kCellFileSize, FileSizeText(FileSizeOf(fileName)));
-  row->setText(kCellPlaytime, ToQString(SecondsToTimeText(fileData.PlayTime)));
+  row->setText(kCellPlaytime, ShownTime(fileData.PlayTime));
   row->setText(kCellArtist, ToQString(fileData.Artist));
   row->setText(kCellTitle, ToQString(fileData.Title));
   row->setText(kCellAlbum, ToQString(fileData.Album));
   row->setText(kCellFormat, ToQString(fileData.Format));
   row->setText(kCellBitRate, ToQString(fileData.BitRate));
-  row->setText(kCellMatchReason, ToQString(MatchReasonText(fileData.Reason)));
+  row->setText(kCellMatchReason, ShownText(MatchReasonText(fileData.Reason)));
   group->addChild(row);
   ShowRowProtection(*row, FProtectedFolders.Contains(fileName));
   ++FRowCount;
@@ -235,15 +238,15 @@ void TFormMain::ListViewMatchesSelectItem(QTreeWidgetItem* item, bool selected) 
   LabelFileNameValue->setText(PathToDisplay(NamePart(fileName)));
   LabelFileFolderValue->setText(PathToDisplay(FolderPart(fileName)));
   LabelFileFolderValue->setToolTip(PathToDisplay(FolderPart(fileName)));
-  QString playtime = ToQString(SecondsToTimeText(fileData.PlayTime));
+  QString playtime = ShownTime(fileData.PlayTime);
   // A file not read in full says where its decoding stopped.
-  if (!fileData.UnreadReason.empty())
-    playtime += QStringLiteral(" (") + ToQString(fileData.UnreadReason) + ')';
+  if (!fileData.UnreadReason.Empty())
+    playtime += QStringLiteral(" (") + ShownText(fileData.UnreadReason) + ')';
   LabelPlaytimeValue->setText(playtime);
   const int64_t size = FileSizeOf(fileName);
   if (size < 0) {
     // A file that vanished since the search has nothing more to read.
-    LabelFileSizeValue->setText(QStringLiteral("The file is no longer there."));
+    LabelFileSizeValue->setText(tr("The file is no longer there."));
     emit SelectionDetailsShown();
     return;
   }

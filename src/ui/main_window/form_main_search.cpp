@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <system_error>
 
 #include "platform/settings/settings_folder.h"
@@ -30,7 +32,22 @@ namespace {
 constexpr int kSearchTickMilliseconds = 33;
 // Groups added per turn of the event loop while the list is filled.
 constexpr size_t kGroupsPerStep = 8;
-constexpr const char* kLoadingPrefix = "Stage 1 of 2 - Loading: ";
+
+constexpr TMarkedText kLoading = SONALYNE_TEXT("Search", "Stage 1 of 2 - Loading: %1");
+
+// The status while a file loads; the path is shown from its bytes, not from
+// the engine's text of it.
+QString LoadingText(const std::filesystem::path& fileName) {
+  return Translated(kLoading).replace(QLatin1String("%1"), PathToDisplay(fileName));
+}
+
+// A count the engine wrote in digits, with the user's digit grouping.
+QString LocaleCount(const std::string& digits) {
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return error == std::errc() && end == digits.data() + digits.size() ? ShownNumber(value)
+                                                                      : ToQString(digits);
+}
 
 }  // namespace
 
@@ -61,7 +78,7 @@ void TFormMain::ToolButtonFindClick() {
   }
   ListViewMatches->clear();
   FRowCount = 0;
-  LabelSimilarPicturesFoundValue->setText(QStringLiteral("0"));
+  LabelSimilarPicturesFoundValue->setText(ShownNumber(0));
   // Clearing the list does not tell the selection; the details go with it.
   ShowDetailsOfSelection();
   StartSearch(location);
@@ -93,11 +110,11 @@ bool TFormMain::StartSearch(const TSearchLocation& location) {
   FOtherNames.clear();
   // The last search's outcome says nothing about this one.
   StatusBarPanel0->clear();
-  LabelWorkLeftValue->setText(QStringLiteral("0"));
-  LabelPicturesFoundValue->setText(QStringLiteral("0"));
-  LabelEstimatedTimeValue->setText(QStringLiteral("Calculating..."));
+  LabelWorkLeftValue->setText(ShownNumber(0));
+  LabelPicturesFoundValue->setText(ShownNumber(0));
+  LabelEstimatedTimeValue->setText(Translated(SONALYNE_TEXT("Search", "Calculating...")));
   ProgressBar->setValue(0);
-  SetStatus(QStringLiteral("Counting audio files..."), false);
+  SetStatus(Translated(SONALYNE_TEXT("Search", "Counting audio files...")), false);
   if (!FSearchRun->Start(request)) return false;
   ResultsSwitch->SearchStarted(location.WholeComputer ? std::filesystem::path() : location.Folder);
   FSearching = true;
@@ -146,17 +163,17 @@ void TFormMain::TimerSearchProgressTimer() {
     for (const TRepeatedPath& repeated : FSearchRun->RepeatedPaths())
       FOtherNames[{static_cast<uint64_t>(repeated.Device), static_cast<uint64_t>(repeated.Inode)}].push_back(
           repeated.FileName);
-    LabelWorkLeftValue->setText(QStringLiteral("0"));
-    SetStatus(QStringLiteral("Loading matching pictures..."), false);
+    LabelWorkLeftValue->setText(ShownNumber(0));
+    SetStatus(Translated(SONALYNE_TEXT("Search", "Loading matching pictures...")), false);
     StartReadingDetails();
     return;
   }
   ShowSearchDisplay(FSearchRun->Display());
   // A stopped search has no time left to estimate.
   if (phase == TSearchPhase::Aborted) LabelEstimatedTimeValue->clear();
-  const std::string failure = FSearchRun->FailureText();
+  const QString failure = ShownText(FSearchRun->FailureText());
   EndSearch();
-  if (phase == TSearchPhase::Failed) TMessageService::Error(this, ToQString(failure));
+  if (phase == TSearchPhase::Failed) TMessageService::Error(this, failure);
 }
 
 void TFormMain::StartReadingDetails() {
@@ -176,7 +193,7 @@ void TFormMain::ReadDetailsStep() {
     // The bar and the work left count the same files.
     const size_t count = FDetailsJob->FileCount();
     const size_t read = FDetailsJob->FilesRead();
-    LabelWorkLeftValue->setText(QString::number(count - read));
+    LabelWorkLeftValue->setText(ShownNumber(static_cast<int64_t>(count - read)));
     ProgressBar->setValue(count > 0 ? static_cast<int>(read * 100 / count) : 0);
     return;
   }
@@ -197,7 +214,7 @@ void TFormMain::ReadDetailsStep() {
       }
     }
   }
-  LabelWorkLeftValue->setText(QStringLiteral("0"));
+  LabelWorkLeftValue->setText(ShownNumber(0));
   FNextGroup = 0;
   FFillingList = true;
   // The list fills as fast as the event loop allows, between input and paints.
@@ -226,7 +243,7 @@ void TFormMain::FillListStep() {
   FFillingList = false;
   FPendingGroups.clear();
   FPendingDetails.clear();
-  LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+  LabelSimilarPicturesFoundValue->setText(ShownNumber(FRowCount));
   ShowSearchDisplay(FFinalDisplay);
   EndSearch();
 }
@@ -250,12 +267,12 @@ void TFormMain::EndSearch() {
 }
 
 QString TFormMain::AbortQuestion() {
-  return QStringLiteral("Are you sure you want to abort processing?");
+  return tr("Are you sure you want to abort processing?");
 }
 
 void TFormMain::AbandonSearch() {
   StopSearchNow();
-  SetStatus(QStringLiteral("Search aborted."), true);
+  SetStatus(Translated(SONALYNE_TEXT("Search", "Search aborted.")), true);
   EndSearch();
 }
 
@@ -276,18 +293,16 @@ void TFormMain::StopSearchNow() {
 }
 
 void TFormMain::ShowSearchDisplay(const TSearchDisplay& display) {
-  if (!display.Status.empty()) {
-    // The path is shown from its bytes, not from the engine's text of it.
-    const bool loading =
-        display.Stage == 1 && !display.NowLoading.empty() && display.Status.rfind(kLoadingPrefix, 0) == 0;
-    LabelCurrentFileNameValue->setText(loading ? QString::fromLatin1(kLoadingPrefix) +
-                                                     PathToDisplay(display.NowLoading)
-                                               : ToQString(display.Status));
+  if (!display.Status.Empty()) {
+    const bool loading = display.Stage == 1 && !display.NowLoading.empty() &&
+                         display.Status.Kind() == TText::TKind::Message &&
+                         std::string_view(display.Status.Pattern().Text) == kLoading.Text;
+    LabelCurrentFileNameValue->setText(loading ? LoadingText(display.NowLoading) : ShownText(display.Status));
   }
-  if (!display.StatusPanel.empty()) StatusBarPanel0->setText(ToQString(display.StatusPanel));
-  if (!display.WorkLeft.empty()) LabelWorkLeftValue->setText(ToQString(display.WorkLeft));
-  if (!display.EstimatedTime.empty()) LabelEstimatedTimeValue->setText(ToQString(display.EstimatedTime));
-  if (!display.FilesFound.empty()) LabelPicturesFoundValue->setText(ToQString(display.FilesFound));
+  if (!display.StatusPanel.Empty()) StatusBarPanel0->setText(ShownText(display.StatusPanel));
+  if (!display.WorkLeft.empty()) LabelWorkLeftValue->setText(LocaleCount(display.WorkLeft));
+  if (!display.EstimatedTime.Empty()) LabelEstimatedTimeValue->setText(ShownText(display.EstimatedTime));
+  if (!display.FilesFound.empty()) LabelPicturesFoundValue->setText(LocaleCount(display.FilesFound));
   ProgressBar->setValue(std::clamp(display.ProgressBar, 0, 100));
 }
 
@@ -295,7 +310,7 @@ void TFormMain::MessageLoadProgress(const std::filesystem::path& fileName) {
   // A notice queued before the stage ended or a stop was asked for is stale.
   if (!FSearching || FStopRequested || FSearchRun->Phase() != TSearchPhase::Loading) return;
   ShowSearchDisplay(FSearchRun->Display());
-  LabelCurrentFileNameValue->setText(QString::fromLatin1(kLoadingPrefix) + PathToDisplay(fileName));
+  LabelCurrentFileNameValue->setText(LoadingText(fileName));
 }
 
 void TFormMain::AskLotOfFiles(int64_t fileCount) {
@@ -330,13 +345,13 @@ void TFormMain::ToolButtonStopClick() {
     CancelReadingDetails();
     FPendingGroups.clear();
     FFillingList = false;
-    LabelSimilarPicturesFoundValue->setText(QString::number(FRowCount));
+    LabelSimilarPicturesFoundValue->setText(ShownNumber(FRowCount));
     LabelEstimatedTimeValue->clear();
-    SetStatus(QStringLiteral("Search aborted."), true);
+    SetStatus(Translated(SONALYNE_TEXT("Search", "Search aborted.")), true);
     EndSearch();
     return;
   }
-  SetStatus(QStringLiteral("Stopping processing threads, please wait..."), false);
+  SetStatus(Translated(SONALYNE_TEXT("Search", "Stopping processing threads, please wait...")), false);
   FSearchRun->Stop();
 }
 

@@ -15,15 +15,10 @@ namespace {
 
 const QString kPlaceholderPicture = QStringLiteral(":/sonalyne/pictures/no_cover.png");
 
-// The hint with the picture's size in the user's locale, as the window shows
-// every size.
+// The hint in the user's language, its sizes written as the user's locale
+// writes them.
 QString CoverHint(const TCoverPicture& picture, int width, int height) {
-  QString hint = ToQString(CoverHintText(picture, width, height));
-  if (!picture.HintWithDetails) return hint;
-  const auto bytes = static_cast<int64_t>(picture.Bytes.size());
-  const QString size = ToQString(FileSizeToText(bytes, '.'));
-  if (hint.endsWith(size)) hint.replace(hint.size() - size.size(), size.size(), FileSizeText(bytes));
-  return hint;
+  return ShownText(CoverHintText(picture, width, height));
 }
 
 }  // namespace
@@ -52,8 +47,9 @@ void TFormMain::BuildTagPages() {
     auto* layout = new QVBoxLayout(page.Sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     page.List = MakeTagPageList(page.ListName, page.Sheet);
+    page.List->setAccessibleName(Translated(TagPageCaption(page.Kind)));
     layout->addWidget(page.List);
-    PageControlTags->addTab(page.Sheet, QString::fromUtf8(TagPageCaption(page.Kind)));
+    PageControlTags->addTab(page.Sheet, Translated(TagPageCaption(page.Kind)));
   }
 }
 
@@ -65,6 +61,8 @@ std::array<QTreeWidget*, 7> TFormMain::TagPageLists() const {
 void TFormMain::BuildCoverView() {
   ImgView32APIC = new TCoverView(PanelAPIC);
   ImgView32APIC->setObjectName(QStringLiteral("ImgView32APIC"));
+  // Tab reaches the picture; its description says what it shows.
+  ImgView32APIC->setAccessibleName(tr("Cover picture"));
   auto* layout = new QVBoxLayout(PanelAPIC);
   layout->setContentsMargins(PanelAPIC->frameWidth(), PanelAPIC->frameWidth(), PanelAPIC->frameWidth(),
                              PanelAPIC->frameWidth());
@@ -96,7 +94,7 @@ void TFormMain::DisplayTaggingInformation(const TTagDisplay& tags, const QImage&
 }
 
 bool TFormMain::LoadNoAlbumCoverPicture() {
-  ImgView32APIC->SetPicture(QImage(kPlaceholderPicture), QString());
+  ImgView32APIC->SetPicture(QImage(kPlaceholderPicture), QString(), tr("No cover picture"));
   return true;
 }
 
@@ -104,12 +102,12 @@ bool TFormMain::ShowCoverPicture(const TCoverPicture& picture, const QImage& ima
   if (!picture.Found) return false;
   // A picture type without a decoder shows as an empty picture with its hint.
   if (picture.Format == TCoverPictureFormat::Unknown) {
-    ImgView32APIC->SetPicture(QImage(), CoverHint(picture, 0, 0));
+    ImgView32APIC->SetPicture(QImage(), CoverHint(picture, 0, 0), tr("A cover picture that cannot be shown"));
     return true;
   }
   // Bytes the decoder rejected leave the placeholder; the pages are filled.
   if (image.isNull()) return false;
-  ImgView32APIC->SetPicture(image, CoverHint(picture, image.width(), image.height()));
+  ImgView32APIC->SetPicture(image, CoverHint(picture, image.width(), image.height()), tr("A cover picture"));
   return true;
 }
 

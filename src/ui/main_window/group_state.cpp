@@ -6,16 +6,13 @@
 #include "ui/common/display_text.h"
 #include "ui/common/icons.h"
 #include "ui/export/results_export.h"
+#include "ui/main_window/form_main.h"
 #include "ui/main_window/match_items.h"
 #include "ui/main_window/result_rows.h"
 #include "ui/main_window/results_columns.h"
 
 namespace sonalyne {
 namespace {
-
-QString Tr(const char* text, int n = -1) {
-  return QCoreApplication::translate("TFormMain", text, nullptr, n);
-}
 
 bool LowAgreement(const TMatchReason& reason) {
   const bool fingerprint = reason.Rule == TMatchRule::Fingerprint || reason.Rule == TMatchRule::Acoustic;
@@ -24,18 +21,20 @@ bool LowAgreement(const TMatchReason& reason) {
 
 // Why the rules leave a file for a person, for its review sign.
 QString ReviewText(const TFileData& data) {
-  if (!data.UnreadReason.empty())
-    return Tr("Its sound was not read in full (%1), so it is never marked for you.")
-        .arg(ToQString(data.UnreadReason));
-  return Tr(
+  if (!data.UnreadReason.Empty())
+    //: %1 is why, such as "decoded only to 00:05".
+    return TFormMain::tr("Its sound was not read in full (%1), so it is never marked for you.")
+        .arg(ShownText(data.UnreadReason));
+  return TFormMain::tr(
       "Matched by its tags only: its sound was not compared with the other files, so it is never "
       "marked for you.");
 }
 
 QString SummaryText(int64_t files, int64_t bytes) {
-  if (files == 0) return Tr("nothing can be freed");
-  return (files == 1 ? Tr("1 file, %1 can be freed")
-                     : Tr("%n files, %1 can be freed", static_cast<int>(files)))
+  if (files == 0) return TFormMain::tr("nothing can be freed");
+  //: %1 is a size, such as 8.12 MB.
+  return (files == 1 ? TFormMain::tr("1 file, %1 can be freed")
+                     : TFormMain::tr("%n files, %1 can be freed", nullptr, static_cast<int>(files)))
       .arg(FileSizeText(bytes));
 }
 
@@ -91,7 +90,7 @@ void ShowGroupReview(TMatchGroupItem& group) {
   if (group.NeedsReview() == needsReview && group.icon(0).isNull() != needsReview) return;
   group.SetNeedsReview(needsReview);
   group.setIcon(0, needsReview ? ReviewIcon() : QIcon());
-  group.setToolTip(0, needsReview ? Tr("This group needs a look before a clean-up.") : QString());
+  group.setToolTip(0, needsReview ? TFormMain::tr("This group needs a look before a clean-up.") : QString());
 }
 
 bool EveryRowMarked(const TMatchGroupItem& group) {

@@ -33,6 +33,10 @@ class TMatchGroupItem : public QTreeWidgetItem {
   bool RulesReview() const { return FRulesReview; }
   void SetRulesReview(bool rulesReview) { FRulesReview = rulesReview; }
 
+  // Screen readers hear the caption and, in words, the sign of a group that
+  // needs a look.
+  QVariant data(int column, int role) const override;
+
  private:
   void ShowCaption();
 
@@ -57,6 +61,10 @@ class TMatchRow : public QTreeWidgetItem {
     const auto& row = static_cast<const TMatchRow&>(other);
     return CompareRows(FData, text(column), row.FData, row.text(column), column) < 0;
   }
+
+  // Screen readers hear a row as "file name, match reason, marked" (or not
+  // marked, or protected), and its sign of a file to review in words.
+  QVariant data(int column, int role) const override;
 
  private:
   TFileData FData;

@@ -5,7 +5,9 @@
 
 #include "ui/common/display_text.h"
 #include "ui/common/icons.h"
+#include "ui/main_window/form_main.h"
 #include "ui/main_window/match_items.h"
+#include "ui/main_window/results_columns.h"
 
 namespace sonalyne {
 
@@ -60,8 +62,8 @@ void ShowRowProtection(TMatchRow& row, bool isProtected) {
     // Without check-state data the list draws no box at all.
     row.setData(0, Qt::CheckStateRole, QVariant());
     row.setIcon(0, LockIcon());
-    row.setToolTip(0, PathToDisplay(row.Data().FileName) +
-                          QStringLiteral("\nIn a protected folder: never marked or moved to the trash."));
+    row.setToolTip(0, PathToDisplay(row.Data().FileName) + QLatin1Char('\n') +
+                          TFormMain::tr("In a protected folder: never marked or moved to the trash."));
     return;
   }
   row.setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -71,7 +73,28 @@ void ShowRowProtection(TMatchRow& row, bool isProtected) {
 }
 
 QString GroupCaption(int index) {
-  return QStringLiteral("Match %1").arg(index + 1);
+  //: A group of duplicates in the list; %1 is its number.
+  return TFormMain::tr("Match %1").arg(ShownNumber(index + 1));
+}
+
+QVariant TMatchGroupItem::data(int column, int role) const {
+  if (role != Qt::AccessibleTextRole || column != 0) return QTreeWidgetItem::data(column, role);
+  //: What a screen reader says of a group that needs a look; %1 is the group's caption.
+  return NeedsReview() ? TFormMain::tr("%1, needs a look").arg(text(0)) : text(0);
+}
+
+QVariant TMatchRow::data(int column, int role) const {
+  if (role == Qt::AccessibleDescriptionRole && column == kCellMatchReason && !toolTip(column).isEmpty())
+    return toolTip(column);
+  if (role != Qt::AccessibleTextRole || column != 0) return QTreeWidgetItem::data(column, role);
+  const QString state = FData.Protected                ? TFormMain::tr("protected")
+                        : checkState(0) == Qt::Checked ? TFormMain::tr("marked")
+                                                       : TFormMain::tr("not marked");
+  //: What a screen reader says of a file's row: %1 the file name, %2 why it is in its group, %3 whether it
+  //: is marked.
+  QString said = TFormMain::tr("%1, %2, %3").arg(text(kCellFileName), text(kCellMatchReason), state);
+  if (!icon(kCellMatchReason).isNull()) said += QStringLiteral(", ") + TFormMain::tr("needs a look");
+  return said;
 }
 
 void TMatchGroupItem::ShowCaption() {

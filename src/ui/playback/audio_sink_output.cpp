@@ -1,6 +1,7 @@
 #include "ui/playback/audio_sink_output.h"
 
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <algorithm>
 
@@ -74,7 +75,7 @@ bool TAudioSinkOutput::StartSink() {
   }
   FSinkInput = FSink->start();
   if (FSinkInput != nullptr && FSink->error() == QAudio::NoError) return true;
-  FFailure = QStringLiteral("the audio device could not be started (error %1)")
+  FFailure = QCoreApplication::translate("Audio", "the audio device could not be started (error %1)")
                  .arg(static_cast<int>(FSink->error()));
   FSinkInput = nullptr;
   return false;

@@ -1,8 +1,12 @@
 #include "ui/playback/playback_controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+
+#include "ui/common/focus_frame.h"
 
 namespace sonalyne {
 
@@ -10,6 +14,23 @@ TPositionPanel::TPositionPanel(QWidget* parent) : QLabel(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setAlignment(Qt::AlignCenter);
   setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TPositionPanel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (event->modifiers() == Qt::NoModifier &&
+      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    emit Clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void TPositionPanel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  QPainter painter(this);
+  DrawFocusFrame(*this, painter);
 }
 
 void TPositionPanel::mouseReleaseEvent(QMouseEvent* event) {

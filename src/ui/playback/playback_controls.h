@@ -6,7 +6,8 @@
 namespace sonalyne {
 
 // The time display of the playback panel: a sunken panel that can be
-// clicked. Tag 0 shows the elapsed time, 1 the remaining time.
+// clicked, or reached with Tab and pressed with Space or Enter. Tag 0 shows
+// the elapsed time, 1 the remaining time.
 class TPositionPanel : public QLabel {
   Q_OBJECT
 
@@ -19,6 +20,8 @@ class TPositionPanel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // The position bar. Tag is 1 while the program itself moves it, so that its

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -49,8 +50,8 @@ const char* DescriptionOf(const char* extension) {
   return "";
 }
 
-QLabel* MakeHint(const char* text, QWidget* parent) {
-  auto* hint = new QLabel(QString::fromUtf8(text), parent);
+QLabel* MakeHint(const QString& text, QWidget* parent) {
+  auto* hint = new QLabel(text, parent);
   hint->setWordWrap(true);
   hint->setMinimumWidth(300);
   return hint;
@@ -74,6 +75,16 @@ QLabel* MakeValueLabel(const char* name, QWidget* parent) {
   return label;
 }
 
+// The caption of a control, which screen readers take for the control's name.
+QLabel* MakeCaption(const QString& text, QWidget* control, QWidget* parent) {
+  auto* caption = new QLabel(text, parent);
+  caption->setBuddy(control);
+  // Screen readers name a control by its buddy only when both share a
+  // parent; a slider stacked over its value does not.
+  control->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+  return caption;
+}
+
 QWidget* Stacked(QWidget* top, QWidget* bottom, QWidget* parent) {
   auto* box = new QWidget(parent);
   auto* layout = new QVBoxLayout(box);
@@ -90,7 +101,7 @@ TFormSettings::TFormSettings(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormSettings"));
-  setWindowTitle(QStringLiteral("Settings"));
+  setWindowTitle(tr("Settings"));
   setSizeGripEnabled(true);
   BuildLayout();
   Connect();
@@ -107,52 +118,57 @@ void TFormSettings::BuildLayout() {
   ComboBoxFFTSize = new QComboBox(this);
   ComboBoxFFTSize->setObjectName(QStringLiteral("ComboBoxFFTSize"));
   for (int position = 0; position < kFFTSizeCount; ++position)
-    ComboBoxFFTSize->addItem(QStringLiteral("%1 samples").arg(FFTSizeAtPosition(position)));
-  compare->addWidget(new QLabel(QStringLiteral("FFT size:"), this), row, 0);
+    ComboBoxFFTSize->addItem(tr("%1 samples").arg(ShownNumber(FFTSizeAtPosition(position))));
+  const QString fftHint = tr("Larger values increase processing time.");
+  ComboBoxFFTSize->setAccessibleDescription(fftHint);
+  compare->addWidget(MakeCaption(tr("FFT size:"), ComboBoxFFTSize, this), row, 0);
   compare->addWidget(ComboBoxFFTSize, row, 1);
-  compare->addWidget(MakeHint("Larger values increase processing time.", this), row++, 2);
+  compare->addWidget(MakeHint(fftHint, this), row++, 2);
 
   TrackBarAllowedFrequencyVariation =
       MakeTrackBar("TrackBarAllowedFrequencyVariation", kFrequencyVariationRange, 10, this);
   LabelAllowedFrequencyVariationValue = MakeValueLabel("LabelAllowedFrequencyVariationValue", this);
-  compare->addWidget(new QLabel(QStringLiteral("Allowed frequency variation:"), this), row, 0, Qt::AlignTop);
+  compare->addWidget(MakeCaption(tr("Allowed frequency variation:"), TrackBarAllowedFrequencyVariation, this),
+                     row, 0, Qt::AlignTop);
   compare->addWidget(Stacked(TrackBarAllowedFrequencyVariation, LabelAllowedFrequencyVariationValue, this),
                      row, 1);
   compare->addWidget(
-      MakeHint("Larger value increases processing time but results more relaxed compare results. "
-               "Default is 12 Hz.",
+      MakeHint(tr("Larger value increases processing time but results more relaxed compare results. "
+                  "Default is 12 Hz."),
                this),
       row++, 2);
 
   TrackBarAllowedFrameVariation =
       MakeTrackBar("TrackBarAllowedFrameVariation", kFrameVariationRange, 1, this);
   LabelAllowedFrameVariationValue = MakeValueLabel("LabelAllowedFrameVariationValue", this);
-  compare->addWidget(new QLabel(QStringLiteral("Allowed frame variation:"), this), row, 0, Qt::AlignTop);
+  compare->addWidget(MakeCaption(tr("Allowed frame variation:"), TrackBarAllowedFrameVariation, this), row, 0,
+                     Qt::AlignTop);
   compare->addWidget(Stacked(TrackBarAllowedFrameVariation, LabelAllowedFrameVariationValue, this), row, 1);
   compare->addWidget(
-      MakeHint("Larger value increases processing time but results more relaxed compare results. "
-               "Default is 0 frames.",
+      MakeHint(tr("Larger value increases processing time but results more relaxed compare results. "
+                  "Default is 0 frames."),
                this),
       row++, 2);
 
   TrackBarDifferenceTolerance =
       MakeTrackBar("TrackBarDifferenceTolerance", kDifferenceToleranceRange, 5, this);
   LabelAllowedAmplitudeToleranceValue = MakeValueLabel("LabelAllowedAmplitudeToleranceValue", this);
-  compare->addWidget(new QLabel(QStringLiteral("Difference tolerance:"), this), row, 0, Qt::AlignTop);
+  compare->addWidget(MakeCaption(tr("Difference tolerance:"), TrackBarDifferenceTolerance, this), row, 0,
+                     Qt::AlignTop);
   compare->addWidget(Stacked(TrackBarDifferenceTolerance, LabelAllowedAmplitudeToleranceValue, this), row, 1);
   compare->addWidget(
-      MakeHint("Larger value increases processing time but results more relaxed compare results. "
-               "Default is 33 %.",
+      MakeHint(tr("Larger value increases processing time but results more relaxed compare results. "
+                  "Default is 33 %."),
                this),
       row++, 2);
 
-  CheckBoxPlaytimeLimit =
-      new QCheckBox(QStringLiteral("Only compare when playtime difference is smaller than:"), this);
+  CheckBoxPlaytimeLimit = new QCheckBox(tr("Only compare when playtime difference is smaller than:"), this);
   CheckBoxPlaytimeLimit->setObjectName(QStringLiteral("CheckBoxPlaytimeLimit"));
   SpinEditLimitSeconds = new QSpinBox(this);
   SpinEditLimitSeconds->setObjectName(QStringLiteral("SpinEditLimitSeconds"));
   SpinEditLimitSeconds->setRange(kPlaytimeLimitRange.Min, kPlaytimeLimitRange.Max);
-  LabelLimitSeconds = new QLabel(QStringLiteral("seconds"), this);
+  SpinEditLimitSeconds->setAccessibleName(tr("Largest playtime difference in seconds"));
+  LabelLimitSeconds = new QLabel(tr("seconds"), this);
   LabelLimitSeconds->setObjectName(QStringLiteral("LabelLimitSeconds"));
   auto* limit = new QHBoxLayout;
   limit->addWidget(SpinEditLimitSeconds);
@@ -161,8 +177,8 @@ void TFormSettings::BuildLayout() {
   compare->addWidget(CheckBoxPlaytimeLimit, row, 0);
   compare->addLayout(limit, row, 1);
   compare->addWidget(
-      MakeHint("If you want to find songs in album files uncheck this option. Processing time will "
-               "increase dramatically.",
+      MakeHint(tr("If you want to find songs in album files uncheck this option. Processing time "
+                  "will increase dramatically."),
                this),
       row++, 2);
 
@@ -171,33 +187,33 @@ void TFormSettings::BuildLayout() {
   SpinEditMinPlaytime->setRange(kMinimumPlaytimeRange.Min, kMinimumPlaytimeRange.Max);
   auto* minimum = new QHBoxLayout;
   minimum->addWidget(SpinEditMinPlaytime);
-  minimum->addWidget(new QLabel(QStringLiteral("seconds"), this));
+  minimum->addWidget(new QLabel(tr("seconds"), this));
   minimum->addStretch();
-  compare->addWidget(new QLabel(QStringLiteral("Minimum playtime to compare:"), this), row, 0);
+  compare->addWidget(MakeCaption(tr("Minimum playtime to compare:"), SpinEditMinPlaytime, this), row, 0);
   compare->addLayout(minimum, row++, 1);
 
-  CheckBoxTrimSilence = new QCheckBox(QStringLiteral("Trim beginning and end silence (helps only when "
-                                                     "searching lossless, eg. WAV or Flac, audio files)"),
-                                      this);
+  CheckBoxTrimSilence = new QCheckBox(
+      tr("Trim beginning and end silence (helps only when searching lossless, eg. WAV or Flac, audio files)"),
+      this);
   CheckBoxTrimSilence->setObjectName(QStringLiteral("CheckBoxTrimSilence"));
   compare->addWidget(CheckBoxTrimSilence, row++, 0, 1, 3);
 
-  Button1 = new QPushButton(QStringLiteral("Reset all to defaults"), this);
+  Button1 = new QPushButton(tr("Reset all to defaults"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setAutoDefault(false);
+  const QString resetHint = tr("Click to reset all compare parameters to their default values.");
+  Button1->setAccessibleDescription(resetHint);
   compare->addWidget(Button1, row, 0, Qt::AlignLeft);
-  compare->addWidget(MakeHint("Click to reset all compare parameters to their default values.", this), row++,
-                     1, 1, 2);
+  compare->addWidget(MakeHint(resetHint, this), row++, 1, 1, 2);
   compare->setColumnStretch(2, 1);
 
   auto* acoustic = new QGridLayout;
   CheckBoxAcousticMatch = new QCheckBox(
-      QStringLiteral("Also match recordings that sound the same when aligned (robust to encoders and trimmed "
-                     "silence)"),
+      tr("Also match recordings that sound the same when aligned (robust to encoders and trimmed silence)"),
       this);
   CheckBoxAcousticMatch->setObjectName(QStringLiteral("CheckBoxAcousticMatch"));
   acoustic->addWidget(CheckBoxAcousticMatch, 0, 0, 1, 2);
-  LabelAcousticSimilarity = new QLabel(QStringLiteral("Minimum similarity:"), this);
+  LabelAcousticSimilarity = new QLabel(tr("Minimum similarity:"), this);
   LabelAcousticSimilarity->setObjectName(QStringLiteral("LabelAcousticSimilarity"));
   SpinEditAcousticSimilarity = new QSpinBox(this);
   SpinEditAcousticSimilarity->setObjectName(QStringLiteral("SpinEditAcousticSimilarity"));
@@ -207,9 +223,7 @@ void TFormSettings::BuildLayout() {
   acoustic->addWidget(LabelAcousticSimilarity, 1, 0);
   acoustic->addWidget(SpinEditAcousticSimilarity, 1, 1, Qt::AlignLeft);
   CheckBoxFastCompare = new QCheckBox(
-      QStringLiteral(
-          "Fast compare: only pairs that sound alike (for large libraries; may miss a copy near the "
-          "limit)"),
+      tr("Fast compare: only pairs that sound alike (for large libraries; may miss a copy near the limit)"),
       this);
   CheckBoxFastCompare->setObjectName(QStringLiteral("CheckBoxFastCompare"));
   acoustic->addWidget(CheckBoxFastCompare, 2, 0, 1, 2);
@@ -218,30 +232,32 @@ void TFormSettings::BuildLayout() {
   ListViewFileTypes = new QTreeWidget(this);
   ListViewFileTypes->setObjectName(QStringLiteral("ListViewFileTypes"));
   ListViewFileTypes->setColumnCount(2);
-  ListViewFileTypes->setHeaderLabels({QStringLiteral("Extension"), QStringLiteral("Description")});
+  ListViewFileTypes->setHeaderLabels({tr("Extension"), tr("Description")});
+  ListViewFileTypes->setAccessibleName(tr("File types to include in search"));
+  ListViewFileTypes->setAccessibleDescription(tr("Space checks or unchecks the selected file type."));
   ListViewFileTypes->setRootIsDecorated(false);
   ListViewFileTypes->setUniformRowHeights(true);
   ListViewFileTypes->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListViewFileTypes->header()->resizeSection(0, 80);
   ListViewFileTypes->header()->resizeSection(1, 350);
   ListViewFileTypes->setMinimumHeight(180);
-  CheckBoxFollowSymbolicLinks = new QCheckBox(QStringLiteral("Follow symbolic links"), this);
+  CheckBoxFollowSymbolicLinks = new QCheckBox(tr("Follow symbolic links"), this);
   CheckBoxFollowSymbolicLinks->setObjectName(QStringLiteral("CheckBoxFollowSymbolicLinks"));
   auto* types = new QVBoxLayout;
   types->addWidget(ListViewFileTypes);
   types->addWidget(CheckBoxFollowSymbolicLinks);
-  LabelFollowSymbolicLinksHint = MakeHint("", this);
+  LabelFollowSymbolicLinksHint = MakeHint(QString(), this);
   LabelFollowSymbolicLinksHint->setObjectName(QStringLiteral("LabelFollowSymbolicLinksHint"));
   types->addWidget(LabelFollowSymbolicLinksHint);
 
-  CheckBoxKeepFingerprints = new QCheckBox(QStringLiteral("Keep fingerprints between searches"), this);
+  CheckBoxKeepFingerprints = new QCheckBox(tr("Keep fingerprints between searches"), this);
   CheckBoxKeepFingerprints->setObjectName(QStringLiteral("CheckBoxKeepFingerprints"));
-  ButtonClearCache = new QPushButton(QStringLiteral("Clear cache"), this);
+  ButtonClearCache = new QPushButton(tr("Clear cache"), this);
   ButtonClearCache->setObjectName(QStringLiteral("ButtonClearCache"));
   ButtonClearCache->setAutoDefault(false);
   LabelCacheSize = new QLabel(this);
   LabelCacheSize->setObjectName(QStringLiteral("LabelCacheSize"));
-  LabelKeepFingerprintsHint = MakeHint("", this);
+  LabelKeepFingerprintsHint = MakeHint(QString(), this);
   LabelKeepFingerprintsHint->setObjectName(QStringLiteral("LabelKeepFingerprintsHint"));
   auto* cache = new QGridLayout;
   cache->addWidget(CheckBoxKeepFingerprints, 0, 0, 1, 2);
@@ -254,6 +270,8 @@ void TFormSettings::BuildLayout() {
   // can be made larger.
   TabsSettings = new QTabWidget(this);
   TabsSettings->setObjectName(QStringLiteral("TabsSettings"));
+  TabsSettings->setAccessibleName(tr("Settings pages"));
+  TabsSettings->tabBar()->setAccessibleName(tr("Settings pages"));
   const auto addPage = [this](const QString& caption, std::initializer_list<QWidget*> groups) {
     auto* page = new QWidget(TabsSettings);
     auto* layout = new QVBoxLayout(page);
@@ -262,21 +280,20 @@ void TFormSettings::BuildLayout() {
     layout->addStretch();
     TabsSettings->addTab(page, caption);
   };
-  addPage(tr("&Compare"),
-          {MakeGroupBox("GroupBoxCompareOptions", QStringLiteral(" Compare options: "), compare, this),
-           MakeGroupBox("GroupBoxAcousticMatch", QStringLiteral(" Acoustic match: "), acoustic, this)});
-  addPage(tr("&Files"), {MakeGroupBox("GroupBoxFileTypes",
-                                      QStringLiteral(" File types to include in search: "), types, this)});
+  addPage(tr("&Compare"), {MakeGroupBox("GroupBoxCompareOptions", tr("Compare options:"), compare, this),
+                           MakeGroupBox("GroupBoxAcousticMatch", tr("Acoustic match:"), acoustic, this)});
+  addPage(tr("&Files"),
+          {MakeGroupBox("GroupBoxFileTypes", tr("File types to include in search:"), types, this)});
   AlbumSettings = new TAlbumSettings(this);
   addPage(tr("C&lean-up"), {BuildProtectedGroup(), AlbumSettings});
-  addPage(tr("Cac&he and updates"),
-          {MakeGroupBox("GroupBoxFingerprintCache", QStringLiteral(" Fingerprint cache: "), cache, this),
-           BuildUpdateGroup()});
+  addPage(
+      tr("Cac&he and updates"),
+      {MakeGroupBox("GroupBoxFingerprintCache", tr("Fingerprint cache:"), cache, this), BuildUpdateGroup()});
 
-  ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+  ButtonOK = new QPushButton(tr("OK"), this);
   ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
   ButtonOK->setDefault(true);
-  ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  ButtonCancel = new QPushButton(tr("Cancel"), this);
   ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
   ButtonCancel->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
@@ -297,19 +314,19 @@ QGroupBox* TFormSettings::BuildUpdateGroup() {
   EditDownloadURL->setObjectName(QStringLiteral("EditDownloadURL"));
   EditDownloadURL->setPlaceholderText(QStringLiteral("https://example.org/sonalyne/download"));
   auto* update = new QGridLayout;
-  update->addWidget(new QLabel(QStringLiteral("Version file address:"), this), 0, 0);
+  update->addWidget(MakeCaption(tr("Version file address:"), EditVersionFileURL, this), 0, 0);
   update->addWidget(EditVersionFileURL, 0, 1);
-  update->addWidget(new QLabel(QStringLiteral("Download page address:"), this), 1, 0);
+  update->addWidget(MakeCaption(tr("Download page address:"), EditDownloadURL, this), 1, 0);
   update->addWidget(EditDownloadURL, 1, 1);
   update->addWidget(
-      MakeHint("At each start the version file (plain text such as 0.2.0.0) is fetched; when it "
-               "names a newer version, you are asked whether to open the download page. Leave "
-               "either address empty to switch the check off. Only http and https addresses "
-               "are used.",
+      MakeHint(tr("At each start the version file (plain text such as 0.2.0.0) is fetched; when it "
+                  "names a newer version, you are asked whether to open the download page. Leave "
+                  "either address empty to switch the check off. Only http and https addresses "
+                  "are used."),
                this),
       2, 0, 1, 2);
   update->setColumnStretch(1, 1);
-  return MakeGroupBox("GroupBoxUpdate", QStringLiteral(" Check for updates: "), update, this);
+  return MakeGroupBox("GroupBoxUpdate", tr("Check for updates:"), update, this);
 }
 
 QGroupBox* TFormSettings::BuildProtectedGroup() {
@@ -317,10 +334,11 @@ QGroupBox* TFormSettings::BuildProtectedGroup() {
   ListBoxProtectedFolders->setObjectName(QStringLiteral("ListBoxProtectedFolders"));
   ListBoxProtectedFolders->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListBoxProtectedFolders->setMinimumHeight(120);
-  ButtonAddProtectedFolder = new QPushButton(QStringLiteral("Add..."), this);
+  ListBoxProtectedFolders->setAccessibleName(tr("Protected folders"));
+  ButtonAddProtectedFolder = new QPushButton(tr("Add..."), this);
   ButtonAddProtectedFolder->setObjectName(QStringLiteral("ButtonAddProtectedFolder"));
   ButtonAddProtectedFolder->setAutoDefault(false);
-  ButtonRemoveProtectedFolder = new QPushButton(QStringLiteral("Remove"), this);
+  ButtonRemoveProtectedFolder = new QPushButton(tr("Remove"), this);
   ButtonRemoveProtectedFolder->setObjectName(QStringLiteral("ButtonRemoveProtectedFolder"));
   ButtonRemoveProtectedFolder->setAutoDefault(false);
   auto* buttons = new QVBoxLayout;
@@ -328,12 +346,13 @@ QGroupBox* TFormSettings::BuildProtectedGroup() {
   buttons->addWidget(ButtonRemoveProtectedFolder);
   buttons->addStretch();
   auto* layout = new QGridLayout;
-  layout->addWidget(MakeHint("Protected folders: files here are never marked or moved to the trash.", this),
-                    0, 0, 1, 2);
+  const QString hint = tr("Protected folders: files here are never marked or moved to the trash.");
+  ListBoxProtectedFolders->setAccessibleDescription(hint);
+  layout->addWidget(MakeHint(hint, this), 0, 0, 1, 2);
   layout->addWidget(ListBoxProtectedFolders, 1, 0);
   layout->addLayout(buttons, 1, 1);
   layout->setColumnStretch(0, 1);
-  return MakeGroupBox("GroupBoxProtectedFolders", QStringLiteral(" Protected folders: "), layout, this);
+  return MakeGroupBox("GroupBoxProtectedFolders", tr("Protected folders:"), layout, this);
 }
 
 std::vector<std::filesystem::path> TFormSettings::ProtectedFolders() const {
@@ -430,6 +449,7 @@ void TFormSettings::FillFileFormats() {
     auto* item = new QTreeWidgetItem(ListViewFileTypes);
     item->setText(0, QString::fromLatin1(extension));
     item->setText(1, QString::fromUtf8(DescriptionOf(extension)));
+    item->setData(0, Qt::AccessibleTextRole, QString::fromLatin1(extension + 2));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Checked);
   }
@@ -449,8 +469,9 @@ void TFormSettings::LoadSettings() {
 void TFormSettings::ShowCacheSize() {
   const int64_t size = FingerprintCacheSize(CacheFileName());
   ButtonClearCache->setEnabled(size > 0);
-  LabelCacheSize->setText(size > 0 ? QStringLiteral("Clearing frees %1.").arg(ToQString(FileSizeToText(size)))
-                                   : QStringLiteral("The cache is empty."));
+  LabelCacheSize->setText(size > 0 ? tr("Clearing frees %1.").arg(FileSizeText(size))
+                                   : tr("The cache is empty."));
+  ButtonClearCache->setAccessibleDescription(LabelCacheSize->text());
 }
 
 void TFormSettings::showEvent(QShowEvent* event) {
@@ -467,19 +488,19 @@ void TFormSettings::ButtonClearCacheClick() {
           this,
           tr("Clear the fingerprint cache now? It frees %1, and the next search decodes "
              "every file again.")
-              .arg(ToQString(FileSizeToText(size))),
+              .arg(FileSizeText(size)),
           QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
     return;
   std::string error;
   const int64_t freed = ClearFingerprintCache(CacheFileName(), error);
   ShowCacheSize();
   if (freed < 0) {
-    TMessageService::Error(this, QStringLiteral("The cache could not be cleared:\r\n") + ToQString(error));
+    TMessageService::Error(this,
+                           tr("The cache could not be cleared:") + QStringLiteral("\r\n") + ToQString(error));
     return;
   }
-  TMessageService::Information(
-      this,
-      QStringLiteral("The fingerprint cache was cleared; %1 freed.").arg(ToQString(FileSizeToText(freed))));
+  TMessageService::Information(this,
+                               tr("The fingerprint cache was cleared; %1 freed.").arg(FileSizeText(freed)));
 }
 
 bool TFormSettings::SaveSettings() {
@@ -489,7 +510,8 @@ bool TFormSettings::SaveSettings() {
   SaveUpdateAddresses(ini);
   std::string error;
   if (ini.UpdateFile(&error)) return true;
-  TMessageService::Error(this, QStringLiteral("The settings could not be saved:\r\n") + ToQString(error));
+  TMessageService::Error(this,
+                         tr("The settings could not be saved:") + QStringLiteral("\r\n") + ToQString(error));
   return false;
 }
 
@@ -557,17 +579,19 @@ std::vector<std::string> TFormSettings::CheckedExtensions() const {
 
 void TFormSettings::TrackBarAllowedFrequencyVariationChange() {
   LabelAllowedFrequencyVariationValue->setText(
-      QStringLiteral("%1 Hz").arg(TrackBarAllowedFrequencyVariation->value()));
+      tr("%1 Hz").arg(ShownNumber(TrackBarAllowedFrequencyVariation->value())));
+  TrackBarAllowedFrequencyVariation->setAccessibleDescription(LabelAllowedFrequencyVariationValue->text());
 }
 
 void TFormSettings::TrackBarAllowedFrameVariationChange() {
-  LabelAllowedFrameVariationValue->setText(
-      QStringLiteral("%1 frames").arg(TrackBarAllowedFrameVariation->value()));
+  LabelAllowedFrameVariationValue->setText(tr("%n frames", nullptr, TrackBarAllowedFrameVariation->value()));
+  TrackBarAllowedFrameVariation->setAccessibleDescription(LabelAllowedFrameVariationValue->text());
 }
 
 void TFormSettings::TrackBarDifferenceToleranceChange() {
   LabelAllowedAmplitudeToleranceValue->setText(
-      QStringLiteral("%1 %").arg(TrackBarDifferenceTolerance->value()));
+      tr("%1 %").arg(ShownNumber(TrackBarDifferenceTolerance->value())));
+  TrackBarDifferenceTolerance->setAccessibleDescription(LabelAllowedAmplitudeToleranceValue->text());
 }
 
 void TFormSettings::CheckBoxPlaytimeLimitClick() {

@@ -1,6 +1,8 @@
 #include "ui/tag_pages/tag_page_list.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QTreeWidget>
 
 #include "search/tag_pages/tag_page.h"
@@ -13,7 +15,8 @@ QTreeWidget* MakeTagPageList(const char* name, QWidget* parent) {
   auto* list = new QTreeWidget(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setColumnCount(2);
-  list->setHeaderLabels({QStringLiteral("Field"), QStringLiteral("Value")});
+  list->setHeaderLabels(
+      {QCoreApplication::translate("TagPages", "Field"), QCoreApplication::translate("TagPages", "Value")});
   list->header()->resizeSection(0, 150);
   list->header()->resizeSection(1, 350);
   list->header()->setStretchLastSection(false);
@@ -39,9 +42,16 @@ void FillTagPageList(QTreeWidget& list, const TTagPage& page) {
   items.reserve(static_cast<qsizetype>(page.Rows.size()));
   for (const TTagRow& row : page.Rows) {
     auto* item = new QTreeWidgetItem;
-    item->setText(0, ToQString(row.Caption));
-    if (!row.IsNotice) item->setText(1, ToQString(row.Value));
-    if (row.HalfStars > 0) item->setData(1, kHalfStarsRole, row.HalfStars);
+    item->setText(0, ShownText(row.Caption));
+    if (!row.IsNotice) item->setText(1, ShownText(row.Value));
+    if (row.HalfStars > 0) {
+      item->setData(1, kHalfStarsRole, row.HalfStars);
+      // Drawn stars say nothing to a screen reader: it hears the number.
+      //: %1 is a number of stars such as 3.5.
+      item->setData(1, Qt::AccessibleTextRole,
+                    QCoreApplication::translate("TagPages", "%1 of 5 stars")
+                        .arg(ShownLocale().toString(row.HalfStars / 2.0, 'g', 2)));
+    }
     items.append(item);
   }
   list.addTopLevelItems(items);

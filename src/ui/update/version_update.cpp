@@ -1,5 +1,6 @@
 #include "ui/update/version_update.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -47,7 +48,7 @@ QString TVersionUpdate::FileVersion() {
 }
 
 QString TVersionUpdate::FileDescription() {
-  return QStringLiteral(SONALYNE_DESCRIPTION);
+  return QCoreApplication::translate("sonalyne::TFormAbout", SONALYNE_DESCRIPTION);
 }
 
 QString TVersionUpdate::CompanyName() {
@@ -106,13 +107,13 @@ void TVersionUpdate::ReplyFinished() {
 bool TVersionUpdate::IsNewerVersionAvailableDialog(const QString& offered) {
   const bool newer = IsVersionNewer(SONALYNE_VERSION, ToUtf8(offered));
   if (!newer) {
-    TMessageService::Information(FOwner, QStringLiteral("No update available."));
+    TMessageService::Information(FOwner, tr("No update available."));
     return false;
   }
-  const QString text = QStringLiteral("New version available for ") + CompanyName() + QStringLiteral("'s ") +
-                       FileDescription() + QStringLiteral("\r\nCurrent version: ") + FileVersion() +
-                       QStringLiteral("\r\nNewer version: ") + offered.trimmed() +
-                       QStringLiteral("\r\nDo you want to download the update now?");
+  //: %1 is the maker's name, %2 the program's description, %3 and %4 versions such as 0.2.0.0.
+  const QString text = tr("New version available for %1's %2\r\nCurrent version: %3\r\nNewer version: %4\r\n"
+                          "Do you want to download the update now?")
+                           .arg(CompanyName(), FileDescription(), FileVersion(), offered.trimmed());
   if (TMessageService::Question(FOwner, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
                                 QMessageBox::Information) == QMessageBox::Yes) {
     const QUrl download(FURLDownload, QUrl::StrictMode);

@@ -104,7 +104,7 @@ class SearchCacheTest : public ::testing::Test {
     outcome.Groups = Summary(outcome.Raw);
     outcome.Decoded = decoded;
     outcome.Cached = run.CachedFiles();
-    outcome.Status = run.Display().Status;
+    outcome.Status = run.Display().Status.English();
     return outcome;
   }
 

@@ -44,7 +44,7 @@ TEST(NonDuplicatesTest, TheStoreFileKeepsAnyNameAndADamagedOneIsIgnoredWithANoti
   std::string message;
   ASSERT_TRUE(SaveNonDuplicates(store, file, message)) << message;
 
-  std::string notice;
+  TText notice;
   const TNonDuplicates loaded = LoadNonDuplicates(file, notice);
   EXPECT_EQ(notice, "");
   EXPECT_EQ(loaded.Count(), 2u);
@@ -60,7 +60,7 @@ TEST(NonDuplicatesTest, TheStoreFileKeepsAnyNameAndADamagedOneIsIgnoredWithANoti
         good.substr(0, good.size() / 2), good + "1 2 3\n", std::string("\0\0\0", 3)}) {
     test::WriteFile(file, damaged);
     EXPECT_EQ(LoadNonDuplicates(file, notice).Count(), 0u);
-    EXPECT_NE(notice.find("damaged"), std::string::npos) << notice;
+    EXPECT_NE(notice.English().find("damaged"), std::string::npos) << notice;
   }
 }
 

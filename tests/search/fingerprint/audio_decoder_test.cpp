@@ -236,7 +236,7 @@ TEST(AudioDecoderTest, AFileCutShortSaysHowFarItDecoded) {
     const std::filesystem::path cut = dir / (std::string("cut.") + extension);
     test::WriteFile(cut, std::string_view(bytes).substr(0, bytes.size() / 3));
     const TDecoded part = Decode(cut, Settings());
-    const std::string reason = DecodeFailureReason(part.Code, part.Record, Settings());
+    const std::string reason = DecodeFailureReason(part.Code, part.Record, Settings()).English();
     EXPECT_TRUE(reason.rfind("decoded only to 00:0", 0) == 0 || reason.rfind("decoder error at 00:0", 0) == 0)
         << reason;
   }

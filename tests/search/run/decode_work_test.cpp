@@ -26,9 +26,10 @@ TEST(DecodeWorkTest, TheLotOfFilesNoticeGivesTheTimeAndNeverAdvisesSplitting) {
   EXPECT_EQ(ApproximateDurationText(30), "less than a minute");
   EXPECT_EQ(ApproximateDurationText(60 * 42), "about 42 minutes");
   EXPECT_EQ(ApproximateDurationText(3600 * 5.2), "about 5 hours");
-  const std::string text = LotOfFilesText(12000, 2);
-  EXPECT_EQ(text.rfind("12000 audio files found. A first search decodes each of them once, which takes about ", 0),
-            0u)
+  const std::string text = LotOfFilesText(12000, 2).English();
+  EXPECT_EQ(
+      text.rfind("12000 audio files found. A first search decodes each of them once, which takes about ", 0),
+      0u)
       << text;
   EXPECT_NE(text.find(" with 2 processors"), std::string::npos) << text;
   EXPECT_NE(text.find("fingerprint cache"), std::string::npos) << text;

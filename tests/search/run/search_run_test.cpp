@@ -83,8 +83,9 @@ TEST_F(SearchRunTest, FindsTheGroupsOfASmallLibrary) {
   EXPECT_EQ(display.EstimatedTime, "00:00:00");
   EXPECT_EQ(display.ProgressBar, 100);
   // "Search completed in hh:mm:ss." (how long depends on the machine's load).
-  EXPECT_EQ(display.Status.rfind("Search completed in 00:", 0), 0u) << display.Status;
-  EXPECT_EQ(display.Status.size(), std::string("Search completed in 00:00:00.").size()) << display.Status;
+  EXPECT_EQ(display.Status.English().rfind("Search completed in 00:", 0), 0u) << display.Status;
+  EXPECT_EQ(display.Status.English().size(), std::string("Search completed in 00:00:00.").size())
+      << display.Status;
   EXPECT_EQ(display.StatusPanel, display.Status);
 }
 
@@ -124,7 +125,7 @@ TEST_F(SearchRunTest, LoadsTheLargestFilesFirstAndReadsNoDetailsWithoutACache) {
 TEST_F(SearchRunTest, NoFolderIsRefusedInsteadOfWalkingEverything) {
   Request.Folders.clear();
   EXPECT_EQ(RunToEnd(), TSearchPhase::Failed);
-  EXPECT_FALSE(Run.FailureText().empty());
+  EXPECT_FALSE(Run.FailureText().Empty());
 }
 
 TEST_F(SearchRunTest, StopDuringEitherStageEndsEveryWorker) {
@@ -168,7 +169,7 @@ TEST_F(SearchRunTest, AStopAsTheSearchEndsLeavesAFinalStatus) {
     std::this_thread::sleep_for(std::chrono::microseconds(attempt * 4000));
     Run.Stop();
     Run.Wait();
-    const std::string status = Run.Display().Status;
+    const std::string status = Run.Display().Status.English();
     if (Run.Phase() == TSearchPhase::Completed) {
       EXPECT_EQ(status.rfind("Search completed in ", 0), 0u) << status;
     } else {
@@ -224,7 +225,7 @@ TEST_F(SearchRunTest, AFileReachedTwiceIsOneFileAndTheStatusSaysWhatWasPassedOve
     EXPECT_EQ(GroupPaths(Run.TakeGroups()),
               (std::vector<TMatchGroup>{{Dir / "a/same file.mp3", Dir / "b/song.mp3"}}));
     EXPECT_EQ(Run.ListedFiles(), 2);
-    const std::string status = Run.Display().Status;
+    const std::string status = Run.Display().Status.English();
     EXPECT_EQ(status.rfind("Search completed in ", 0), 0u) << status;
     const std::string passedOver = follow
                                        ? " 2 paths were skipped as hard links or repeated mounts."
@@ -306,7 +307,8 @@ TEST_F(SearchRunTest, FilesChangedUnderneathARunningSearchNeverStallIt) {
   // a file cut short or growing); the untouched one is not.
   std::map<std::string, std::string> reasons;
   for (const TFailedFile& failed : Run.FailedFiles())
-    reasons[failed.FileName.stem().string()] = failed.Reason.substr(0, failed.Reason.find(':'));
+    reasons[failed.FileName.stem().string()] =
+        failed.Reason.English().substr(0, failed.Reason.English().find(':'));
   const std::map<std::string, std::string> expected = {
       {"deleted", "deleted during the search"},   {"fifo", "changed during the search"},
       {"folder", "deleted during the search"},    {"device", "changed during the search"},
@@ -409,7 +411,7 @@ TEST_F(SearchRunTest, RemembersNonDuplicatesAcrossSearchesEvenRenamedAndForgetsT
   std::filesystem::rename(Dir / "c.mp3", Dir / "c renamed.mp3");
 
   const auto searchWithStore = [&] {
-    std::string notice;
+    TText notice;
     Request.NonDuplicates = std::make_shared<const TNonDuplicates>(LoadNonDuplicates(storeFile, notice));
     EXPECT_EQ(notice, "");
     EXPECT_EQ(RunToEnd(), TSearchPhase::Completed);
@@ -417,7 +419,8 @@ TEST_F(SearchRunTest, RemembersNonDuplicatesAcrossSearchesEvenRenamedAndForgetsT
   };
   EXPECT_EQ(searchWithStore(), (std::vector<TMatchGroup>{{Dir / "a.mp3", Dir / "b.mp3"}}));
 
-  TNonDuplicates forgotten = LoadNonDuplicates(storeFile, message);
+  TText loadNotice;
+  TNonDuplicates forgotten = LoadNonDuplicates(storeFile, loadNotice);
   forgotten.Clear();
   ASSERT_TRUE(SaveNonDuplicates(forgotten, storeFile, message)) << message;
   EXPECT_EQ(searchWithStore(),

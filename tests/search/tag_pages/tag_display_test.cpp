@@ -138,11 +138,11 @@ void ExpectOnlyPresent(const std::vector<TTagPage>& pages, std::vector<TTagKind>
   for (size_t i = 0; i < pages.size(); ++i) {
     const auto kind = static_cast<TTagKind>(i);
     EXPECT_EQ(pages[i].Kind, kind);
-    EXPECT_EQ(pages[i].Caption, texts[i].first);
+    EXPECT_EQ(std::string(pages[i].Caption.Text), texts[i].first);
     const bool expected = std::find(present.begin(), present.end(), kind) != present.end();
-    EXPECT_EQ(pages[i].Present, expected) << pages[i].Caption;
+    EXPECT_EQ(pages[i].Present, expected) << pages[i].Caption.Text;
     if (!expected) {
-      EXPECT_EQ(pages[i].Rows, TRows{Notice(texts[i].second)}) << pages[i].Caption;
+      EXPECT_EQ(pages[i].Rows, TRows{Notice(texts[i].second)}) << pages[i].Caption.Text;
     }
   }
 }
@@ -264,7 +264,7 @@ TEST(TagDisplayTest, FlacAndWmaFilesWithoutPictures) {
   const auto duration = std::find_if(wmaRows.begin(), wmaRows.end(),
                                      [](const TTagRow& row) { return row.Caption == "Duration"; });
   ASSERT_NE(duration, wmaRows.end());
-  EXPECT_EQ(duration->Value.rfind("00:00:0", 0), 0u) << duration->Value;
+  EXPECT_EQ(duration->Value.English().rfind("00:00:0", 0), 0u) << duration->Value;
   EXPECT_FALSE(wmaDisplay.Cover.Found);
 }
 

@@ -160,6 +160,11 @@ class TAlbumsViewTest : public QObject {
     QCOMPARE(track(11, TAlbumTracksModel::kColumnFileB), QString());
     QVERIFY(tracksModel.index(11, TAlbumTracksModel::kColumnFileA).data(Qt::ForegroundRole).isValid());
     QVERIFY(!tracksModel.index(0, TAlbumTracksModel::kColumnFileA).data(Qt::ForegroundRole).isValid());
+    // A screen reader hears what the grey shows.
+    QCOMPARE(tracksModel.index(11, TAlbumTracksModel::kColumnFileA).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("12 - y.flac, only in folder A"));
+    QCOMPARE(tracksModel.index(0, TAlbumTracksModel::kColumnFileB).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("01 - a.mp3, not marked"));
   }
 
   void MarkingTheOtherFolderMarksTheSharedTracksOfTheListsRows() {

@@ -223,7 +223,7 @@ class TLocationTest : public QObject {
     QVERIFY(finished.wait(60000));
     QCOMPARE(heading, QStringLiteral("More than 5000 audio files detected."));
     QVERIFY(noticeText.startsWith(QStringLiteral("5001 audio files found.")));
-    QCOMPARE(noticeText, QString::fromStdString(LotOfFilesText(5001, ProcessorCount())));
+    QCOMPARE(noticeText, QString::fromStdString(LotOfFilesText(5001, ProcessorCount()).English()));
     // The expected time, never advice to split the library.
     QVERIFY(noticeText.contains(QStringLiteral(" processor")));
     QVERIFY(noticeText.contains(QStringLiteral("fingerprint cache")));

@@ -367,10 +367,10 @@ class TFormMainMarksTest : public QObject {
     RightClick(window, RowOf(window, music / "live.mp3"));
     QVERIFY(RowOf(window, music / "live.mp3") == nullptr);
     QCOMPARE(window.RowCount(), 2);
-    std::string notice;
+    TText notice;
     const TNonDuplicates stored =
         LoadNonDuplicates(environment.SettingsFolder() / "non-duplicates.txt", notice);
-    QCOMPARE(notice, std::string());
+    QVERIFY(notice.Empty());
     QCOMPARE(stored.Count(), size_t{2});
     QVERIFY(stored.Contains(IdentityOf(music / "a.mp3"), IdentityOf(music / "live.mp3")));
     QVERIFY(stored.Contains(IdentityOf(music / "live.mp3"), IdentityOf(music / "b.mp3")));
