@@ -165,19 +165,12 @@ int32_t CompareCompactPeaks(const TCompactPeaks& first, const TCompactPeaks& sec
   // A small comparison ends within microseconds, so its time rounds to 0 ms;
   // reading the clock twice would cost more than the comparison itself.
   const bool timed = !IsSmallComparison(second.Frames(), first.Frames(), frameVariation);
-  const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
-  TMatches matches =
+  const auto start = timed ? std::optional(std::chrono::steady_clock::now()) : std::nullopt;
+  SetCompareMatches(
+      result,
       CompareCompactSequences(second, first, TruncateToInt32(settings.AllowedFrequencyVariation),
-                              frameVariation, settings.DifferenceTolerance);
-  result.Match = !matches.empty();
-  result.Count = static_cast<int32_t>(matches.size());
-  result.Matches = std::move(matches);
-  if (timed) {
-    const double milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    result.Time = static_cast<int32_t>(std::clamp(std::nearbyint(milliseconds), 0.0,
-                                                  static_cast<double>(std::numeric_limits<int32_t>::max())));
-  }
+                              frameVariation, settings.DifferenceTolerance),
+      start);
   return kCompareDone;
 }
 

@@ -196,20 +196,25 @@ int32_t CompareAudioObjects(const TARObject& first, const TARObject& second,
   // reading the clock twice would cost more than the comparison itself.
   const bool timed =
       !IsSmallComparison(static_cast<int64_t>(a.size()), static_cast<int64_t>(b.size()), frameVariation);
-  const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+  const auto start = timed ? std::optional(std::chrono::steady_clock::now()) : std::nullopt;
+  SetCompareMatches(result,
+                    ComparePeakSequences(a, b, TruncateToInt32(settings.AllowedFrequencyVariation),
+                                         frameVariation, settings.DifferenceTolerance),
+                    start);
+  return kCompareDone;
+}
 
-  TMatches matches = ComparePeakSequences(a, b, TruncateToInt32(settings.AllowedFrequencyVariation),
-                                          frameVariation, settings.DifferenceTolerance);
+void SetCompareMatches(TARCompareResult& result, TMatches matches,
+                       std::optional<std::chrono::steady_clock::time_point> start) {
   result.Match = !matches.empty();
   result.Count = static_cast<int32_t>(matches.size());
   result.Matches = std::move(matches);
-  if (timed) {
+  if (start) {
     const double milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *start).count();
     result.Time = static_cast<int32_t>(std::clamp(std::nearbyint(milliseconds), 0.0,
                                                   static_cast<double>(std::numeric_limits<int32_t>::max())));
   }
-  return kCompareDone;
 }
 
 void FreeCompareResult(TARCompareResult& result) {

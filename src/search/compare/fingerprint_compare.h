@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "search/compare/compare_settings.h"
 #include "search/model/audio_object.h"
@@ -25,6 +27,11 @@ int32_t CompareAudioObjects(const TARObject& first, const TARObject& second,
 // counted but not held against the tolerance. Zero or one record.
 TMatches ComparePeakSequences(const TFFTFrameStats& a, const TFFTFrameStats& b, int32_t frequencyVariation,
                               int32_t frameVariation, double tolerance);
+
+// Fills result with the matches of a comparison and, when it was timed
+// (started at `start`), its duration in whole milliseconds.
+void SetCompareMatches(TARCompareResult& result, TMatches matches,
+                       std::optional<std::chrono::steady_clock::time_point> start);
 
 // Releases the match records of a result.
 void FreeCompareResult(TARCompareResult& result);

@@ -12,6 +12,7 @@
 
 #include "search/compare/bit_errors.h"
 #include "simd_levels.h"
+#include "support/music_like_items.h"
 
 namespace sonalyne {
 namespace {
@@ -44,19 +45,6 @@ TReference ReferenceCompare(const TItems& a, const TItems& b, int32_t minimumSim
     if (!best.Match || errors * best.Overlap < best.BitErrors * overlap) best = {true, errors, overlap};
   }
   return best;
-}
-
-// Items like the library's: each shares most bits with the one before, so
-// neighbouring alignments of the same music are alike too.
-TItems MusicLikeItems(std::mt19937& random, size_t count) {
-  TItems items(count);
-  uint32_t item = random();
-  for (uint32_t& next : items) {
-    for (int flips = static_cast<int>(random() % 7); flips > 0; --flips)
-      item ^= 1u << (random() % 32);
-    next = item;
-  }
-  return items;
 }
 
 // The same music again: shifted by `shift` items (cut at the start, or other
@@ -119,14 +107,14 @@ TEST(AcousticCompareTest, AgreesWithTheReferenceOnRandomAndMusicLikeCases) {
   int matches = 0;
   for (int round = 0; round < 300; ++round) {
     const size_t length = 20 + random() % 400;
-    const TItems original = round % 3 == 0 ? TItems(length) : MusicLikeItems(random, length);
+    const TItems original = round % 3 == 0 ? TItems(length) : test::MusicLikeItems(random, length);
     TItems a = original;
     if (round % 3 == 0)
       for (uint32_t& item : a)
         item = random();
     const int shift = static_cast<int>(random() % 21) - 10;
     const double noise = std::vector<double>{0.0, 0.05, 0.15, 0.22, 0.5}[random() % 5];
-    const TItems b = round % 5 == 4 ? MusicLikeItems(random, length) : Copy(random, a, shift, noise);
+    const TItems b = round % 5 == 4 ? test::MusicLikeItems(random, length) : Copy(random, a, shift, noise);
     const int32_t minimum = 60 + static_cast<int32_t>(random() % 40);
     ExpectSameAsReference(a, b, minimum, matches);
     if (HasFatalFailure()) return;
@@ -146,7 +134,7 @@ TEST(AcousticCompareTest, AlignmentsBesideAFullCountKeepTheirExactLimit) {
     std::mt19937 random(77);
     for (const int shift : {1, 2, 3}) {
       for (const int beyond : {0, 1}) {
-        const TItems longer = MusicLikeItems(random, 300 + static_cast<size_t>(shift));
+        const TItems longer = test::MusicLikeItems(random, 300 + static_cast<size_t>(shift));
         TItems shorter(longer.begin() + shift, longer.end());
         // At 80 %, 20 % of the bits may differ: 1920 of 300 items' bits.
         // Flipped where the fingerprint agrees with itself moved by the
@@ -201,7 +189,7 @@ TEST(AcousticCompareTest, ItemCountsInEveryKernel) {
 
 TEST(AcousticCompareTest, OnlyAlignmentsCoveringNinetyPercentOfTheLongerCount) {
   std::mt19937 random(5);
-  const TItems whole = MusicLikeItems(random, 100);
+  const TItems whole = test::MusicLikeItems(random, 100);
   // 90 items cut from 100 cover 90 %: they match where they were cut from.
   const TItems ninety(whole.begin() + 7, whole.begin() + 97);
   const TAcousticMatch match = CompareAcousticFingerprints(whole, ninety, 99);

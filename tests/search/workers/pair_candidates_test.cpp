@@ -15,6 +15,7 @@
 #include "search/workers/fingerprint_rules.h"
 #include "search/workers/fingerprint_store.h"
 #include "search/workers/fingerprint_window.h"
+#include "support/music_like_items.h"
 
 namespace sonalyne {
 namespace {
@@ -243,18 +244,6 @@ TEST(PairCandidatesTest, KnownPairsAreLeftToTheMemory) {
   }
 }
 
-// Acoustic fingerprints that change a little from item to item, as music's do.
-TAcousticFingerprint SmoothItems(std::mt19937& random, size_t count) {
-  TAcousticFingerprint items(count);
-  uint32_t item = random();
-  for (uint32_t& next : items) {
-    for (int flips = static_cast<int>(random() % 7); flips > 0; --flips)
-      item ^= 1u << (random() % 32);
-    next = item;
-  }
-  return items;
-}
-
 // The fast compare compares far fewer pairs, finds only pairs the full
 // compare finds, and finds every copy whose bits differ as much as real
 // re-encodes' do.
@@ -292,7 +281,7 @@ TEST(PairCandidatesTest, TheFastCompareFindsTheCopiesWithFarFewerComparisons) {
           if (flip(random)) item ^= 1u << bit;
       object.AcousticFingerprint = std::move(items);
     } else {
-      object.AcousticFingerprint = SmoothItems(random, static_cast<size_t>(object.PlayTime * 8));
+      object.AcousticFingerprint = test::MusicLikeItems(random, static_cast<size_t>(object.PlayTime * 8));
     }
   }
   TSearchOptions options;
