@@ -206,7 +206,9 @@ configure_and_build() {
 build_quietly() {
   local dir=$1 type=$2 log
   shift 2
-  local arguments="-DCMAKE_BUILD_TYPE=$type $*"
+  # The translation files are listed when the build is configured, so a new
+  # language configures it again.
+  local arguments="-DCMAKE_BUILD_TYPE=$type $* $(cd "$SONALYNE_ROOT" && echo translations/*.ts)"
   local stamp="$dir/.sonalyne-configure-arguments"
   if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$arguments" ]; then
     log=$(mktemp)
