@@ -13,6 +13,7 @@
 #include "platform/io/open_file.h"
 #include "search/cache/cached_value_checks.h"
 #include "search/cache/fingerprint_codec.h"
+#include "search/cache/identity_columns.h"
 
 namespace sonalyne {
 namespace {
@@ -211,13 +212,7 @@ std::optional<TCachedFile> TCacheReader::Lookup(const std::filesystem::path& fil
     return std::nullopt;
   }
   const TStatement& row = FSelect;
-  TFileIdentity stored;
-  stored.Device = static_cast<uint64_t>(row.ColumnInt(0));
-  stored.Inode = static_cast<uint64_t>(row.ColumnInt(1));
-  stored.Size = row.ColumnInt(2);
-  stored.ModifiedNs = row.ColumnInt(3);
-  stored.ChangedNs = row.ColumnInt(37);
-  stored.BornNs = row.ColumnInt(38);
+  const TFileIdentity stored = IdentityOfRow(row, 0, 37);
   const bool hasAcoustic = row.ColumnInt(22) != 0;
   if (stored != identity || (wantAcoustic && !hasAcoustic)) {
     FSelect.Reset();

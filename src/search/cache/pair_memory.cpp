@@ -7,6 +7,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "search/cache/identity_columns.h"
+
 namespace sonalyne {
 namespace {
 
@@ -35,17 +37,6 @@ std::span<const uint8_t> BytesOf(const std::string& text) {
 // The pair tables of an older layout go; the memory starts again empty.
 constexpr const char* kDropTables =
     "DROP TABLE IF EXISTS pair_matches; DROP TABLE IF EXISTS pair_files; DROP TABLE IF EXISTS pair_keys";
-
-// A file of the memory is the file of the search when it is in the same
-// state: the same place, size and modification, change and birth times (a
-// content changed with its size and modification time put back still moves
-// the change time).
-bool SameState(const TStatement& row, int column, const TFileIdentity& identity) {
-  return static_cast<uint64_t>(row.ColumnInt(column)) == identity.Device &&
-         static_cast<uint64_t>(row.ColumnInt(column + 1)) == identity.Inode &&
-         row.ColumnInt(column + 2) == identity.Size && row.ColumnInt(column + 3) == identity.ModifiedNs &&
-         row.ColumnInt(column + 4) == identity.ChangedNs && row.ColumnInt(column + 5) == identity.BornNs;
-}
 
 bool ValidReason(int64_t rule, int64_t similarity) {
   return rule >= static_cast<int64_t>(TMatchRule::SameContent) &&
@@ -161,7 +152,9 @@ TPairRecall TPairMemory::Recall(const std::vector<TPairMemoryFile>& files) {
         candidates.find(std::string_view(reinterpret_cast<const char*>(path.data()), path.size()));
     if (found == candidates.end()) continue;
     const auto index = static_cast<size_t>(found->second);
-    if (!SameState(select, 2, *files[index].Identity)) continue;
+    // Only a file in the very state the memory knew (a content changed with
+    // its size and modification time put back still moves the change time).
+    if (IdentityOfRow(select, 2, 6) != *files[index].Identity) continue;
     indexOfId[static_cast<size_t>(id)] = found->second;
     recall.Known[index] = 1;
     recall.Ids[index] = id;

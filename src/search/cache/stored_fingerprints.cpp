@@ -1,6 +1,7 @@
 #include "search/cache/stored_fingerprints.h"
 
 #include "search/cache/fingerprint_codec.h"
+#include "search/cache/identity_columns.h"
 
 namespace sonalyne {
 namespace {
@@ -58,10 +59,7 @@ bool TStoredFingerprintReader::Read(const std::filesystem::path& fileName, const
   FSelect.BindText(2, FSettingsKey);
   if (!FSelect.Step()) return false;
   const TStatement& row = FSelect;
-  const bool same = static_cast<uint64_t>(row.ColumnInt(0)) == identity.Device &&
-                    static_cast<uint64_t>(row.ColumnInt(1)) == identity.Inode &&
-                    row.ColumnInt(2) == identity.Size && row.ColumnInt(3) == identity.ModifiedNs &&
-                    row.ColumnInt(10) == identity.ChangedNs && row.ColumnInt(11) == identity.BornNs;
+  const bool same = IdentityOfRow(row, 0, 10) == identity;
   bool usable = same && (!wantPeaks || ReadPeaks(row, fingerprint));
   if (usable && wantAcoustic)
     usable = row.ColumnInt(8) != 0 &&
