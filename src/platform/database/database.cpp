@@ -174,10 +174,15 @@ TDatabase TDatabase::OpenUnchanging(const std::filesystem::path& fileName, TData
 }
 
 TDatabase TDatabase::OpenForReading(const std::filesystem::path& fileName, int busyMilliseconds,
-                                    TDatabaseError& error) {
+                                    TDatabaseError& error, bool* unchanging) {
+  if (unchanging) *unchanging = false;
   TDatabase database = Open(fileName, true, busyMilliseconds, error);
   if (!database.Valid()) return database;
+  // In a folder nobody may write, the write-ahead journal's shared memory
+  // cannot be made, so not even reading works the ordinary way; nor can
+  // anyone change the database there, so it is read as it stands.
   if (database.QueryInt("PRAGMA user_version", error) || error == TDatabaseError::Damaged) return database;
+  if (unchanging) *unchanging = true;
   return OpenUnchanging(fileName, error);
 }
 

@@ -86,9 +86,10 @@ class TDatabase {
   // read-only opening cannot read when its journal is write-ahead.
   static TDatabase OpenUnchanging(const std::filesystem::path& fileName, TDatabaseError& error);
   // Opens an existing file to read only: the ordinary way, or as unchanging
-  // when the ordinary way cannot read it (a folder nobody may write).
+  // when the ordinary way cannot read it (a folder nobody may write); then
+  // `unchanging`, when given, is set.
   static TDatabase OpenForReading(const std::filesystem::path& fileName, int busyMilliseconds,
-                                  TDatabaseError& error);
+                                  TDatabaseError& error, bool* unchanging = nullptr);
 
   bool Valid() const { return FDatabase != nullptr; }
   // The file may not be written through this connection.

@@ -114,17 +114,9 @@ TDatabase OpenReady(const std::filesystem::path& fileName, bool& readOnly, bool&
   if (!database.Valid() || database.ReadOnly()) {
     std::error_code exists;
     if (!std::filesystem::exists(fileName, exists)) return TDatabase();
-    database = TDatabase::Open(fileName, true, kBusyMilliseconds, error);
+    database = TDatabase::OpenForReading(fileName, kBusyMilliseconds, error, &unchanging);
     readOnly = true;
     if (!database.Valid()) return TDatabase();
-    // In a folder nobody may write, the write-ahead journal's shared memory
-    // cannot be made, so not even reading works the ordinary way; nor can
-    // anyone change the database there, so it is read as it stands.
-    if (!database.QueryInt("PRAGMA user_version", error) && error != TDatabaseError::Damaged) {
-      database = TDatabase::OpenUnchanging(fileName, error);
-      unchanging = true;
-      if (!database.Valid()) return TDatabase();
-    }
   }
   if (!readOnly) {
     // Several programs may read while one writes; a change of mode that
