@@ -26,6 +26,7 @@
 #include "search/cache/cached_file.h"
 #include "search/cache/fingerprint_cache.h"
 #include "search/fingerprint/peak_extraction.h"
+#include "search/text/text.h"
 #include "search/workers/thread_priority.h"
 
 namespace {
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
     }
     for (auto& thread : threads)
       thread.join();
-    std::string notice;
+    TText notice;
     std::unique_ptr<TFingerprintCache> cache = TFingerprintCache::Open(cacheFile, settingsKey, notice);
     if (!cache || cache->ReadOnly()) {
       std::fprintf(stderr, "%s: cannot write the cache\n", cacheFile.c_str());
