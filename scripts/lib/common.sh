@@ -52,10 +52,11 @@ SONALYNE_BUILD_PACKAGES=(
   libfftw3-dev libchromaprint-dev libssl-dev zlib1g-dev libpugixml-dev libsqlite3-dev
   qt6-base-dev qt6-multimedia-dev qt6-l10n-tools qt6-translations-l10n
 )
-# The tests: fixtures encoded by ffmpeg, a private session bus, and the checks
-# of the installed tree (desktop entry, AppStream data, man pages, completions).
+# The tests: fixtures encoded by ffmpeg, a private session bus, the checks of
+# the installed tree (desktop entry, AppStream data, man pages, completions),
+# and the benchmark library, since the tests' build compiles the benchmarks.
 SONALYNE_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev ffmpeg musepack-tools dbus-daemon
+  libgtest-dev libgmock-dev libbenchmark-dev ffmpeg musepack-tools dbus-daemon
   desktop-file-utils appstream man-db bash-completion zsh fish
 )
 SONALYNE_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
