@@ -95,7 +95,8 @@ bool TDecodeStream::Start(const std::filesystem::path& path, uint32_t flags) {
   }
   FInfo.SampleRate = static_cast<uint32_t>(rate);
   FInfo.Channels = static_cast<uint32_t>(channels);
-  if (FSource->LengthFromHeader()) FStatedFrames = FSource->StatedFrames(rate);
+  FStatedFrames =
+      FSource->LengthFromHeader() ? FSource->StatedFrames(rate) : FSource->DeclaredFramesBeyondEnd(rate);
 
   // Lossy decoders carry history from frame to frame (overlap, bit
   // reservoir); after a seek they need some audio before the target.

@@ -37,6 +37,7 @@ class TMediaInput {
   TMediaInput& operator=(const TMediaInput&) = delete;
 
   AVIOContext* Context() const { return FContext; }
+  const TMediaView& View() const { return FView; }
   bool StopRequested() const { return FStop && FStop->load(std::memory_order_relaxed); }
   // FFmpeg's interrupt callback for a format context reading this input:
   // blocking operations inside FFmpeg end once it answers non-zero.

@@ -1,5 +1,8 @@
 #include "platform/audio/media_source.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/audio/ffmpeg_setup.h"
 
 namespace sonalyne::audio_detail {
@@ -129,6 +132,19 @@ int64_t TMediaSource::StatedFrames(int sampleRate) const {
 
 bool TMediaSource::LengthFromHeader() const {
   return FFormat->duration_estimation_method == AVFMT_DURATION_FROM_STREAM;
+}
+
+int64_t TMediaSource::DeclaredFramesBeyondEnd(int sampleRate) const {
+  const AVCodecParameters& parameters = *Stream().codecpar;
+  const int bits = av_get_exact_bits_per_sample(parameters.codec_id);
+  const int channels = parameters.ch_layout.nb_channels;
+  if (FInput->View().DeclaredAudioBytes < 0 || bits <= 0 || channels <= 0 || parameters.sample_rate <= 0 ||
+      sampleRate <= 0)
+    return -1;
+  // Far beyond any real file, and small enough that its bits fit.
+  const int64_t bytes = std::min(FInput->View().DeclaredAudioBytes, int64_t{1} << 56);
+  const int64_t frames = bytes * 8 / (int64_t{bits} * channels);
+  return av_rescale_q(frames, AVRational{1, parameters.sample_rate}, AVRational{1, sampleRate});
 }
 
 bool TMediaSource::ReadPacket(AVPacket& packet) {

@@ -52,6 +52,10 @@ class TMediaSource {
   // Whether that length is what the file's header says, not a guess from
   // its size and bit rate.
   bool LengthFromHeader() const;
+  // The length, in sample frames at sampleRate, of the audio a WAV's data
+  // chunk says it holds when the file ends before it; -1 otherwise, and for
+  // codecs whose bytes do not give their samples.
+  int64_t DeclaredFramesBeyondEnd(int sampleRate) const;
 
   // Moves the demuxer to a point at or before timestamp (in the stream's time
   // base) and empties the decoder. False when the demuxer cannot seek there.

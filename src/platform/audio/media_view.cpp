@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -202,9 +203,12 @@ class TPlanner {
         uint64_t dataSize = size;
         if (sized64 && size == 0xFFFFFFFF) dataSize = ds64DataSize;
         // Unknown sizes (streamed files) run to the end of the file.
-        if (dataSize != 0 && !(size == 0xFFFFFFFF && !sized64) &&
-            dataSize <= static_cast<uint64_t>(FView.End - body))
-          FView.End = body + static_cast<int64_t>(dataSize);
+        if (dataSize != 0 && !(size == 0xFFFFFFFF && !sized64)) {
+          if (dataSize <= static_cast<uint64_t>(FView.End - body))
+            FView.End = body + static_cast<int64_t>(dataSize);
+          else if (dataSize <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            FView.DeclaredAudioBytes = static_cast<int64_t>(dataSize);
+        }
         return false;
       }
       if (!IdIs(id, "fmt ") && !IdIs(id, "fact") && !IdIs(id, "XMA2") && !IdIs(id, "JUNK"))

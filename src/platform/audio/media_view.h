@@ -52,6 +52,10 @@ struct TBytePatch {
 struct TMediaView {
   int64_t Start = 0;  // first byte shown
   int64_t End = 0;    // one past the last byte shown
+  // The bytes a WAV's audio data chunk says it holds, when that runs past the
+  // end of the file (a copy cut short); -1 otherwise. FFmpeg then guesses the
+  // length from what is there, so only this tells that audio is missing.
+  int64_t DeclaredAudioBytes = -1;
   // Sorted by offset, not overlapping, inside Start..End.
   std::vector<TBytePatch> Patches;
 };

@@ -225,10 +225,10 @@ TEST(AudioDecoderTest, AFileCutShortSaysHowFarItDecoded) {
     ASSERT_EQ(full.Code, kDecodeOk);
     // A whole file is never taken for a cut one, whatever its header holds.
     EXPECT_EQ(DecodeFailureReason(full.Code, full.Record, Settings()), "");
-    // FLAC's stream information and MP3's Xing header state the length;
-    // FFmpeg takes a WAV's from what the file holds.
+    // FLAC's stream information, MP3's Xing header and a WAV's data chunk
+    // state the length.
     const std::string kind = extension;
-    if (kind != "flac" && kind != "mp3") continue;
+    if (kind != "flac" && kind != "mp3" && kind != "wav") continue;
     EXPECT_NEAR(full.Record.StatedPlayTime, 8.0, 0.1);
 
     // The first third of the bytes: an interrupted copy.
