@@ -40,13 +40,20 @@ bool AgreesAt(const uint8_t* lower, const uint8_t* aligned, int64_t j, uint8_t s
 // Sequences shorter than this are not worth the bound's set-up.
 constexpr int64_t kBoundedFrames = 1024;
 
+// The bit planes the bound counts: the lowest bit alone while the tolerance
+// is well below the share of frames in which different music differs there
+// (about 45 %), else the lowest three (about 68 %).
+int PlanesFor(int64_t maxDiff, int64_t frames) {
+  return maxDiff * 8 < frames * 3 ? 1 : TBinPlanes::kMaxPlanes;
+}
+
 // The shifted planes of the longer sequence: a worker compares one file with
 // the many of its window in turn, so they are kept for the next comparison.
-const TBinPlanes& ShiftedPlanesOf(const TCompactPeaks& peaks) {
+const TBinPlanes& ShiftedPlanesOf(const TCompactPeaks& peaks, int planeCount) {
   thread_local uint64_t serial = 0;
   thread_local TBinPlanes planes;
-  if (peaks.Serial == 0 || peaks.Serial != serial) {
-    planes.Make(peaks.Bins.data(), peaks.Frames(), true);
+  if (peaks.Serial == 0 || peaks.Serial != serial || planes.Planes() != planeCount) {
+    planes.Make(peaks.Bins.data(), peaks.Frames(), true, planeCount);
     serial = peaks.Serial;
   }
   return planes;
@@ -75,9 +82,10 @@ TMatches ScanBins(const TCompactPeaks& a, const TCompactPeaks& b, int32_t reach,
   // where the tolerance leaves room for such a bound to pass it.
   const bool bounded =
       reach == 0 && !never && window == 0 && shorterLength >= kBoundedFrames && maxDiff < shorterLength / 2;
+  const int planeCount = PlanesFor(maxDiff, shorterLength);
   thread_local TBinPlanes planesA;
-  if (bounded) planesA.Make(a.Bins.data(), shorterLength, false);
-  const TBinPlanes* planesB = bounded ? &ShiftedPlanesOf(b) : nullptr;
+  if (bounded) planesA.Make(a.Bins.data(), shorterLength, false, planeCount);
+  const TBinPlanes* planesB = bounded ? &ShiftedPlanesOf(b, planeCount) : nullptr;
   for (int64_t offset = 0; offset <= lastOffset; ++offset) {
     const uint8_t* aligned = peaks + offset;  // aligned[j] is B[offset + j]
     // Where A's end lies on B's end, A's last frame is counted after the

@@ -205,7 +205,7 @@ TEST(CompactCompareTest, SameRecordsAsTheReferenceInEveryKernel) {
 // Long copies spoiled in as many frames as the tolerance allows, one fewer
 // or one more, some spoiled frames keeping their bin's low bits (which the
 // quick bound cannot see): the bound must never reject an offset the full
-// count accepts, in any kernel.
+// count accepts, in any kernel, with one plane (the lower tolerances) or three.
 TEST(CompactCompareTest, BoundedScanKeepsTheExactThreshold) {
   for (const TSimdLevel level : test::SimdLevelsToTest(ProcessorHasAvx512Bytes())) {
     const test::TSimdLevelScope scope(level);
@@ -217,7 +217,7 @@ TEST(CompactCompareTest, BoundedScanKeepsTheExactThreshold) {
       const int64_t lengthA = lengthB - Uniform(random, 0, 30);
       const int64_t start = Uniform(random, 0, lengthB - lengthA);
       std::vector<int32_t> shorter(bins.begin() + start, bins.begin() + start + lengthA);
-      const double tolerance = Pick<double>(random, {0.1, 0.33});
+      const double tolerance = Pick<double>(random, {0.1, 0.33, 0.4});
       const auto allowed = static_cast<int64_t>(std::nearbyint(static_cast<double>(lengthA) * tolerance));
       const int64_t spoiled = allowed + Uniform(random, -1, 1);
       std::vector<int64_t> frames(static_cast<size_t>(lengthA - 1));
@@ -251,12 +251,13 @@ TEST(CompactCompareTest, BoundedScanKeepsTheExactThreshold) {
   }
 }
 
-// The bit planes in every form against the low bits of each frame.
+// The bit planes in every form and number against the low bits of each frame.
 TEST(CompactCompareTest, PlaneCountsAreTheLowBitsThatDiffer) {
   for (const TSimdLevel level : test::SimdLevelsToTest(ProcessorHasAvx512PopCount())) {
     const test::TSimdLevelScope scope(level);
     std::mt19937_64 random(12);
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 30; ++round) {
+      const int planes = 1 + round % TBinPlanes::kMaxPlanes;
       const int64_t lengthB = Uniform(random, 1, 3000);
       const int64_t lengthA = Uniform(random, 1, lengthB);
       std::vector<uint8_t> a(static_cast<size_t>(lengthA)), b(static_cast<size_t>(lengthB));
@@ -265,8 +266,8 @@ TEST(CompactCompareTest, PlaneCountsAreTheLowBitsThatDiffer) {
       for (uint8_t& bin : b)
         bin = static_cast<uint8_t>(random() % 128);
       TBinPlanes planesA, planesB;
-      planesA.Make(a.data(), lengthA, false);
-      planesB.Make(b.data(), lengthB, true);
+      planesA.Make(a.data(), lengthA, false, planes);
+      planesB.Make(b.data(), lengthB, true, planes);
       const int64_t offset = Uniform(random, 0, lengthB - lengthA);
       const int64_t counted = CountPlaneDifferences(planesA, planesB, offset, lengthA, lengthA);
       // Whole blocks only: at most the frames whose low bits differ, and all
@@ -275,11 +276,13 @@ TEST(CompactCompareTest, PlaneCountsAreTheLowBitsThatDiffer) {
       int64_t inBlocks = 0;
       const int64_t block = level == TSimdLevel::Avx512 ? 512 : level == TSimdLevel::Avx2 ? 256 : 64;
       for (int64_t j = 0; j < lengthA; ++j) {
-        const bool low = ((a[static_cast<size_t>(j)] ^ b[static_cast<size_t>(offset + j)]) & 7) != 0;
+        const bool low =
+            ((a[static_cast<size_t>(j)] ^ b[static_cast<size_t>(offset + j)]) & ((1 << planes) - 1)) != 0;
         differ += low;
         if (j < lengthA / block * block) inBlocks += low;
       }
-      EXPECT_EQ(counted, inBlocks) << test::SimdLevelName(level) << ", round " << round;
+      EXPECT_EQ(counted, inBlocks) << test::SimdLevelName(level) << ", " << planes << " planes, round "
+                                   << round;
       EXPECT_LE(counted, differ);
     }
   }
