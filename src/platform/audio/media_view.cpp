@@ -13,6 +13,11 @@
 namespace sonalyne::audio_detail {
 namespace {
 
+// Programs that record to a pipe or are stopped before they finish the
+// header leave a size near 2 GB (0x7FFFFFFF, 0x7FFFF000) in the data chunk;
+// such a size says nothing about how much audio there should be.
+constexpr uint64_t kWavePlaceholderSize = 0x7FFF0000;
+
 // Chunks or metadata blocks walked before the audio data is found. Real
 // files have a handful, but FFmpeg reads any number: a walk that gets this
 // far leaves the rest of the file as it is, for FFmpeg to read its own way.
@@ -206,8 +211,9 @@ class TPlanner {
         if (dataSize != 0 && !(size == 0xFFFFFFFF && !sized64)) {
           if (dataSize <= static_cast<uint64_t>(FView.End - body))
             FView.End = body + static_cast<int64_t>(dataSize);
-          else if (dataSize <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            FView.DeclaredAudioBytes = static_cast<int64_t>(dataSize);
+          else if (sized64 || size < kWavePlaceholderSize)
+            FView.DeclaredAudioBytes = static_cast<int64_t>(
+                std::min<uint64_t>(dataSize, static_cast<uint64_t>(std::numeric_limits<int64_t>::max())));
         }
         return false;
       }

@@ -242,6 +242,25 @@ TEST(AudioDecoderTest, AFileCutShortSaysHowFarItDecoded) {
   }
 }
 
+// A WAV header never finished (a recording to a pipe, a program stopped)
+// holds a placeholder near 2 GB, not a length: such a file is whole.
+TEST(AudioDecoderTest, AWaveHeaderNeverFinishedIsNoFileCutShort) {
+  test::TTempDir dir;
+  std::string bytes = test::ReadFile(Sequence("wav"));
+  const size_t data = bytes.find("data");
+  ASSERT_NE(data, std::string::npos);
+  for (const uint32_t placeholder : {0x7FFFFFFFu, 0x7FFFF000u}) {
+    for (int b = 0; b < 4; ++b)
+      bytes[data + 4 + static_cast<size_t>(b)] = static_cast<char>((placeholder >> (8 * b)) & 0xFF);
+    const std::filesystem::path unfinished = dir / "unfinished.wav";
+    test::WriteFile(unfinished, bytes);
+    const TDecoded decoded = Decode(unfinished, Settings());
+    ASSERT_EQ(decoded.Code, kDecodeOk);
+    EXPECT_EQ(DecodeFailureReason(decoded.Code, decoded.Record, Settings()), "") << placeholder;
+    EXPECT_NEAR(decoded.Record.PlayTime, 8.0, 0.1);
+  }
+}
+
 TEST(AudioDecoderTest, WmaKeepsTheFrameDuringWhichItsSourceEnded) {
   const auto path = Sequence("wma");
   auto source = TDecodeStream::Open(path, kOpenFlags);
