@@ -88,6 +88,18 @@ int64_t CountPlain(const TBinPlanes& a, const TBinPlanes& b, int64_t offset, int
   return total;
 }
 
+// The blocks to count before the next look at the total, `left` more
+// differences being needed to pass the limit. A block adds at most a frame's
+// worth per frame, so fewer could not pass it; but one bit of different music
+// differs in under half the frames, so with a single plane twice that many are
+// counted at once. That saves looks (each adds up the lanes) and seldom counts
+// past what passing the limit takes; the count stays a bound either way.
+template <int Planes>
+int64_t BlocksToCount(int64_t left, int64_t framesPerBlock) {
+  const int64_t fewest = left / framesPerBlock + 1;
+  return Planes == 1 ? 2 * fewest : fewest;
+}
+
 // Bits set in each 64-bit lane, through a table of the bits of every nibble.
 __attribute__((target("avx2"))) __m256i BitsPerLane(__m256i x) {
   const __m256i table = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2,
@@ -106,8 +118,7 @@ __attribute__((target("avx2"))) int64_t CountAvx2(const TBinPlanes& a, const TBi
   int64_t total = 0;
   int64_t block = 0;
   while (block < blocks && total <= limit) {
-    // No fewer blocks than could pass the limit, each adding at most 256.
-    const int64_t wanted = (limit - total) / kFrames + 1;
+    const int64_t wanted = BlocksToCount<Planes>(limit - total, kFrames);
     const int64_t end = blocks - block > wanted ? block + wanted : blocks;
     __m256i sums = _mm256_setzero_si256();
     for (; block < end; ++block) {
@@ -136,7 +147,7 @@ __attribute__((target("avx512f,avx512vpopcntdq"))) int64_t CountAvx512(const TBi
   int64_t total = 0;
   int64_t block = 0;
   while (block < blocks && total <= limit) {
-    const int64_t wanted = (limit - total) / kFrames + 1;
+    const int64_t wanted = BlocksToCount<Planes>(limit - total, kFrames);
     const int64_t end = blocks - block > wanted ? block + wanted : blocks;
     __m512i sums = _mm512_setzero_si512();
     for (; block < end; ++block) {
