@@ -62,15 +62,18 @@ constexpr int64_t kMinCountStep = 32;
 constexpr int64_t kBitsPerItem = 32;
 
 // Counts in steps no shorter than needed to pass the limit, each item adding
-// at most 32 bits, and stops once past it. Inlined into each level's
-// function, so a comparison chooses its level once, not once a step.
+// at most 32 bits, and stops once past it. Items of different music differ
+// in about half their bits, so a step counts twice the fewest items that
+// could pass it: fewer looks at the total, seldom more items counted than
+// passing it takes. Inlined into each level's function, so a comparison
+// chooses its level once, not once a step.
 template <int64_t (*Count)(const uint32_t*, const uint32_t*, int64_t)>
 [[gnu::always_inline]] inline int64_t CountUpTo(const uint32_t* a, const uint32_t* b, int64_t count,
                                                 int64_t limit) {
   int64_t errors = 0;
   int64_t i = 0;
   while (i < count && errors <= limit) {
-    const int64_t wanted = std::max((limit - errors) / kBitsPerItem + 1, kMinCountStep);
+    const int64_t wanted = std::max(2 * ((limit - errors) / kBitsPerItem + 1), kMinCountStep);
     const int64_t end = count - i > wanted ? i + wanted : count;
     errors += Count(a + i, b + i, end - i);
     i = end;
