@@ -88,8 +88,19 @@ int TSignalGate::Wait(int milliseconds) {
 }
 
 int TSignalGate::FirstSignal() const {
-  const std::lock_guard lock(FLock);
-  return FFirst;
+  {
+    const std::lock_guard lock(FLock);
+    if (FFirst != 0) return FFirst;
+  }
+  // A signal sent but not yet taken by the watcher waits as pending (every
+  // thread blocks it), yet it has come: a Ctrl-C just before the command
+  // decides whether to go on must count, however late the watcher runs.
+  sigset_t pending;
+  if (::sigpending(&pending) == 0) {
+    if (sigismember(&pending, SIGINT) == 1) return SIGINT;
+    if (sigismember(&pending, SIGTERM) == 1) return SIGTERM;
+  }
+  return 0;
 }
 
 }  // namespace sonalyne

@@ -26,7 +26,8 @@ class TSignalGate {
   // Waits up to `milliseconds` for the first signal; returns its number the
   // first time it is asked for after it came, 0 otherwise.
   int Wait(int milliseconds);
-  // The first signal taken, 0 while none came.
+  // The first signal that came (taken, or sent and still pending), 0 while
+  // none came.
   int FirstSignal() const;
   // The exit status of a run the first signal ended: 128 + its number
   // (130 for Ctrl-C, 143 for SIGTERM).
