@@ -55,11 +55,13 @@ void TSignalGate::Watch() {
       return;
     }
     if (waits[1].revents != 0) return;
-    signalfd_siginfo info{};
-    if (::read(FSignalFd.Get(), &info, sizeof info) != static_cast<ssize_t>(sizeof info)) continue;
-    const auto signal = static_cast<int>(info.ssi_signo);
     {
+      // Taken and recorded under the lock: FirstSignal never looks between
+      // the two, when the signal is neither pending nor recorded.
       const std::lock_guard lock(FLock);
+      signalfd_siginfo info{};
+      if (::read(FSignalFd.Get(), &info, sizeof info) != static_cast<ssize_t>(sizeof info)) continue;
+      const auto signal = static_cast<int>(info.ssi_signo);
       if (FFirst != 0) EndAtOnce(signal);
       FFirst = signal;
     }
@@ -88,10 +90,8 @@ int TSignalGate::Wait(int milliseconds) {
 }
 
 int TSignalGate::FirstSignal() const {
-  {
-    const std::lock_guard lock(FLock);
-    if (FFirst != 0) return FFirst;
-  }
+  const std::lock_guard lock(FLock);
+  if (FFirst != 0) return FFirst;
   // A signal sent but not yet taken by the watcher waits as pending (every
   // thread blocks it), yet it has come: a Ctrl-C just before the command
   // decides whether to go on must count, however late the watcher runs.
