@@ -44,6 +44,13 @@ TSignalGate::~TSignalGate() {
     static_cast<void>(written);
     FWatcher.join();
   }
+  // A signal still pending here was counted already (FirstSignal sees the
+  // pending ones) or came as the command ended: it is taken now, since
+  // unblocking it would end the process by the signal instead of with the
+  // status the command chose.
+  const timespec now{0, 0};
+  while (::sigtimedwait(&FSignals, nullptr, &now) > 0) {
+  }
   ::pthread_sigmask(SIG_SETMASK, &FPrevious, nullptr);
 }
 
