@@ -118,8 +118,12 @@ __attribute__((target("avx512f,avx512vpopcntdq"))) int64_t CountAllAvx512(const 
       sums = _mm512_add_epi32(sums, _mm512_popcnt_epi32(_mm512_xor_si512(x, y)));
       i = batchEnd;
     }
-    // Four halvings instead of a trip through memory.
-    __m256i half = _mm256_add_epi32(_mm512_castsi512_si256(sums), _mm512_extracti64x4_epi64(sums, 1));
+    // Four halvings instead of a trip through memory. The zero-masked
+    // extracts are the same instruction as the plain ones, whose GCC 12
+    // headers warn of an uninitialised value in an optimised build.
+    constexpr __mmask8 kAll = 0xFF;
+    __m256i half = _mm256_add_epi32(_mm512_maskz_extracti64x4_epi64(kAll, sums, 0),
+                                    _mm512_maskz_extracti64x4_epi64(kAll, sums, 1));
     __m128i quarter = _mm_add_epi32(_mm256_castsi256_si128(half), _mm256_extracti128_si256(half, 1));
     quarter = _mm_add_epi32(quarter, _mm_shuffle_epi32(quarter, 0x4E));
     quarter = _mm_add_epi32(quarter, _mm_shuffle_epi32(quarter, 0xB1));
