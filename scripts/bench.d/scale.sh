@@ -7,7 +7,8 @@
 # and kept in the build folder. Then three searches on two threads, each with
 # its wall and CPU time, peak memory and pairs visited: with an empty pair
 # memory, unchanged (three rounds), and after adding 1 % new records (with
-# their cache rows: what is measured is the search beyond decoding them).
+# their cache rows: what is measured is the search beyond decoding them),
+# then after adding 1,000 more (the size of a large purchase or rip session).
 # Last line: "repeat search seconds: S", the median wall time of the
 # unchanged search. With --fast-compare after RECORDS, every search uses the
 # fast compare (and its own pair memory); each line then also says how many
@@ -19,6 +20,7 @@ records=${1:-250000}
 fast=()
 [ "${2:-}" = --fast-compare ] && fast=(--fast-compare)
 added=$(( records / 100 ))
+more=1000
 mapfile -t tracks < <(dpkg -L singularity-music | grep -iE '\.ogg$' | sort)
 [ "${#tracks[@]}" -gt 0 ] || { echo "scale: no music found" >&2; exit 2; }
 cli="$BENCH_BUILD/src/cli/sonalyne-cli"
@@ -36,7 +38,7 @@ if [ ! -f "$work/.complete" ]; then
   touch "$work/.complete"
 fi
 cat "$work/made"
-rm -rf "$library/added"
+rm -rf "$library/added" "$library/more"
 "$make" --forget-pairs --cache "$cache"
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
@@ -73,4 +75,7 @@ done
 "$make" --records $(( records + added )) --from "$records" --library "$library/added" --cache "$cache" \
   "${tracks[@]}" > /dev/null
 search "search 3 ($added new records)"
+"$make" --records $(( records + added + more )) --from $(( records + added )) --library "$library/more" \
+  --cache "$cache" "${tracks[@]}" > /dev/null
+search "search 4 ($more more new records)"
 printf 'repeat search seconds: %.1f\n' "$(printf '%s\n' "${walls[@]:1:3}" | sort -g | sed -n 2p)"
