@@ -72,10 +72,14 @@ search "search 1 (empty pair memory)"
 for round in 1 2 3; do
   search "search 2 (unchanged, round $round)"
 done
-"$make" --records $(( records + added )) --from "$records" --library "$library/added" --cache "$cache" \
-  "${tracks[@]}" > /dev/null
+# add_records FOLDER COUNT: COUNT new records after the last one made, with their cache rows.
+next=$records
+add_records() {
+  "$make" --records $(( next + $2 )) --from "$next" --library "$library/$1" --cache "$cache" "${tracks[@]}" > /dev/null
+  next=$(( next + $2 ))
+}
+add_records added "$added"
 search "search 3 ($added new records)"
-"$make" --records $(( records + added + more )) --from $(( records + added )) --library "$library/more" \
-  --cache "$cache" "${tracks[@]}" > /dev/null
+add_records more "$more"
 search "search 4 ($more more new records)"
 printf 'repeat search seconds: %.1f\n' "$(printf '%s\n' "${walls[@]:1:3}" | sort -g | sed -n 2p)"
